@@ -10,6 +10,9 @@ if(SP_SANITIZE)
   target_compile_options(sp_options INTERFACE -fsanitize=address,undefined
                                               -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(sp_options INTERFACE -fsanitize=address,undefined)
+  # Lets the slowest tests size their work for a build that runs several
+  # times slower.
+  target_compile_definitions(sp_options INTERFACE SP_SANITIZE=1)
 endif()
 target_include_directories(sp_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_definitions(sp_options INTERFACE
