@@ -23,6 +23,9 @@ target_compile_definitions(sp_options INTERFACE
 # A static library of the project with the common options.
 function(sp_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    return()  # a subsystem folder that has no code yet
+  endif()
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PUBLIC sp_options ${ARG_DEPS})
 endfunction()
