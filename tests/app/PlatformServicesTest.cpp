@@ -1,0 +1,150 @@
+// The display-less services the app shell relies on: links, app info, the
+// main-thread queue.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/LinkOpener.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LinkOpener;
+
+TEST(LinkOpenerTest, AllowsOnlyHttpsAndMailtoLinksOfPrintableAscii) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://example.org/terms", true},
+        {"HTTPS://example.org", true},
+        {"https://example.org?q=1", true},
+        {"mailto:pizza@example.org?subject=Feedback%20-%20Sudoku%20Pizzeria&body=Hi%21", true},
+        {"MailTo:a@b", true},
+        {"http://example.org", false},  // not encrypted
+        {"file:///etc/passwd", false},  // not a web page
+        {"javascript:alert(1)", false},
+        {"--help", false},    // would read as an option of the opener
+        {"https://", false},  // no host
+        {"https:///path", false},
+        {"mailto:", false},
+        {"https://example.org/a b", false},      // raw space: must be escaped
+        {"https://example.org/\n--x", false},    // control character
+        {"https://exa\xc3\xa9mple.org", false},  // raw non-ASCII
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinkOpener::IsAllowed(c.url), c.allowed) << c.url;
+    }
+}
+
+// A stand-in for xdg-open that writes each argument it receives on a line.
+class DesktopLinkOpenerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("sp-links-" + std::to_string(getpid()));
+        fs::create_directories(dir);
+        script = dir / "fake-opener";
+        output = dir / "args.txt";
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                              << output.string() << ".tmp'\nmv '" << output.string() << ".tmp' '"
+                              << output.string() << "'\n";
+        fs::permissions(script, fs::perms::owner_all);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> WaitForArguments() {
+        for (int i = 0; i < 2000 && !fs::exists(output); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::ifstream in(output);
+        std::vector<std::string> args;
+        for (std::string line; std::getline(in, line);) {
+            args.push_back(line);
+        }
+        return args;
+    }
+
+    fs::path dir, script, output;
+};
+
+TEST_F(DesktopLinkOpenerTest, PassesTheLinkAsOneArgumentThatNoShellInterprets) {
+    // Shell syntax in a link must arrive verbatim: no word splitting, no
+    // command substitution, no second command.
+    const std::string url = "https://example.org/a;touch${IFS}pwned&b=$(id)|x'\"`";
+    engine::DesktopLinkOpener opener(script.string());
+    ASSERT_TRUE(opener.Open(url));
+    auto args = WaitForArguments();
+    ASSERT_EQ(args.size(), 1u);
+    EXPECT_EQ(args[0], url);
+    EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
+}
+
+TEST_F(DesktopLinkOpenerTest, RefusesDisallowedLinksWithoutStartingAnything) {
+    engine::DesktopLinkOpener opener(script.string());
+    engine::Log::Capture log;
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Refused to open the link"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fs::exists(output));
+}
+
+TEST_F(DesktopLinkOpenerTest, AMissingOpenerProgramIsAFailureNotACrash) {
+    engine::DesktopLinkOpener opener((dir / "no-such-opener").string());
+    engine::Log::Capture log;
+    EXPECT_FALSE(opener.Open("https://example.org"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+}
+
+TEST(AppInfoTest, DescribesTheProgramAndTheMachine) {
+    EXPECT_EQ(engine::AppInfo::ProductName(), "Sudoku Pizzeria");
+    EXPECT_EQ(engine::AppInfo::Version(), SP_VERSION);
+    EXPECT_FALSE(engine::AppInfo::DeviceModel().empty());
+    // The kernel part is always known on Linux; the distribution usually is.
+    EXPECT_NE(engine::AppInfo::OperatingSystem().find("Linux"), std::string::npos);
+}
+
+TEST(AppInfoTest, UserDataDirectoryFollowsXdgAndIgnoresRelativePaths) {
+    std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/cook", 1);
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(engine::AppInfo::UserDataDirectory(), "/data/xdg/sudoku-pizzeria");
+    setenv("XDG_DATA_HOME", "relative/dir", 1);
+    EXPECT_EQ(engine::AppInfo::UserDataDirectory(), "/home/cook/.local/share/sudoku-pizzeria");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(engine::AppInfo::UserDataDirectory(), "/home/cook/.local/share/sudoku-pizzeria");
+    setenv("HOME", savedHome.c_str(), 1);
+    if (!savedXdg.empty()) {
+        setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    }
+}
+
+TEST(MainThreadQueueTest, RunsPostedWorkOnTheDrainingThreadInOrderAndDefersWorkPostedMeanwhile) {
+    engine::MainThreadQueue queue;
+    std::vector<int> ran;
+    std::thread worker([&] {
+        queue.Post([&] { ran.push_back(1); });
+        queue.Post([&] {
+            ran.push_back(2);
+            queue.Post([&] { ran.push_back(3); });  // posted while draining
+        });
+    });
+    worker.join();
+    EXPECT_EQ(queue.RunPending(), 2u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(queue.RunPending(), 1u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
