@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "state/State.h"
+
+class IFlagDictionnary;
+
+// The player's coin balance. It lives in the save's "COIN" integer and is
+// written the moment it changes, so there is nothing to load or save: Load
+// only binds the state to the save it works on.
+class CoinState : public State {
+  public:
+    void Load(::Save& save) override;
+    void Save(::Save& save) override;
+    void Dispose() override;
+
+    int32_t GetCoins() const;
+    void IncreaseCoin(int32_t coins);
+    // Takes the coins when the balance covers them; otherwise answers false
+    // and leaves the balance as it was.
+    bool DecreaseCoin(int32_t coins);
+
+  private:
+    IFlagDictionnary& Keys() const;
+
+    IFlagDictionnary* _keys = nullptr;
+};
