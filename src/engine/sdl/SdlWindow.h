@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+// The game's window and its renderer. Resizable and portrait by default;
+// it renders at the display's real pixel size (sharp on high-density
+// screens), with vsync when the driver offers it.
+class SdlWindow {
+  public:
+    struct Options {
+        std::string title = "Sudoku Pizzeria";
+        int width = 540;  // window units; the pixel size may be larger
+        int height = 960;
+        int minWidth = 320;
+        int minHeight = 480;
+        bool vsync = true;
+    };
+
+    // The window, or null with `error` set to a message for the player
+    // (saying how to run under Xvfb when there is no display).
+    static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* renderer() const { return _renderer; }
+    // Whether presenting waits for the display's refresh.
+    bool hasVsync() const { return _vsync; }
+
+    // The drawable size in pixels.
+    void PixelSize(int& width, int& height) const;
+    // Pixels per window unit along each axis (mouse events arrive in units).
+    void PixelScale(float& x, float& y) const;
+
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+
+    // The message for a machine without a display (exposed for tests).
+    static std::string NoDisplayMessage(const std::string& reason);
+
+  private:
+    SdlWindow() = default;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _vsync = false;
+};
+
+}  // namespace engine::sdl
