@@ -1,0 +1,29 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/platform/MemoryPreferenceStore.h"
+
+namespace engine {
+
+namespace {
+
+PreferenceStore* g_current = nullptr;
+
+}  // namespace
+
+PreferenceStore& PreferenceStore::Current() {
+    if (g_current != nullptr) {
+        return *g_current;
+    }
+    static MemoryPreferenceStore fallback;
+    return fallback;
+}
+
+PreferenceStore::Use::Use(PreferenceStore& store) : _outer(g_current) {
+    g_current = &store;
+}
+
+PreferenceStore::Use::~Use() {
+    g_current = _outer;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "state/RecordCodec.h"
+#include "state/State.h"
+
+class SudokuGame;
+
+// The grid in progress of each mode. Saved as the "board" record.
+class BoardState : public State {
+  public:
+    class Model {
+      public:
+        // Mode id to its game; an entry may be null in a stored record.
+        std::map<int32_t, std::shared_ptr<SudokuGame>> boards;
+
+        void Validate() {}
+    };
+
+    void Load(::Save& save) override;
+    void Save(::Save& save) override;
+    void Dispose() override {}
+
+    // The mode's game, re-attached to its mode and ready to play; the object
+    // the state holds, so later changes are saved with it. None when there is
+    // no game or its mode id names no mode (the entry then stays stored).
+    SudokuGame* GetCurrentBoard(int32_t modeId);
+    void SaveCurrentBoard(int32_t modeId, std::shared_ptr<SudokuGame> game);
+    void ClearBoard(int32_t modeId);
+
+    const Model& model() const { return _model; }
+
+  private:
+    Model _model;
+};
+
+// SudokuGame describes its private fields to the record codec in
+// state/SudokuGameSerializer.h; encoding or decoding this record needs it.
+template <>
+struct record::Record<BoardState::Model> {
+    static constexpr const char* NAME = "BoardState+Model";
+    static auto Fields() { return std::tuple{Field("boards", &BoardState::Model::boards)}; }
+};
