@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "state/RecordCodec.h"
 #include "state/State.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
@@ -43,6 +44,9 @@ class ToppingState : public State {
         bool operator==(const Model&) const = default;
     };
 
+    // Starts with the default equipment, as a fresh save does.
+    ToppingState();
+
     void Load(::Save& save) override;
     void Save(::Save& save) override;
     void Dispose() override;
@@ -78,4 +82,17 @@ class ToppingState : public State {
     Model _model;
     CoinState _coin;                // the balance of the save this state was loaded from
     AchievementState _achievement;  // the achievements of that save
+};
+
+// The stored form of the "topping" record: the equipment as an int[] and
+// the owned toppings as a List<int>, either of them null when absent.
+template <>
+struct record::Record<ToppingState::Model> {
+    static constexpr const char* NAME = "ToppingState+Model";
+    static auto Fields() {
+        using M = ToppingState::Model;
+        return std::tuple{
+            record::Field("equippedToppings", &M::equippedToppings, record::AsArray{}),
+            record::Field("ownedToppings", &M::ownedToppings)};
+    }
 };

@@ -1,5 +1,6 @@
 #include "toppings/Toppings.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 Toppings* Toppings::toppings = nullptr;
@@ -146,8 +147,12 @@ void Toppings::Initialize() {
     }
 }
 
+bool Toppings::Contains(int32_t id) const {
+    return id >= 0 && static_cast<size_t>(id) < kSlots && _toppings[static_cast<size_t>(id)];
+}
+
 const ToppingInfo& Toppings::Get(int32_t id) const {
-    if (id >= 0 && static_cast<size_t>(id) < kSlots && _toppings[static_cast<size_t>(id)]) {
+    if (Contains(id)) {
         return *_toppings[static_cast<size_t>(id)];
     }
     return *_toppings[TOMATO];
@@ -161,4 +166,26 @@ int32_t Toppings::GetCategoryPercentage(ToppingCategory category) const {
 std::optional<std::string> Toppings::GetCategoryName(ToppingCategory category) const {
     auto slot = static_cast<size_t>(category);
     return slot < kCategorySlots ? _categoryName[slot] : std::nullopt;
+}
+
+std::vector<ToppingCategory> Toppings::GetCompleteSets(std::span<const int32_t> ids) const {
+    std::vector<ToppingCategory> met;
+    for (int32_t id : ids) {
+        for (ToppingCategory category : Get(id).categories) {
+            if (std::find(met.begin(), met.end(), category) == met.end()) {
+                met.push_back(category);
+            }
+        }
+    }
+    std::vector<ToppingCategory> complete;
+    for (ToppingCategory category : met) {
+        auto count = std::count_if(ids.begin(), ids.end(), [&](int32_t id) {
+            const std::vector<ToppingCategory>& categories = Get(id).categories;
+            return std::find(categories.begin(), categories.end(), category) != categories.end();
+        });
+        if (count == 9) {
+            complete.push_back(category);
+        }
+    }
+    return complete;
 }

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "toppings/ToppingCategory.h"
 #include "toppings/ToppingInfo.h"
@@ -89,6 +91,9 @@ class Toppings {
     // tomato slice so that the board always has something to draw.
     const ToppingInfo& Get(int32_t id) const;
 
+    // Whether the id names a topping of the catalogue (1..58).
+    bool Contains(int32_t id) const;
+
     // Toppings 1 to 58 in id order, read from the catalogue as it is walked.
     auto GetAll() const {
         return _toppings | std::views::filter([](const std::optional<ToppingInfo>& slot) {
@@ -104,6 +109,12 @@ class Toppings {
     int32_t GetCategoryPercentage(ToppingCategory category) const;
     // The display name of a category ("vegetarian"); none for NONE.
     std::optional<std::string> GetCategoryName(ToppingCategory category) const;
+
+    // The categories that exactly nine of the given toppings belong to, in
+    // the order they are first met walking the toppings and their
+    // categories. With nine different toppings these are the sets they
+    // complete. Ids outside the catalogue count as the tomato slice.
+    std::vector<ToppingCategory> GetCompleteSets(std::span<const int32_t> ids) const;
 
   private:
     static constexpr size_t kSlots = 60;          // ids 1..58; slots 0 and 59 stay empty

@@ -1,0 +1,51 @@
+#include "toppings/CoinState.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "state/Flags.h"
+#include "state/Save.h"
+
+namespace {
+
+// The balance is a 32-bit integer. Rather than let a sum wrap a rich
+// player's balance into debt, it stops at the ends of the range.
+int32_t Clamp(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+void CoinState::Load(::Save& save) {
+    _keys = &save;
+}
+
+void CoinState::Save(::Save&) {}
+
+void CoinState::Dispose() {}
+
+int32_t CoinState::GetCoins() const {
+    return Keys().GetInt(Flags::COIN);
+}
+
+void CoinState::IncreaseCoin(int32_t coins) {
+    Keys().SetInt(Flags::COIN, Clamp(int64_t{GetCoins()} + coins));
+}
+
+bool CoinState::DecreaseCoin(int32_t coins) {
+    int32_t balance = GetCoins();
+    if (balance < coins) {
+        return false;
+    }
+    Keys().SetInt(Flags::COIN, Clamp(int64_t{balance} - coins));
+    return true;
+}
+
+IFlagDictionnary& CoinState::Keys() const {
+    if (_keys == nullptr) {
+        throw std::logic_error("CoinState used before Load bound it to a save");
+    }
+    return *_keys;
+}
