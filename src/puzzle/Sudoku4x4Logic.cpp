@@ -1,0 +1,14 @@
+#include "puzzle/Sudoku4x4Logic.h"
+
+bool Sudoku4x4Logic::ValidAddition(const Board& board, int32_t x, int32_t y) const {
+    return CheckAddition(board, x, y);
+}
+
+bool Sudoku4x4Logic::Valid(const Board& board) const {
+    return CheckBoard(board);
+}
+
+std::vector<SudokuLogic::Tile> Sudoku4x4Logic::GetCompletedGroup(const Board& board, int32_t x,
+                                                                 int32_t y) const {
+    return CompletedGroups(board, x, y);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "puzzle/Grid.h"
+#include "puzzle/ModeInfo.h"
+#include "puzzle/SudokuLogic.h"
+
+// One grid being played: values, clue cells, pencil marks, mode and play
+// time. It is also the unit in which a grid in progress is saved: the five
+// data fields are persisted, and Load() rebuilds the links after reading.
+class SudokuGame {
+  public:
+    // A conflicting cell.
+    class Conflict {
+      public:
+        Conflict() = default;
+        bool operator==(const Conflict& other) const = default;
+
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+
+    // An unloaded game, to be filled by the save reader; usable once Load()
+    // has answered true.
+    SudokuGame() = default;
+    // A new game of mode whose board is clues; every non-zero cell is a clue.
+    SudokuGame(const ModeInfo& mode, Board clues);
+
+    // Re-attaches the mode and rules after reading. False when the stored
+    // mode id names no mode, or when the stored grids do not have the mode's
+    // size.
+    bool Load();
+
+    int32_t Width() const;
+    int32_t Height() const;
+    const ModeInfo* Mode() const { return _mode; }
+    const SudokuLogic* Logic() const { return _logic; }
+    int32_t Duration() const { return _duration; }
+    void SetDuration(int32_t duration) { _duration = duration; }
+
+    // Writes a value (0 empties the cell) and clears the cell's marks; false
+    // for a clue cell, which stays as it is.
+    bool Set(int32_t x, int32_t y, int32_t value);
+    int32_t Get(int32_t x, int32_t y) const;
+    bool IsClue(int32_t x, int32_t y) const;
+    // How many cells hold the value id, clues included (0 counts empty cells).
+    int32_t CountTile(int32_t id) const;
+
+    // The cell's marks in the order they were added.
+    const std::vector<int32_t>& GetPencils(int32_t x, int32_t y) const;
+    // False when the cell holds a value or already has the mark.
+    bool AddPencil(int32_t x, int32_t y, int32_t pencil);
+    void ClearPencil(int32_t x, int32_t y);
+    void RemovePencil(int32_t x, int32_t y, int32_t pencil);
+    // Removes the mark when present (true), else answers AddPencil.
+    bool TogglePencil(int32_t x, int32_t y, int32_t pencil);
+    // Clears every mark and empties every cell that is not a clue.
+    void RemoveAll();
+
+    bool IsFull() const;
+    bool Valid() const;
+    // Every filled cell that another cell of its groups also holds, x outer,
+    // y inner; both cells of a pair are listed, clues included.
+    std::vector<Conflict> GetConflicts() const;
+    std::vector<SudokuLogic::Tile> GetCompletedGroup(int32_t x, int32_t y) const;
+
+    // The first solution of the clues (the only one for a generated puzzle),
+    // computed once and then answered again as the same object; null when the
+    // clues have no solution. The player's own values play no part.
+    const Board* GetSolution();
+
+  private:
+    friend class SudokuGameSerializer;
+
+    // A board holding the clue values and 0 elsewhere.
+    Board _InitialBoard() const;
+
+    // Persisted.
+    Board _board;
+    Grid<bool> _clues;
+    Grid<std::vector<int32_t>> _pencil;
+    int32_t _modeId = 0;
+    int32_t _duration = 0;
+
+    // Rebuilt by Load(); the mode table owns the records.
+    const ModeInfo* _mode = nullptr;
+    const SudokuLogic* _logic = nullptr;
+    std::optional<Board> _cacheSolution;
+};

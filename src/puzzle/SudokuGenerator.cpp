@@ -1,0 +1,114 @@
+#include "puzzle/SudokuGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/platform/Random.h"
+#include "puzzle/CandidateBoard.h"
+
+namespace {
+
+constexpr int32_t PLUCK_ATTEMPTS = 100;
+
+// Randomised backtracking over the cells in rank order. Every visit of a cell,
+// revisits after backtracking included, draws one float per value (values
+// ascending) and tries the values in the order of their draws, equal draws
+// in ascending value order. Seeded runs rely on this exact sequence of draws.
+bool Fill(CandidateBoard& board, engine::Random& random, int32_t rank) {
+    if (rank >= board.CellCount()) {
+        return true;
+    }
+    const int32_t maxValue = board.MaxValue();
+    std::array<float, CandidateBoard::MAX_VALUES> draws;
+    std::array<int32_t, CandidateBoard::MAX_VALUES> order;
+    for (int32_t i = 0; i < maxValue; ++i) {
+        draws[i] = random.Value();
+        // A stable insertion: a later value goes after every equal draw.
+        int32_t j = i;
+        while (j > 0 && draws[order[j - 1] - 1] > draws[i]) {
+            order[j] = order[j - 1];
+            --j;
+        }
+        order[j] = i + 1;
+    }
+    const uint32_t candidates = board.Candidates(rank);
+    for (int32_t i = 0; i < maxValue; ++i) {
+        const int32_t value = order[i];
+        if ((candidates & (1u << value)) == 0) {
+            continue;
+        }
+        board.Place(rank, value);
+        if (Fill(board, random, rank + 1)) {
+            return true;
+        }
+        board.Clear(rank);
+    }
+    return false;
+}
+
+// Empties both cells (one when they are the same), keeping the change only
+// when the solution stays unique.
+bool TryPluckTwoPoints(CandidateBoard& board, int32_t rank1, int32_t rank2) {
+    const int32_t value1 = board.Value(rank1);
+    const int32_t value2 = board.Value(rank2);
+    board.Clear(rank1);
+    board.Clear(rank2);
+    if (board.CountSolutions(2) == 1) {
+        return true;
+    }
+    board.Place(rank1, value1);
+    board.Place(rank2, value2);
+    return false;
+}
+
+// Removes up to cluelessCount cells in pairs mirrored through the centre.
+// Each of the at most 100 attempts draws x then y until it hits a filled
+// cell; the redraws are not attempts.
+void Pluck(const SudokuLogic& logic, CandidateBoard& board, engine::Random& random,
+           int32_t cluelessCount) {
+    if (cluelessCount < 2) {
+        return;
+    }
+    int32_t pairs = cluelessCount / 2;
+    const int32_t width = logic.Width();
+    const int32_t height = logic.Height();
+    for (int32_t attempt = 0; attempt < PLUCK_ATTEMPTS && pairs > 0; ++attempt) {
+        int32_t x = 0;
+        int32_t y = 0;
+        do {
+            x = random.Range(0, width);
+            y = random.Range(0, height);
+        } while (board.Value(y * width + x) == 0);
+        int32_t x2 = 0;
+        int32_t y2 = 0;
+        logic.PointSymmetrical(x, y, x2, y2);
+        if (TryPluckTwoPoints(board, y * width + x, y2 * width + x2)) {
+            --pairs;
+        }
+    }
+}
+
+// The clue count aimed at, in single precision as the tables of the modes
+// were worked out; truncated toward zero. Far-out difficulties saturate
+// instead of overflowing the conversion.
+int32_t TargetClues(const SudokuLogic& logic, float difficulty) {
+    const float target = static_cast<float>(logic.MaxClue()) +
+                         static_cast<float>(logic.MinClue() - logic.MaxClue()) * difficulty;
+    constexpr float LIMIT = 1e9f;
+    if (!(target > -LIMIT)) {
+        return static_cast<int32_t>(-LIMIT);
+    }
+    return static_cast<int32_t>(std::min(target, LIMIT));
+}
+
+}  // namespace
+
+Board SudokuGenerator::GenerateBoard(const SudokuLogic& logic, float difficulty) {
+    engine::Random& random = engine::Random::Shared();
+    const int32_t clues = TargetClues(logic, difficulty);
+    CandidateBoard board(logic);
+    Fill(board, random, 0);
+    Pluck(logic, board, random, logic.TileCount() - clues);
+    return board.ToBoard();
+}

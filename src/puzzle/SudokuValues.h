@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+class SudokuValues {
+  public:
+    SudokuValues() = delete;
+
+    // The value of an empty cell.
+    static constexpr int32_t NO_VALUE = 0;
+};
