@@ -1,0 +1,61 @@
+#include "state/StateManager.h"
+
+void StateManager::Load(::Save& save) {
+    _save = &save;
+    for (auto& state : _states) {
+        state->Dispose();
+    }
+    _states = GenerateStates();
+    for (auto& state : _states) {
+        state->Load(*_save);
+    }
+}
+
+void StateManager::Save() {
+    for (auto& state : _states) {
+        state->Save(CurrentSave());
+    }
+}
+
+std::vector<std::unique_ptr<State>> StateManager::GenerateStates() {
+    std::vector<std::unique_ptr<State>> states;
+    auto add = [&states](auto state) {
+        auto* raw = state.get();
+        states.push_back(std::move(state));
+        return raw;
+    };
+    board = add(std::make_unique<BoardState>());
+    highscore = add(std::make_unique<HighscoreState>());
+    return states;
+}
+
+::Save& StateManager::CurrentSave() {
+    // The flag facade may be used before Load binds a save (a test, a tool):
+    // it then works on the application's save id.
+    static ::Save fallback("default-save");
+    return _save != nullptr ? *_save : fallback;
+}
+
+void StateManager::ClearFlags() {
+    CurrentSave().ClearFlags();
+}
+
+int32_t StateManager::GetInt(const std::string& key) {
+    return CurrentSave().GetInt(key);
+}
+
+void StateManager::SetInt(const std::string& key, int32_t value) {
+    CurrentSave().SetInt(key, value);
+}
+
+bool StateManager::HasFlag(const std::string& key) {
+    return CurrentSave().HasFlag(key);
+}
+
+void StateManager::SetFlag(const std::string& key) {
+    CurrentSave().SetFlag(key);
+}
+
+void StateManager::SetFlag(const std::string& key, bool value) {
+    CurrentSave().SetFlag(key, value);
+}
