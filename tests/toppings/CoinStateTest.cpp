@@ -1,0 +1,65 @@
+#include "toppings/CoinState.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+#include "SaveFixture.h"
+
+namespace {
+
+class CoinStateTest : public SaveFixture {
+  protected:
+    CoinStateTest() { coins.Load(save); }
+
+    CoinState coins;
+};
+
+}  // namespace
+
+TEST_F(CoinStateTest, FreshSaveHasNoCoinsAndIncreasesAreStoredAtOnce) {
+    EXPECT_EQ(coins.GetCoins(), 0);
+    coins.IncreaseCoin(500);
+    EXPECT_EQ(coins.GetCoins(), 500);
+    EXPECT_EQ(Stored("COIN"), 500);
+
+    // Another state on the same save sees the same balance: nothing is
+    // held in memory.
+    CoinState other;
+    other.Load(save);
+    EXPECT_EQ(other.GetCoins(), 500);
+}
+
+TEST_F(CoinStateTest, DecreaseTakesCoinsOnlyWhenTheBalanceCoversThem) {
+    struct Case {
+        int32_t balance;
+        int32_t take;
+        bool taken;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {0, 0, true, 0},           {7500, 7500, true, 0}, {7499, 7500, false, 7499},
+        {10000, 2500, true, 7500}, {0, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        store.SetInt("default-save/COIN", c.balance);
+        EXPECT_EQ(coins.DecreaseCoin(c.take), c.taken) << c.balance << " - " << c.take;
+        EXPECT_EQ(coins.GetCoins(), c.after) << c.balance << " - " << c.take;
+    }
+}
+
+TEST_F(CoinStateTest, BalanceStopsAtTheEndsOfItsRangeInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    store.SetInt("default-save/COIN", kMax - 100);
+    coins.IncreaseCoin(500);
+    EXPECT_EQ(coins.GetCoins(), kMax);
+    coins.IncreaseCoin(kMax);
+    EXPECT_EQ(coins.GetCoins(), kMax);
+}
+
+TEST(CoinState, UseBeforeLoadIsAClearError) {
+    CoinState coins;
+    EXPECT_THROW(coins.GetCoins(), std::logic_error);
+    EXPECT_THROW(coins.IncreaseCoin(1), std::logic_error);
+}
