@@ -74,24 +74,22 @@ TTF_Font* TextRenderer::_Font(const std::string& file, int pixelSize) {
     const std::string& path = file.empty() ? _fallbackFont : file;
     auto key = std::make_pair(path, pixelSize);
     auto found = _fonts.find(key);
-    if (found != _fonts.end()) {
-        return found->second;
+    if (found == _fonts.end()) {
+        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (font == nullptr && !_reportedFonts[path]) {
+            _reportedFonts[path] = true;
+            Log::Error("Could not open the font " + path + ": " + TTF_GetError());
+        }
+        if (font != nullptr) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        }
+        // A font that failed is remembered as null, so it is tried once.
+        found = _fonts.emplace(key, font).first;
     }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (font == nullptr && !_reportedFonts[path]) {
-        _reportedFonts[path] = true;
-        Log::Error("Could not open the font " + path + ": " + TTF_GetError());
+    if (found->second == nullptr && path != _fallbackFont) {
+        return _Font(_fallbackFont, pixelSize);
     }
-    if (font == nullptr && path != _fallbackFont) {
-        font = _Font(_fallbackFont, pixelSize);
-        _fonts[key] = font;
-        return font;
-    }
-    if (font != nullptr) {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    }
-    _fonts[key] = font;
-    return font;
+    return found->second;
 }
 
 const TextRenderer::Glyph& TextRenderer::_Glyph(TTF_Font* font, const std::string& file,

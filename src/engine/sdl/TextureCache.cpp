@@ -24,8 +24,10 @@ bool EndsWith(const std::string& text, const char* suffix) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir)
-    : _renderer(renderer), _assetsDir(std::move(assetsDir)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxTextures)
+    : _renderer(renderer),
+      _assetsDir(std::move(assetsDir)),
+      _maxTextures(std::max<size_t>(maxTextures, 1)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : _textures) {
@@ -95,6 +97,7 @@ TextureCache::Source& TextureCache::_Resolve(const std::string& name) {
         source.naturalHeight = std::max(natural->h, 1);
         if (!source.svg) {
             // A PNG has one size: keep its texture under size 0 x 0.
+            _EvictIfFull();
             Entry entry{_Upload(natural), _uses.end()};
             if (entry.texture != nullptr) {
                 Key key{name, 0, 0};
@@ -142,7 +145,7 @@ void TextureCache::_Touch(Entry& entry) {
 }
 
 void TextureCache::_EvictIfFull() {
-    while (_textures.size() >= MAX_TEXTURES && !_uses.empty()) {
+    while (_textures.size() >= _maxTextures && !_uses.empty()) {
         auto found = _textures.find(_uses.back());
         SDL_DestroyTexture(found->second.texture);
         _textures.erase(found);

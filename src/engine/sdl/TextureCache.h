@@ -22,7 +22,8 @@ class TextureCache {
   public:
     // Sprite names are resolved under `assetsDir` unless absolute; a name
     // without an extension finds "<name>.svg", then "<name>.png".
-    TextureCache(SDL_Renderer* renderer, std::string assetsDir);
+    // At most `maxTextures` textures are kept; the least recently drawn go first.
+    TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxTextures = 384);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -40,9 +41,6 @@ class TextureCache {
     // The size step a drawn size is rounded up to (exposed for tests).
     static int StepUp(int pixels);
     size_t CachedTextureCount() const { return _textures.size(); }
-
-    // How many textures are kept; the least recently drawn go first.
-    static constexpr size_t MAX_TEXTURES = 384;
 
   private:
     struct Source {
@@ -66,6 +64,7 @@ class TextureCache {
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;
+    size_t _maxTextures;
     std::map<std::string, Source> _sources;
     std::map<Key, Entry> _textures;
     std::list<Key> _uses;  // front: most recently drawn

@@ -1,0 +1,119 @@
+#include "app/AudioManager.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/platform/PreferenceStore.h"
+
+engine::Ref<AudioManager> AudioManager::_instance;
+
+AudioManager::AudioManager(std::unique_ptr<engine::AudioPlayer> music,
+                           std::unique_ptr<engine::AudioPlayer> sound)
+    : _musicSource(std::move(music)), _soundSource(std::move(sound)) {
+    // Music loops until it is switched; effects play once.
+    _musicSource->SetLoop(true);
+}
+
+AudioManager* AudioManager::instance() {
+    if (!_instance) {
+        engine::Scene* scene = engine::Scene::Current();
+        if (scene == nullptr) {
+            return nullptr;
+        }
+        for (const auto& root : scene->roots()) {
+            if (AudioManager* found = root->GetComponentInChildren<AudioManager>(true)) {
+                _instance = found;
+                break;
+            }
+        }
+    }
+    return _instance.get();
+}
+
+void AudioManager::PlaySound(const engine::SoundClip& clip) {
+    if (AudioManager* self = instance()) {
+        self->_soundSource->PlayOneShot(clip);
+    }
+}
+
+void AudioManager::PlayMusic(const engine::SoundClip& music, bool fadeIn) {
+    if (AudioManager* self = instance()) {
+        self->_PlayMusic(music, fadeIn);
+    }
+}
+
+void AudioManager::StopMusic() {
+    if (AudioManager* self = instance()) {
+        self->_stop = true;
+        self->_changeAt = engine::Time::time() + FADE_IN_DURATION;
+        self->_next = {};
+    }
+}
+
+void AudioManager::CheckIfOn() {
+    AudioManager* self = instance();
+    if (self == nullptr) {
+        return;
+    }
+    if (engine::PreferenceStore::Current().GetInt(NO_AUDIO_FLAG) == 1) {
+        self->_musicSource->SetEnabled(false);
+        self->_soundSource->SetEnabled(false);
+        return;
+    }
+    bool musicWasOff = !self->_musicSource->IsEnabled();
+    self->_musicSource->SetEnabled(true);
+    self->_soundSource->SetEnabled(true);
+    if (musicWasOff) {
+        self->_musicSource->SetClip(self->_current);
+        self->_musicSource->Play();
+    }
+}
+
+void AudioManager::_StartMusic(const engine::SoundClip& music) {
+    _current = music;
+    _musicSource->SetClip(music);
+    _musicSource->Play();
+    _next = {};
+}
+
+void AudioManager::_PlayMusic(const engine::SoundClip& music, bool fadeIn) {
+    if (!music || music == _musicSource->Clip()) {
+        return;
+    }
+    _stop = false;
+    if (!fadeIn) {
+        _StartMusic(music);
+        // A moment in the past: the per-frame step holds full volume.
+        _changeAt = -5;
+    } else if (_changeAt == DEFAULT_AT) {
+        _StartMusic(music);
+        _changeAt = engine::Time::time();  // fade in from silence
+    } else {
+        _next = music;
+        _changeAt = engine::Time::time() + FADE_IN_DURATION;  // fade out, then switch
+    }
+}
+
+void AudioManager::Update() {
+    if (_changeAt == DEFAULT_AT) {
+        return;
+    }
+    const float now = engine::Time::time();
+    if (_next || _stop) {
+        float remaining = _changeAt - now;
+        if (remaining > 0) {
+            _musicSource->SetVolume(remaining * MUSIC_SOURCE_MAX_VOLUME);
+            return;
+        }
+        if (_next) {
+            // _changeAt keeps the end of the fade-out: from the next frame
+            // on the new clip fades in from there.
+            engine::SoundClip next = _next;
+            _StartMusic(next);
+        }
+        // After a stop the volume stays where the last faded frame left it.
+        return;
+    }
+    _musicSource->SetVolume(std::clamp(now - _changeAt, 0.0f, 1.0f) * MUSIC_SOURCE_MAX_VOLUME);
+}

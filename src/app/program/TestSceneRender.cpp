@@ -1,0 +1,35 @@
+#include "app/program/TestSceneRender.h"
+
+#include "app/TestScene.h"
+#include "engine/Clock.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/sdl/DrawListRenderer.h"
+#include "engine/sdl/OffscreenTarget.h"
+
+std::string TestSceneRender::DataDir() {
+    return SP_SOURCE_DIR "/tests/sdl/data";
+}
+
+std::string TestSceneRender::DefaultFont() {
+    return SP_FALLBACK_FONT;
+}
+
+bool TestSceneRender::Render(engine::sdl::OffscreenTarget& target, const std::string& font,
+                             int frames) {
+    if (!target.ok()) {
+        return false;
+    }
+    engine::sdl::DrawListRenderer renderer(target.renderer(), DataDir(), font);
+    engine::Text::SetMeasurer(renderer.TextMeasurer());
+    {
+        engine::Scene scene(target.width(), target.height());
+        TestScene::Build(scene, DataDir());
+        for (int i = 0; i < frames; ++i) {
+            scene.Step(1.0f / 60);
+        }
+        renderer.Render(scene.BuildDrawList(), target.height(), engine::Color{0, 0, 0, 1});
+    }
+    engine::Text::SetMeasurer(nullptr);
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine::sdl {
+class OffscreenTarget;
+class DrawListRenderer;
+}  // namespace engine::sdl
+
+// Renders the test scene offscreen, deterministically: a fixed size, a
+// manual clock, a fixed number of frames, the font given. Shared by the
+// render-scene tool, the reference-image test and the frame benchmark.
+class TestSceneRender {
+  public:
+    static constexpr int FRAMES = 3;
+
+    // The folder the scene reads its pictures from, and the font it uses
+    // unless told otherwise (DejaVu Sans: stable, so reference images stay valid).
+    static std::string DataDir();
+    static std::string DefaultFont();
+
+    // Builds the scene at the target's size, runs `frames` frames of 1/60 s
+    // and draws the last one into the target. False when the target is unusable.
+    static bool Render(engine::sdl::OffscreenTarget& target, const std::string& font,
+                       int frames = FRAMES);
+};

@@ -1,0 +1,129 @@
+// The desktop program: a window showing the scene, real input and sound.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AudioManager.h"
+#include "app/TestScene.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/platform/AppEventsClient.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/FileAppEventsClient.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/sdl/DesktopLoop.h"
+#include "engine/sdl/DrawListRenderer.h"
+#include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlWindow.h"
+#include "stats/Analytics.h"
+
+#ifndef SP_ASSETS_DIR
+#define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
+#endif
+#ifndef SP_FONT_FILE
+#define SP_FONT_FILE ""
+#endif
+
+namespace {
+
+constexpr const char* USAGE =
+    "Usage: sudoku-pizzeria [options]\n"
+    "  --screenshot PATH   write a PNG of the first frames to PATH and quit\n"
+    "  --dev               development mode: usage events are not recorded\n"
+    "  --no-analytics      record no usage events (same as SUDOKU_PIZZERIA_NO_ANALYTICS=1)\n"
+    "  --version           print the version and quit\n"
+    "  --help              print this and quit\n"
+    "Keys: F11 fullscreen, F12 screenshot (saved in the data directory).\n";
+
+struct Options {
+    std::string screenshot;
+    bool dev = false;
+    bool noAnalytics = false;
+};
+
+bool EnvFlag(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0;
+}
+
+// Answers -1 to go on, or the exit status.
+int Parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--dev") {
+            options.dev = true;
+        } else if (arg == "--no-analytics") {
+            options.noAnalytics = true;
+        } else if (arg == "--version") {
+            std::printf("%s %s\n", engine::AppInfo::PRODUCT_NAME,
+                        engine::AppInfo::Version().c_str());
+            return 0;
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "sudoku-pizzeria: unknown option '%s'\n%s", arg.c_str(), USAGE);
+            return 2;
+        }
+    }
+    options.noAnalytics = options.noAnalytics || EnvFlag("SUDOKU_PIZZERIA_NO_ANALYTICS");
+    return -1;
+}
+
+std::string FontFile() {
+    std::string font = SP_FONT_FILE;
+    return font.empty() ? std::string(SP_FALLBACK_FONT) : font;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    if (int status = Parse(argc, argv, options); status >= 0) {
+        return status;
+    }
+    engine::AppInfo::SetDevelopmentMode(options.dev);
+    if (!options.noAnalytics) {
+        engine::AppEventsClient::SetShared(std::make_unique<engine::FileAppEventsClient>(
+            engine::FileAppEventsClient::DefaultPath(), engine::MainThreadQueue::Shared()));
+    }
+
+    std::string error;
+    auto window = engine::sdl::SdlWindow::Open({}, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto audio = engine::sdl::SdlAudioOutput::Open();
+    engine::sdl::DrawListRenderer renderer(window->renderer(), SP_ASSETS_DIR, FontFile());
+    int width = 0, height = 0;
+    window->PixelSize(width, height);
+    engine::Scene scene(width, height);
+    engine::Text::SetMeasurer(renderer.TextMeasurer());
+    scene.SetTargetFrameRate(60);
+
+    engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio->CreatePlayer(),
+                                                                     audio->CreatePlayer());
+    Analytics::StartService();
+    TestScene::Build(scene, SP_SOURCE_DIR "/tests/sdl/data");
+
+    engine::sdl::DesktopLoop::Options loopOptions;
+    loopOptions.screenshotPath = options.screenshot;
+    loopOptions.screenshotDirectory = engine::AppInfo::UserDataDirectory() + "/screenshots";
+    loopOptions.onFirstFrame = [started] {
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::steady_clock::now() - started)
+                      .count();
+        engine::Log::Info("First frame after " + std::to_string(ms) + " ms");
+    };
+    engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
+    int status = loop.Run();
+    engine::Text::SetMeasurer(nullptr);
+    return status;
+}

@@ -1,0 +1,184 @@
+// Sprite textures and glyphs: what is cached, per what, and how bad files
+// are handled.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/platform/Log.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/TextRenderer.h"
+#include "engine/sdl/TextureCache.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::sdl::OffscreenTarget;
+using engine::sdl::TextRenderer;
+using engine::sdl::TextureCache;
+
+const std::string DATA = SP_SOURCE_DIR "/tests/sdl/data";
+
+int TextureWidth(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return w;
+}
+
+TEST(TextureCacheTest, StepUpRoundsToSteps) {
+    struct Case {
+        int pixels, expected;
+    };
+    const Case cases[] = {{0, 1},   {1, 1},   {16, 16},   {17, 18},   {31, 32},     {33, 36},
+                          {64, 64}, {65, 72}, {129, 144}, {200, 208}, {4096, 4096}, {9000, 4096}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextureCache::StepUp(c.pixels), c.expected) << c.pixels;
+        // Never smaller than asked (within the cap), never more than 1/8 larger.
+        if (c.pixels > 16 && c.pixels <= 4096) {
+            EXPECT_GE(c.expected, c.pixels);
+            EXPECT_LE(c.expected, c.pixels + c.pixels / 8 + 1);
+        }
+    }
+}
+
+TEST(TextureCacheTest, SvgIsRasterisedAtTheDrawnSizeAndCachedPerSizeStep) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA);
+    auto small = cache.Get("pizza", 40, 40);  // found as pizza.svg
+    EXPECT_FALSE(small.placeholder);
+    EXPECT_EQ(small.naturalWidth, 64);
+    EXPECT_EQ(TextureWidth(small.texture), 40);
+    auto large = cache.Get("pizza.svg", 300, 300);
+    EXPECT_EQ(TextureWidth(large.texture), 320);  // rasterised big, not scaled up
+    EXPECT_NE(small.texture, large.texture);
+
+    // Sizes within one step share the texture: an animated scale does not
+    // make a texture per frame.
+    size_t before = cache.CachedTextureCount();
+    EXPECT_EQ(cache.Get("pizza", 39, 39).texture, small.texture);
+    EXPECT_EQ(cache.Get("pizza", 37, 30).texture, cache.Get("pizza", 38, 38).texture);
+    EXPECT_LE(cache.CachedTextureCount(), before + 1);
+
+    // A non-square box rasterises in the sprite's own proportions.
+    auto wide = cache.Get("arrow", 96, 16);  // natural 48 x 32: the width decides
+    EXPECT_EQ(TextureWidth(wide.texture), 96);
+}
+
+TEST(TextureCacheTest, PngLoadsOnceWhateverTheDrawnSize) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA);
+    auto a = cache.Get("gradient.png", 10, 10);
+    auto b = cache.Get("gradient.png", 500, 80);
+    EXPECT_FALSE(a.placeholder);
+    EXPECT_EQ(a.texture, b.texture);
+    EXPECT_EQ(a.naturalWidth, 32);
+}
+
+TEST(TextureCacheTest, MissingAndBrokenFilesLogOnceNamingTheFileAndDrawAPlaceholder) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA);
+    struct Case {
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {{"no-such-sprite.svg", "no-such-sprite.svg"},
+                          {"no-such-sprite", "no-such-sprite.svg"},
+                          {"broken.png", "broken.png"}};
+    for (const auto& c : cases) {
+        engine::Log::Capture log;
+        auto first = cache.Get(c.name, 20, 20);
+        auto again = cache.Get(c.name, 60, 60);
+        EXPECT_TRUE(first.placeholder) << c.name;
+        EXPECT_NE(first.texture, nullptr) << c.name;
+        EXPECT_EQ(again.texture, first.texture) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.name;
+    }
+}
+
+TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsLimit) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA, 3);
+    SDL_Texture* kept = cache.Get("pizza", 20, 20).texture;
+    for (int size : {30, 40, 50, 60, 70}) {
+        cache.Get("arrow", size, 1);
+        EXPECT_EQ(cache.Get("pizza", 20, 20).texture, kept);  // drawn every time: stays
+        EXPECT_LE(cache.CachedTextureCount(), 3u);
+    }
+    // An evicted size comes back, rasterised again.
+    auto again = cache.Get("arrow", 30, 1);
+    EXPECT_FALSE(again.placeholder);
+    EXPECT_EQ(TextureWidth(again.texture), 30);
+}
+
+TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<uint32_t> expected;
+    };
+    const Case cases[] = {
+        {"ascii", "Ab", {'A', 'b'}},
+        {"two bytes", "\xc3\xa9", {0xe9}},
+        {"three bytes", "\xe2\x82\xac", {0x20ac}},
+        {"four bytes", "\xf0\x9f\x8d\x95", {0x1f355}},
+        {"truncated", "a\xe2\x82", {'a', 0xfffd, 0xfffd}},
+        {"stray continuation", "\x80z", {0xfffd, 'z'}},
+        {"overlong", "\xc0\xaf", {0xfffd, 0xfffd}},
+        {"surrogate", "\xed\xa0\x80", {0xfffd, 0xfffd, 0xfffd}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::sdl::DecodeUtf8(c.text), c.expected) << c.what;
+    }
+}
+
+class TextRendererTest : public ::testing::Test {
+  protected:
+    TextRendererTest() : target(200, 100), text(target.renderer(), SP_FALLBACK_FONT) {}
+    OffscreenTarget target;
+    TextRenderer text;
+};
+
+TEST_F(TextRendererTest, WrapsAtSpacesAndKeepsLongWordsWhole) {
+    auto [oneWidth, oneHeight] = text.Measure("pizza", "", 20, 0);
+    auto [twoWidth, twoHeight] = text.Measure("pizza pizza", "", 20, 0);
+    EXPECT_GT(oneWidth, 0);
+    EXPECT_GT(twoWidth, 2 * oneWidth);  // the space counts between words
+    EXPECT_FLOAT_EQ(twoHeight, oneHeight);
+
+    // Room for one word per line: two lines, each as wide as one word.
+    auto [wrappedWidth, wrappedHeight] = text.Measure("pizza pizza", "", 20, oneWidth + 5);
+    EXPECT_FLOAT_EQ(wrappedWidth, oneWidth);
+    EXPECT_GT(wrappedHeight, oneHeight * 1.5f);
+
+    // A word wider than the box is not split.
+    auto [longWidth, longHeight] = text.Measure("pizzapizza", "", 20, oneWidth);
+    EXPECT_GT(longWidth, oneWidth);
+    EXPECT_FLOAT_EQ(longHeight, oneHeight);
+
+    auto [breakWidth, breakHeight] = text.Measure("pizza\npizza", "", 20, 0);
+    EXPECT_FLOAT_EQ(breakWidth, oneWidth);
+    EXPECT_FLOAT_EQ(breakHeight, wrappedHeight);
+}
+
+TEST_F(TextRendererTest, GlyphsAreRenderedOncePerSizeWhateverTheColour) {
+    TextRenderer::Layout box{0, 0, 200, 100};
+    text.Draw({{"abc", 255, 0, 0, 255}}, "", 16, box, 1);
+    size_t glyphs = text.CachedGlyphCount();
+    EXPECT_EQ(glyphs, 3u);
+    text.Draw({{"cab", 0, 0, 255, 255}, {"ba", 0, 255, 0, 128}}, "", 16, box, 0.5f);
+    EXPECT_EQ(text.CachedGlyphCount(), glyphs);
+    text.Draw({{"abc"}}, "", 24, box, 1);
+    EXPECT_EQ(text.CachedGlyphCount(), glyphs + 3);
+}
+
+TEST_F(TextRendererTest, AFontThatWillNotOpenFallsBackWithOneError) {
+    engine::Log::Capture log;
+    auto [w1, h1] = text.Measure("pizza", "/no/such/font.ttf", 20, 0);
+    auto [w2, h2] = text.Measure("pizza", "/no/such/font.ttf", 24, 0);
+    auto [fallbackWidth, fallbackHeight] = text.Measure("pizza", "", 20, 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/font.ttf"));
+    EXPECT_FLOAT_EQ(w1, fallbackWidth);
+    EXPECT_GT(w2, w1);
+}
+
+}  // namespace

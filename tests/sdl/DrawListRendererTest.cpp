@@ -1,0 +1,196 @@
+// The draw list as pixels: the software renderer draws exactly what a
+// window would, so these read the picture back.
+#include "engine/sdl/DrawListRenderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/Log.h"
+
+#include "engine/RectTransform.h"
+#include "engine/SceneDriver.h"
+#include "engine/SceneObject.h"
+#include "engine/sdl/DesktopLoop.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "ui/RoundRectGraphic.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawMesh;
+using engine::DrawQuad;
+using engine::Vector2;
+using engine::sdl::DrawListRenderer;
+using engine::sdl::OffscreenTarget;
+
+constexpr uint32_t BLACK = 0x000000ff;
+constexpr uint32_t RED = 0xff0000ff;
+constexpr uint32_t WHITE = 0xffffffff;
+
+class DrawListRendererTest : public ::testing::Test {
+  protected:
+    DrawListRendererTest()
+        : target(100, 80),
+          renderer(target.renderer(), SP_SOURCE_DIR "/tests/sdl/data", SP_FALLBACK_FONT) {}
+
+    template <class... Commands>
+    void Draw(const Commands&... commands) {
+        DrawList list;
+        (list.emplace_back(std::in_place_type<Commands>, commands), ...);
+        renderer.Render(list, target.height(), Color{0, 0, 0, 1});
+    }
+
+    // Pixel at screen point (x, y) with y up, as the engine counts.
+    uint32_t At(int x, int y) const { return target.Pixel(x, target.height() - 1 - y); }
+
+    static DrawQuad Solid(float x, float y, float w, float h, Color color) {
+        DrawQuad quad;
+        quad.color = color;
+        quad.corners = {Vector2{x, y}, Vector2{x, y + h}, Vector2{x + w, y + h}, Vector2{x + w, y}};
+        return quad;
+    }
+
+    OffscreenTarget target;
+    DrawListRenderer renderer;
+};
+
+TEST_F(DrawListRendererTest, QuadsAreDrawnWithYUpAndBlendedInOrder) {
+    Draw(Solid(0, 0, 50, 20, Color{1, 0, 0, 1}),       // bottom-left strip
+         Solid(40, 0, 60, 20, Color{1, 1, 1, 0.5f}));  // half white over part of it
+    EXPECT_EQ(At(5, 5), RED);
+    EXPECT_EQ(At(5, 50), BLACK);   // nothing drawn above the strip
+    uint32_t blended = At(45, 5);  // half white over red
+    EXPECT_NEAR(static_cast<int>(blended >> 24), 255, 3);
+    EXPECT_NEAR(static_cast<int>((blended >> 16) & 0xff), 128, 2);
+    uint32_t overBlack = At(80, 5);
+    EXPECT_NEAR(static_cast<int>(overBlack >> 24), 128, 2);
+}
+
+TEST_F(DrawListRendererTest, ClipRectanglesCutAndAnEmptyClipHidesEverything) {
+    DrawQuad clipped = Solid(0, 0, 100, 80, Color{1, 0, 0, 1});
+    clipped.clip.enabled = true;
+    clipped.clip.rect = {10, 10, 20, 30};
+    DrawQuad hidden = Solid(0, 0, 100, 80, Color{1, 1, 1, 1});
+    hidden.clip.enabled = true;
+    hidden.clip.rect = {50, 50, 0, 0};
+    Draw(clipped, hidden);
+    EXPECT_EQ(At(15, 15), RED);
+    EXPECT_EQ(At(25, 35), RED);
+    EXPECT_EQ(At(5, 15), BLACK);
+    EXPECT_EQ(At(15, 45), BLACK);
+    EXPECT_EQ(At(60, 60), BLACK);  // the zero-size clip drew nothing
+}
+
+TEST_F(DrawListRendererTest, RotatedSpriteFollowsItsCornersAndTint) {
+    // A 40 x 40 square turned 45 degrees about (50, 40): a diamond.
+    DrawQuad quad;
+    quad.sprite = "gradient.png";
+    quad.color =
+        Color{0, 0, 0, 1};  // tint to black: sprite pixels read dark (some are translucent)
+    const float d = 28.28f;
+    quad.corners = {Vector2{50, 40 - d}, Vector2{50 - d, 40}, Vector2{50, 40 + d},
+                    Vector2{50 + d, 40}};
+    Draw(Solid(0, 0, 100, 80, Color{1, 1, 1, 1}), quad);
+    auto dark = [](uint32_t pixel) { return (pixel >> 24) < 0x60; };
+    EXPECT_TRUE(dark(At(50, 40)));  // centre: inside
+    EXPECT_TRUE(dark(At(50, 64)));  // along the vertical diagonal
+    EXPECT_TRUE(dark(At(26, 40)));  // along the horizontal one
+    EXPECT_EQ(At(30, 20), WHITE);   // where the unturned square's corner would be
+    EXPECT_EQ(At(72, 62), WHITE);
+}
+
+TEST_F(DrawListRendererTest, AMissingSpriteDrawsThePlaceholder) {
+    DrawQuad quad = Solid(0, 0, 100, 80, Color{1, 1, 1, 1});
+    quad.sprite = "no-such-sprite.svg";
+    engine::Log::Capture log;
+    Draw(quad);
+    std::set<uint32_t> colours;
+    for (int x = 0; x < 100; x += 3) {
+        colours.insert(At(x, 40));
+    }
+    EXPECT_TRUE(colours.count(0xff00ffff)) << "magenta checks";
+    EXPECT_TRUE(colours.count(BLACK)) << "black checks";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-sprite.svg"));
+}
+
+TEST_F(DrawListRendererTest, MeshesSkipTrianglesThatNameMissingVertices) {
+    DrawMesh mesh;
+    engine::Color32 red{255, 0, 0, 255};
+    mesh.vertices = {{{0, 0}, red, {}}, {{0, 80}, red, {}}, {{100, 80}, red, {}}};
+    mesh.indices = {0, 1, 2, 0, 1, 7, 0, 1};  // a bad triangle and a dangling pair
+    Draw(mesh);
+    EXPECT_EQ(At(10, 60), RED);
+    EXPECT_EQ(At(90, 10), BLACK);
+}
+
+TEST(RoundRectRenderTest, CornersAreRoundExactlyWhereTheFlagsSay) {
+    // A 100 x 80 panel filling the screen with radius 20: the very corner
+    // pixel is background when that corner is rounded.
+    struct Case {
+        bool hasTop, doesNotHaveBottom;
+        bool topRound, bottomRound;
+    };
+    const Case cases[] = {{false, false, false, true},
+                          {true, false, true, true},
+                          {true, true, true, false},
+                          {false, true, false, false}};
+    for (const auto& c : cases) {
+        engine::SceneDriver driver(100, 80);
+        auto* object = engine::SceneObject::Create("Panel", driver.canvas());
+        object->rectTransform()->SetAnchors({0, 0}, {1, 1});
+        object->rectTransform()->SetSizeDelta({0, 0});
+        auto* panel = object->AddComponent<RoundRectGraphic>();
+        panel->radius = 20;
+        panel->hasTop = c.hasTop;
+        panel->doesNotHaveBottom = c.doesNotHaveBottom;
+        panel->color = Color{1, 0, 0, 1};
+        driver.Frame();
+        OffscreenTarget target(100, 80);
+        DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+        renderer.Render(driver.scene().BuildDrawList(), 80, Color{0, 0, 0, 1});
+        SCOPED_TRACE(testing::Message()
+                     << "hasTop " << c.hasTop << " doesNotHaveBottom " << c.doesNotHaveBottom);
+        // y down in the raster: row 0 is the top.
+        EXPECT_EQ(target.Pixel(1, 1) == BLACK, c.topRound);
+        EXPECT_EQ(target.Pixel(98, 1) == BLACK, c.topRound);
+        EXPECT_EQ(target.Pixel(1, 78) == BLACK, c.bottomRound);
+        EXPECT_EQ(target.Pixel(98, 78) == BLACK, c.bottomRound);
+        for (auto [x, y] : {std::pair{50, 1}, {50, 78}, {1, 40}, {98, 40}, {50, 40}, {8, 8}}) {
+            EXPECT_EQ(target.Pixel(x, y), RED) << x << "," << y;  // edges and inside
+        }
+    }
+}
+
+TEST(DesktopInputTest, WindowPositionsMapToScreenPixelsWithYUp) {
+    struct Case {
+        float x, y, scaleX, scaleY;
+        int pixelHeight;
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 1, 960, {0, 960}},          // top-left of the window
+        {540, 960, 1, 1, 960, {540, 0}},      // bottom-right
+        {100, 200, 2, 2, 1920, {200, 1520}},  // a high-density display
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::sdl::DesktopLoop::ToScreen(c.x, c.y, c.scaleX, c.scaleY, c.pixelHeight),
+                  c.expected);
+    }
+}
+
+TEST(PausableClockTest, StandsStillWhilePaused) {
+    engine::sdl::PausableClock clock;
+    clock.Pause();
+    double paused = clock.Now();
+    SDL_Delay(20);
+    EXPECT_EQ(clock.Now(), paused);
+    clock.Resume();
+    SDL_Delay(5);
+    double resumed = clock.Now();
+    EXPECT_GT(resumed, paused);
+}
+
+}  // namespace

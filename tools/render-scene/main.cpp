@@ -1,0 +1,62 @@
+// Renders the visual test scene to a PNG without any display, for people to
+// look at and to refresh the reference image of the rendering test.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/TestScene.h"
+#include "app/program/TestSceneRender.h"
+#include "engine/sdl/OffscreenTarget.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "Usage: sudoku-pizzeria-render-scene [--out PATH] [--width W] [--height H] [--font FILE]\n"
+    "Draws the test scene offscreen and writes it as a PNG (default: test-scene.png).\n"
+    "The default size is the scene's own, 540 x 960; the default font is DejaVu Sans,\n"
+    "as in the reference image tests/sdl/data/test-scene.png.\n";
+
+bool ParseSize(const char* text, int& out) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 16 || value > 8192) {
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = "test-scene.png";
+    std::string font = TestSceneRender::DefaultFont();
+    int width = TestScene::WIDTH, height = TestScene::HEIGHT;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--out" && hasValue) {
+            out = argv[++i];
+        } else if (arg == "--font" && hasValue) {
+            font = argv[++i];
+        } else if ((arg == "--width" || arg == "--height") && hasValue) {
+            if (!ParseSize(argv[++i], arg == "--width" ? width : height)) {
+                std::fprintf(stderr, "render-scene: %s wants a number of pixels from 16 to 8192\n",
+                             arg.c_str());
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "render-scene: unknown option '%s'\n%s", arg.c_str(), USAGE);
+            return 2;
+        }
+    }
+    engine::sdl::OffscreenTarget target(width, height);
+    if (!TestSceneRender::Render(target, font) || !target.SavePng(out)) {
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
