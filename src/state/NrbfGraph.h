@@ -125,8 +125,13 @@ struct Graph {
     std::vector<Object> objects;
     uint32_t root = 0;
 
-    uint32_t Add(Object object) {
-        objects.push_back(std::move(object));
+    // Adds an object (id 0: the writer assigns ids) and answers its index.
+    uint32_t Add(ClassObject object) {
+        objects.emplace_back().body.emplace<ClassObject>(std::move(object));
+        return static_cast<uint32_t>(objects.size() - 1);
+    }
+    uint32_t Add(ArrayObject object) {
+        objects.emplace_back().body.emplace<ArrayObject>(std::move(object));
         return static_cast<uint32_t>(objects.size() - 1);
     }
 };

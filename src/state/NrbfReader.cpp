@@ -218,7 +218,8 @@ class Reader {
                 Fail("unsupported record type " + std::to_string(static_cast<int>(type)), at);
         }
         object.id = id;
-        uint32_t index = _graph.Add(std::move(object));
+        _graph.objects.push_back(std::move(object));
+        auto index = static_cast<uint32_t>(_graph.objects.size() - 1);
         if (id > 0 && !_objects.emplace(id, index).second) {
             Fail("duplicate object id " + std::to_string(id), at);
         } else if (id == 0) {

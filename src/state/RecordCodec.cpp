@@ -54,7 +54,7 @@ const nrbf::Member* FindTyped(const ClassObject& object, std::string_view name) 
 
 uint32_t WriteContext::EmptyInt32Array() {
     if (!_emptyArray) {
-        _emptyArray = graph.Add({0, ArrayObject{{0}, MemberType::Of(PrimitiveType::Int32), {}}});
+        _emptyArray = graph.Add(ArrayObject{{0}, MemberType::Of(PrimitiveType::Int32), {}});
     }
     return *_emptyArray;
 }
@@ -161,7 +161,7 @@ Value Codec<std::vector<int32_t>>::Write(const std::vector<int32_t>& list, Write
         for (size_t i = 0; i < ListCapacity(list.size()); ++i) {
             array.elements.push_back(Value::Int32(i < list.size() ? list[i] : 0));
         }
-        items = Value::Ref(context.graph.Add({0, std::move(array)}));
+        items = Value::Ref(context.graph.Add(std::move(array)));
     }
     auto size = static_cast<int32_t>(list.size());
     ClassObject object{TypeName(),
@@ -170,7 +170,7 @@ Value Codec<std::vector<int32_t>>::Write(const std::vector<int32_t>& list, Write
                        {{"_items", MemberType::ArrayOf(PrimitiveType::Int32), items},
                         {"_size", MemberType::Of(PrimitiveType::Int32), Value::Int32(size)},
                         {"_version", MemberType::Of(PrimitiveType::Int32), Value::Int32(size)}}};
-    return Value::Ref(context.graph.Add({0, std::move(object)}));
+    return Value::Ref(context.graph.Add(std::move(object)));
 }
 
 void Codec<std::vector<int32_t>>::Read(const Value& value, std::vector<int32_t>& out,
@@ -214,7 +214,7 @@ Value Codec<std::vector<int32_t>, AsArray>::Write(const std::vector<int32_t>& ar
     for (int32_t v : array) {
         object.elements.push_back(Value::Int32(v));
     }
-    return Value::Ref(context.graph.Add({0, std::move(object)}));
+    return Value::Ref(context.graph.Add(std::move(object)));
 }
 
 void Codec<std::vector<int32_t>, AsArray>::Read(const Value& value, std::vector<int32_t>& out,
@@ -274,7 +274,7 @@ Value DictionaryForm::Write(const std::string& valueType, const std::string& val
                             const MemberType& valueMember, WriteContext& context) {
     auto count = static_cast<int32_t>(entries.size());
     std::string comparerName = GenericName(COMPARER, {{"System.Int32", MSCORLIB}});
-    uint32_t comparer = context.graph.Add({0, ClassObject{comparerName, true, false, {}}});
+    uint32_t comparer = context.graph.Add(ClassObject{comparerName, true, false, {}});
     ClassObject object{Name(valueType, valueAssembly), true, false, {}};
     object.members = {
         {"Version", MemberType::Of(PrimitiveType::Int32), Value::Int32(count)},
@@ -290,12 +290,12 @@ Value DictionaryForm::Write(const std::string& valueType, const std::string& val
                              true,
                              {{"key", MemberType::Of(PrimitiveType::Int32), Value::Int32(key)},
                               {"value", valueMember, value}}};
-            pairs.elements.push_back(Value::Ref(context.graph.Add({0, std::move(pair)})));
+            pairs.elements.push_back(Value::Ref(context.graph.Add(std::move(pair))));
         }
         object.members.push_back({"KeyValuePairs", MemberType::System(pairName + "[]"),
-                                  Value::Ref(context.graph.Add({0, std::move(pairs)}))});
+                                  Value::Ref(context.graph.Add(std::move(pairs)))});
     }
-    return Value::Ref(context.graph.Add({0, std::move(object)}));
+    return Value::Ref(context.graph.Add(std::move(object)));
 }
 
 std::vector<std::pair<int32_t, Value>> DictionaryForm::Read(const Value& value,

@@ -184,7 +184,7 @@ struct Codec<X, Default> {
                 (object.members.push_back(WriteField(record, field, context)), ...);
             },
             Record<X>::Fields());
-        return nrbf::Value::Ref(context.graph.Add({0, std::move(object)}));
+        return nrbf::Value::Ref(context.graph.Add(std::move(object)));
     }
 
     static void Read(const nrbf::Value& value, X& out, ReadContext& context) {
@@ -327,7 +327,7 @@ struct Codec<Grid<T>, Default> {
                 array.elements.push_back(Codec<T>::Write(grid(x, y), context));
             }
         }
-        return nrbf::Value::Ref(context.graph.Add({0, std::move(array)}));
+        return nrbf::Value::Ref(context.graph.Add(std::move(array)));
     }
 
     static void Read(const nrbf::Value& value, Grid<T>& out, ReadContext& context) {

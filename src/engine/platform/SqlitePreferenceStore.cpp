@@ -130,15 +130,8 @@ bool SqlitePreferenceStore::Open() {
 // False when the file is damaged. Any other trouble (read-only, locked)
 // leaves the store open and its values in memory.
 bool SqlitePreferenceStore::LoadAll() {
-    int rc = Exec(_db, "PRAGMA journal_mode=WAL");
-    if (IsDamage(rc)) {
-        return false;
-    }
-    Exec(_db, "PRAGMA synchronous=FULL");
-    rc = Exec(_db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-    if (IsDamage(rc)) {
-        return false;
-    }
+    // Checked before anything writes to the file, so that a damaged file is
+    // set aside exactly as it was found.
     bool intact = false;
     {
         Statement check(_db, "PRAGMA quick_check");
@@ -152,9 +145,20 @@ bool SqlitePreferenceStore::LoadAll() {
             }
             intact = step != SQLITE_ROW || std::string_view(reinterpret_cast<const char*>(
                                                sqlite3_column_text(check.Get(), 0))) == "ok";
+        } else {
+            intact = true;  // locked or unreadable: not known to be damaged
         }
     }
     if (!intact) {
+        return false;
+    }
+    int rc = Exec(_db, "PRAGMA journal_mode=WAL");
+    if (IsDamage(rc)) {
+        return false;
+    }
+    Exec(_db, "PRAGMA synchronous=FULL");
+    rc = Exec(_db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+    if (IsDamage(rc)) {
         return false;
     }
     ValueMap values;

@@ -1,0 +1,64 @@
+#include "state/Serializer.h"
+
+#include <gtest/gtest.h>
+
+#include "Records.h"
+#include "TestStore.h"
+#include "state/SudokuGameSerializer.h"
+
+namespace {
+
+using engine::Log;
+using engine::LogLevel;
+
+class SerializerTest : public ::testing::Test {
+  protected:
+    TestStore _store;
+    Log::Capture _log;
+};
+
+TEST_F(SerializerTest, AMissingRecordIsNoneWithTheDoesntExistWarning) {
+    EXPECT_FALSE(Serializer<HighscoreState::Model>("highscore").Load());
+    ASSERT_EQ(_log.Lines().size(), 1u);
+    EXPECT_EQ(_log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(_log.Lines()[0].message, "[CACHE - highscore] Load failed. Exception=Doesn't exist");
+}
+
+TEST_F(SerializerTest, UnreadableTextIsNoneWithTheDecodersMessage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not base64!", "[CACHE - board] Load failed. Exception=invalid Base64 length 11"},
+        {"AAEAAAD/////", "[CACHE - board] Load failed. Exception=truncated stream"},
+        {"AAEAAAD/////AgAAAAAAAAA=",
+         "[CACHE - board] Load failed. Exception=unsupported format version 2.0 at offset 0"},
+    };
+    for (const auto& [text, warning] : cases) {
+        _log.Clear();
+        _store.store.SetString("board", text);
+        EXPECT_FALSE(Serializer<BoardState::Model>("board").Load()) << text;
+        ASSERT_EQ(_log.Lines().size(), 1u) << text;
+        EXPECT_EQ(_log.Lines()[0].message.rfind(warning, 0), 0u) << _log.Lines()[0].message;
+    }
+}
+
+TEST_F(SerializerTest, ARecordOfAnotherClassIsNoneSilently) {
+    ASSERT_TRUE(Serializer<HighscoreState::Model>("board").Save(records::Highscores()));
+    EXPECT_FALSE(Serializer<BoardState::Model>("board").Load());
+    EXPECT_TRUE(_log.Lines().empty());
+}
+
+TEST_F(SerializerTest, SavesBase64UnderTheBareNameAndClearDeletesIt) {
+    Serializer<HighscoreState::Model> serializer("highscore");
+    EXPECT_EQ(serializer.saveKey(), "highscore");
+    ASSERT_TRUE(serializer.Save(records::Highscores()));
+    std::string text = _store.store.GetString("highscore");
+    EXPECT_EQ(
+        text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
+        std::string::npos);
+    auto loaded = serializer.Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->modeHighscore[4].highscores, (std::vector<int32_t>{250, 300, 300}));
+    serializer.Clear();
+    EXPECT_FALSE(_store.store.HasKey("highscore"));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "Records.h"
+#include "TestStore.h"
+#include "puzzle/Sudoku4x4Logic.h"
+#include "state/Save.h"
+#include "state/Serializer.h"
+#include "state/StateManager.h"
+#include "state/SudokuGameSerializer.h"
+
+namespace {
+
+using engine::Log;
+using engine::LogLevel;
+
+class StatesTest : public ::testing::Test {
+  protected:
+    StatesTest() { Modes::Initialize(); }
+
+    // What a restart sees: a new manager over the same store.
+    StateManager Restart() {
+        StateManager manager;
+        manager.Load(_save);
+        return manager;
+    }
+
+    TestStore _store;
+    Save _save{"default-save"};
+};
+
+TEST_F(StatesTest, BestTimesAreKeptAscendingWithDuplicates) {
+    StateManager manager = Restart();
+    for (int32_t duration : {300, 250, 300}) {
+        manager.highscore->SubmitHighscore(4, duration);
+    }
+    EXPECT_EQ(manager.highscore->GetHighscores(4).highscores,
+              (std::vector<int32_t>{250, 300, 300}));
+    EXPECT_EQ(manager.highscore->GetHighscores(4).modeId, 4);
+    manager.Save();
+    EXPECT_EQ(Restart().highscore->GetHighscores(4).highscores,
+              (std::vector<int32_t>{250, 300, 300}));
+}
+
+TEST_F(StatesTest, BestTimesOfAModeWithoutWinsAreAnEmptyEntryThatIsNotStored) {
+    StateManager manager = Restart();
+    HighscoreState::ModeHighscore entry = manager.highscore->GetHighscores(6);
+    EXPECT_EQ(entry.modeId, 6);
+    EXPECT_TRUE(entry.highscores.empty());
+    EXPECT_FALSE(manager.highscore->model().modeHighscore.contains(6));
+}
+
+TEST_F(StatesTest, UnsortedStoredBestTimesAreSortedAtLoad) {
+    HighscoreState::Model stored;
+    stored.modeHighscore[5] = HighscoreState::ModeHighscore(5);
+    stored.modeHighscore[5].highscores = {900, 120, 450, 120};
+    _save.SaveHighscore(stored);
+    EXPECT_EQ(Restart().highscore->GetHighscores(5).highscores,
+              (std::vector<int32_t>{120, 120, 450, 900}));
+}
+
+TEST_F(StatesTest, AGameInProgressSurvivesARestartWithItsMarksCluesAndDuration) {
+    auto game = records::TutorialGame();
+    {
+        StateManager manager = Restart();
+        manager.board->SaveCurrentBoard(5, game);
+        // Changes after storing the game are saved with it: the state holds
+        // the same object.
+        game->SetDuration(321);
+        manager.Save();
+    }
+    StateManager manager = Restart();
+    SudokuGame* loaded = manager.board->GetCurrentBoard(5);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(records::Fields(*loaded), records::Fields(*game));
+    EXPECT_EQ(loaded->Duration(), 321);
+    EXPECT_EQ(loaded->GetPencils(2, 2), (std::vector<int32_t>{3, 1, 2}));
+    EXPECT_EQ(manager.board->GetCurrentBoard(5), loaded);
+}
+
+TEST_F(StatesTest, ClearingBoardsRemovesOnlyThatMode) {
+    StateManager manager = Restart();
+    manager.board->ClearBoard(3);  // nothing stored: nothing happens
+    EXPECT_TRUE(manager.board->model().boards.empty());
+    manager.board->SaveCurrentBoard(2, records::TutorialGame());
+    manager.board->SaveCurrentBoard(4, records::TutorialGame());
+    manager.board->ClearBoard(2);
+    EXPECT_EQ(manager.board->GetCurrentBoard(2), nullptr);
+    EXPECT_NE(manager.board->GetCurrentBoard(4), nullptr);
+}
+
+TEST_F(StatesTest, AGameOfAnUnknownModeIsNeverHandedOutButStaysStored) {
+    for (int32_t unknown : {0, 1, 8, 9}) {
+        ModeInfo mode;
+        mode.id = unknown;
+        mode.logic = std::make_unique<Sudoku4x4Logic>();
+        {
+            StateManager manager = Restart();
+            manager.board->SaveCurrentBoard(3, std::make_shared<SudokuGame>(mode, Board(4, 4)));
+            manager.Save();
+        }
+        StateManager manager = Restart();
+        EXPECT_EQ(manager.board->GetCurrentBoard(3), nullptr) << unknown;
+        EXPECT_TRUE(manager.board->model().boards.contains(3)) << unknown;
+    }
+}
+
+TEST_F(StatesTest, AnUnreadableRecordLeavesThatStateFreshAndTheOthersLoad) {
+    HighscoreState::Model stored = records::Highscores();
+    _save.SaveHighscore(stored);
+    _store.store.SetString("board", "garbage!");
+    Log::Capture log;
+    StateManager manager = Restart();
+    EXPECT_TRUE(manager.board->model().boards.empty());
+    EXPECT_EQ(manager.highscore->GetHighscores(6).highscores, (std::vector<int32_t>{1000}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[CACHE - board] Load failed. Exception="));
+    // The fresh model replaces the unreadable text at the next save.
+    manager.Save();
+    EXPECT_TRUE(Restart().board->model().boards.empty());
+    EXPECT_NE(_store.store.GetString("board"), "garbage!");
+}
+
+}  // namespace

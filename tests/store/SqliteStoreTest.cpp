@@ -1,0 +1,230 @@
+#include "engine/platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "StoreFixture.h"
+#include "StoreWriterText.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+using engine::Log;
+using engine::LogLevel;
+using engine::SqlitePreferenceStore;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::filesystem::path> AsideFiles(const StoreFolder& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos &&
+            entry.path().extension() != ".sqlite3-wal") {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(SqliteStore, ValuesSurviveReopeningWithTheirKind) {
+    StoreFolder folder;
+    std::string path = folder.File("deep/er/store.sqlite3");  // folders are created
+    const std::string hostile = "a'); DROP TABLE prefs; --\"\n\xe2\x82\xac";
+    {
+        SqlitePreferenceStore store(path);
+        store.SetInt("COIN", 1234);
+        store.SetInt("NEG", -7);
+        store.SetString("board", "QUJD");
+        store.SetString(hostile, hostile);
+        store.SetString("empty", "");
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+        store.SetString("COIN", "replaced by text");
+        store.SetInt("COIN", 99);
+    }
+    SqlitePreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("COIN"), 99);
+    EXPECT_EQ(store.GetString("COIN"), "");  // an integer reads as no text
+    EXPECT_EQ(store.GetInt("NEG"), -7);
+    EXPECT_EQ(store.GetString("board"), "QUJD");
+    EXPECT_EQ(store.GetInt("board"), 0);
+    EXPECT_EQ(store.GetString(hostile), hostile);
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.Values().size(), 5u);
+    store.DeleteAll();
+    EXPECT_TRUE(SqlitePreferenceStore(path).Values().empty());
+}
+
+// Not a database, or a database with damaged pages: the file is kept under
+// a time-stamped name, a warning names both, and a fresh store works.
+TEST(SqliteStore, ADamagedStoreIsSetAsideAndAFreshOneStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"text file", [](const std::string& path) { std::ofstream(path) << "COIN=5\n"; }},
+        {"zeros", [](const std::string& path) { std::ofstream(path) << std::string(8192, '\0'); }},
+        {"damaged pages",
+         [](const std::string& path) {
+             {
+                 SqlitePreferenceStore store(path);
+                 for (int i = 0; i < 200; ++i) {
+                     store.SetString(Key("k", i), std::string(500, 'x'));
+                 }
+             }
+             // Folds the journal in, then scribbles over the table's pages.
+             sqlite3* db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(4096 + 100);
+             file << std::string(3 * 4096, '\x5a');
+         }},
+    };
+    for (const Case& c : cases) {
+        StoreFolder folder;
+        std::string path = folder.File("store.sqlite3");
+        c.damage(path);
+        std::string original = ReadAll(path);
+        Log::Capture log;
+        {
+            SqlitePreferenceStore store(path);
+            EXPECT_EQ(store.GetInt("COIN"), 0) << c.name;
+            store.SetInt("COIN", 5);
+        }
+        std::vector<std::filesystem::path> aside = AsideFiles(folder);
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_TRUE(ReadAll(aside[0].string()) == original) << c.name << ": the file was changed";
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, path + " is damaged")) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, aside[0].string())) << c.name;
+        EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 5) << c.name;
+    }
+}
+
+TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
+    StoreFolder folder;
+    // A folder that cannot be created: its parent is a file.
+    std::ofstream(folder.File("file")) << "x";
+    std::string path = folder.File("file/store.sqlite3");
+    Log::Capture log;
+    SqlitePreferenceStore store(path);
+    for (int i = 0; i < 3; ++i) {
+        store.SetInt("COIN", i);
+        store.SetString("board", "text");
+    }
+    EXPECT_EQ(store.GetInt("COIN"), 2);
+    EXPECT_EQ(store.GetString("board"), "text");
+    EXPECT_FALSE(store.Persisting());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, path));
+}
+
+TEST(SqliteStore, AReadOnlyStoreFileKeepsValuesInMemoryWithOneWarning) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "file permissions do not bind root";
+    }
+    StoreFolder folder;
+    std::string path = folder.File("store.sqlite3");
+    SqlitePreferenceStore(path).SetInt("COIN", 10);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(
+        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        Log::Capture log;
+        SqlitePreferenceStore store(path);
+        EXPECT_EQ(store.GetInt("COIN"), 10);
+        store.SetInt("COIN", 11);
+        store.SetInt("COIN", 12);
+        EXPECT_EQ(store.GetInt("COIN"), 12);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    }
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 10);
+}
+
+// Another running copy of the game holds a write transaction: our writes
+// wait in memory with a clear message, and go out once it is free.
+TEST(SqliteStore, AStoreLockedByAnotherProcessIsNotCorrupted) {
+    StoreFolder folder;
+    std::string path = folder.File("store.sqlite3");
+    SqlitePreferenceStore(path).SetInt("before", 1);
+
+    int locked[2], release[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(release), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs VALUES ('other', 2)",
+                     nullptr, nullptr, nullptr);
+        char byte = 1;
+        (void)!write(locked[1], &byte, 1);
+        (void)!read(release[0], &byte, 1);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    char byte;
+    ASSERT_EQ(read(locked[0], &byte, 1), 1);
+
+    Log::Capture log;
+    SqlitePreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("before"), 1);  // reading goes on under the lock
+    store.SetInt("COIN", 40);
+    store.SetInt("COIN", 41);
+    EXPECT_EQ(store.GetInt("COIN"), 41);
+    EXPECT_FALSE(store.Persisting());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "in use by another running copy of the game"));
+
+    ASSERT_EQ(write(release[1], &byte, 1), 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    store.SetInt("after", 3);  // flushes what waited
+    EXPECT_TRUE(store.Persisting());
+
+    SqlitePreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("COIN"), 41);
+    EXPECT_EQ(reopened.GetInt("after"), 3);
+    EXPECT_FALSE(reopened.HasKey("other"));
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+}
+
+TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
+    StoreFolder folder;
+    std::string error;
+    EXPECT_FALSE(SqlitePreferenceStore::ReadOnly(folder.File("none.sqlite3"), error));
+    EXPECT_NE(error.find("no store at"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("none.sqlite3")));
+    SqlitePreferenceStore(folder.File("s.sqlite3")).SetString("board", "x");
+    auto values = SqlitePreferenceStore::ReadOnly(folder.File("s.sqlite3"), error);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(std::get<std::string>(values->at("board")), "x");
+}
+
+}  // namespace

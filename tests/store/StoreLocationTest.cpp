@@ -1,0 +1,72 @@
+#include "engine/platform/StoreLocation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using engine::StoreLocation;
+
+// Sets or clears the variables that decide the location, and restores them.
+class Environment {
+  public:
+    Environment(const char* store, const char* xdg, const char* home) {
+        Set("SUDOKU_PIZZERIA_STORE", store);
+        Set("XDG_DATA_HOME", xdg);
+        Set("HOME", home);
+    }
+    ~Environment() {
+        for (auto& [name, value] : _saved) {
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        _saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+};
+
+TEST(StoreLocation, OptionThenEnvironmentThenDataHomeThenHome) {
+    struct Case {
+        std::optional<std::string> option;
+        const char* store;
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/o/s.db", "/e/s.db", "/x", "/h", "/o/s.db"},
+        {std::nullopt, "/e/s.db", "/x", "/h", "/e/s.db"},
+        {std::nullopt, "", "/x", "/h", "/x/sudoku-pizzeria/preferences.sqlite3"},
+        {std::nullopt, nullptr, nullptr, "/h",
+         "/h/.local/share/sudoku-pizzeria/preferences.sqlite3"},
+        {std::nullopt, nullptr, "relative", "/h",
+         "/h/.local/share/sudoku-pizzeria/preferences.sqlite3"},
+    };
+    for (const Case& c : cases) {
+        Environment environment(c.store, c.xdg, c.home);
+        EXPECT_EQ(StoreLocation::Resolve(c.option), c.expected);
+    }
+}
+
+TEST(StoreLocation, TakesTheStoreOptionOutOfTheArguments) {
+    std::vector<std::string> arguments = {"dump", "--store", "/a b/s.db", "--x"};
+    EXPECT_EQ(StoreLocation::TakeOption(arguments), "/a b/s.db");
+    EXPECT_EQ(arguments, (std::vector<std::string>{"dump", "--x"}));
+    arguments = {"--store=/s.db"};
+    EXPECT_EQ(StoreLocation::TakeOption(arguments), "/s.db");
+    EXPECT_TRUE(arguments.empty());
+    arguments = {"dump"};
+    EXPECT_EQ(StoreLocation::TakeOption(arguments), std::nullopt);
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--store"}, std::vector<std::string>{"--store="}}) {
+        EXPECT_THROW(StoreLocation::TakeOption(bad), std::invalid_argument);
+    }
+}
+
+}  // namespace
