@@ -51,7 +51,7 @@ def to_gold(c):
     lightness on a gold ramp, lifted so that dark parts still shine."""
     if c in (OUTLINE, "none") or not c.startswith("#"):
         return "#6b3c00" if c == OUTLINE else c
-    lum = 0.4 + 0.6 * luminance(c)
+    lum = 0.45 + 0.55 * luminance(c)
     if lum < 0.65:
         return mix(GOLD_DARK, GOLD_MID, (lum - 0.4) / 0.25)
     return mix(GOLD_MID, GOLD_LIGHT, (lum - 0.65) / 0.35)
@@ -182,6 +182,9 @@ class Svg:
         self.silhouette = []
         self.body = []
         self.shadow = shadow
+        self.turn = 0.0  # degrees the whole drawing is turned about the centre
+        self.zoom = 1.0  # and its scale about the centre
+        self.overlay = []  # drawn last, outside the turn (glints)
 
     # colours and gradients -------------------------------------------------
     def c(self, colour):
@@ -306,9 +309,14 @@ class Svg:
                'viewBox="%s">' % (f(self.w), f(self.h), " ".join(f(v) for v in self.view))]
         if self.defs:
             out.append("<defs>" + "".join(self.defs) + "</defs>")
+        cx, cy = f(self.w / 2), f(self.h / 2)
+        turn = ('<g transform="translate(%s %s) rotate(%s) scale(%s) translate(-%s -%s)">'
+                % (cx, cy, f(self.turn), self.zoom, cx, cy)
+                if self.turn or self.zoom != 1.0 else "<g>")
         if self.shadow and self.silhouette:
             out.append('<g transform="translate(%s %s)" fill="#000000" stroke="#000000" '
                        'opacity="0.2">' % (f(SHADOW[0]), f(SHADOW[1])))
+            out.append(turn)
             for tag, attrs, outline in self.silhouette:
                 a = dict(attrs)
                 a.pop("fill", None)
@@ -317,7 +325,10 @@ class Svg:
                 else:
                     a["stroke"] = "none"
                 out.append(self._el(tag, a))
-            out.append("</g>")
+            out.append("</g></g>")
+        out.append(turn)
         out.extend(self.body)
+        out.append("</g>")
+        out.extend(self.overlay)
         out.append("</svg>\n")
         return "\n".join(out)

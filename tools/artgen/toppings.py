@@ -40,8 +40,8 @@ def dots(s, colour, points, r, opacity=None):
 # --------------------------------------------------------------------------- meat
 
 def bacon(s):
-    c = wave(12, 80, 88, 22, 8, 1.5)
-    s.path(smooth_closed(ribbon_points(c, 13)[::2]), "#c9474b")
+    c = wave(18, 78, 82, 24, 7, 1.5)
+    s.path(smooth_closed(ribbon_points(c, 12)[::2]), "#c9474b")
     s.line(offset_line(c, 5.5)[1:-1], "#f7dcc8", 4.5)
     s.line(offset_line(c, -5.5)[2:-2], "#f7dcc8", 3.5)
     s.line(offset_line(c, -0.5)[3:-3], "#9c2b33", 2.5, opacity=0.7)
@@ -61,13 +61,15 @@ def ham(s):
 
 
 def pepperoni(s):
-    # a thick slice seen from above at a slant: a cupped top and its cut side
-    s.path("M12,44 L12,54 A38,28 0 0 0 88,54 L88,44 Z", "#9e2229", shade=False)
-    s.shape("ellipse", "#d93a3f", cx=50, cy=44, rx=38, ry=28)
-    s.flat("ellipse", "#c52c33", cx=51, cy=46, rx=29, ry=20)
-    dots(s, "#8f1e25", [(36, 40), (60, 36), (64, 52), (44, 54), (52, 44)], 4.2)
-    dots(s, "#f3907a", [(30, 50), (70, 44), (48, 33)], 2.2)
-    s.highlight(30, 32, 9, 4, rot=-25)
+    # two thick slices, one overlapping the other: cupped tops and cut sides
+    for cx, cy, r in ((38, 36, 25), (60, 60, 28)):
+        s.path("M%s,%s L%s,%s A%s,%s 0 0 0 %s,%s L%s,%s Z" % (
+            cx - r, cy, cx - r, cy + 7, r, r * 0.78, cx + r, cy + 7, cx + r, cy), "#9e2229", shade=False)
+        s.shape("ellipse", "#d93a3f", cx=cx, cy=cy, rx=r, ry=r * 0.78)
+        s.flat("ellipse", "#c52c33", cx=cx + 1, cy=cy + 1.5, rx=r * 0.76, ry=r * 0.56)
+        dots(s, "#8f1e25", [(cx - 9, cy - 3), (cx + 7, cy - 7), (cx + 8, cy + 7), (cx - 4, cy + 8)], r * 0.13)
+        dots(s, "#f3907a", [(cx - 13, cy + 6), (cx + 14, cy), (cx, cy - 12)], r * 0.07)
+        s.highlight(cx - r * 0.45, cy - r * 0.45, r * 0.3, r * 0.14, rot=-25)
 
 
 def chorizo(s):
@@ -178,6 +180,8 @@ def black_olive(s):
 
 
 def brocolli(s):
+    s.turn = -22  # a floret lying on its side, unlike the upright toadstool
+    s.zoom = 0.92
     s.path("M40,92 C42,80 42,68 36,58 L64,58 C58,68 58,80 60,92 Z", "#b6d36c")
     s.line([(50, 86), (50, 64)], "#8fb04a", 3, opacity=0.8)
     florets = [circle(28, 46, 16), circle(49, 30, 20), circle(72, 44, 16), circle(40, 56, 12),
@@ -231,6 +235,7 @@ def mushroom(s):
 
 def unusual_mushroom(s):
     # an other-worldly toadstool: a violet dome with pale spots, and a face
+    s.turn = 12
     s.path("M34,56 L32,86 C42,92 58,92 68,86 L66,56 Z", "#f6ead2")
     s.path("M8,60 C8,28 28,10 50,10 C72,10 92,28 92,60 C72,66 28,66 8,60 Z", "#7b3fc4")
     for x, y, r in [(50, 24, 8), (26, 42, 7), (74, 42, 7), (46, 48, 5), (86, 56, 3), (14, 56, 3)]:
@@ -331,7 +336,7 @@ def sweet_corn(s):
 
 
 def bell_pepper(s):
-    body = [(26, 38), (38, 30), (50, 34), (62, 30), (74, 38), (80, 62), (72, 84), (58, 80), (50, 88), (42, 80), (28, 84), (20, 62)]
+    body = [(28, 38), (38, 30), (50, 34), (62, 30), (72, 38), (76, 64), (68, 88), (57, 82), (50, 92), (43, 82), (32, 88), (24, 64)]
     s.path(smooth_closed(body), "#4caf3c")
     s.line([(38, 40), (36, 60), (40, 80)], "#2f8a2a", 3, opacity=0.8)
     s.line([(62, 40), (64, 60), (60, 80)], "#2f8a2a", 3, opacity=0.8)
@@ -393,13 +398,14 @@ def chilli_squid(s):
 
 
 def salmon(s):
-    slab = [(14, 42), (34, 24), (62, 20), (86, 30), (88, 52), (72, 74), (44, 80), (18, 68)]
-    s.path(smooth_closed(slab), "#f28c5c")
-    for k in (0, 1, 2, 3):
-        x = 30 + k * 14
-        s.line([(x - 6, 28 + k), (x + 4, 50), (x - 4, 74 - k)], "#ffe2cc", 3.5)
-    s.line([(22, 70), (44, 78), (70, 72)], "#9aa3ad", 3, opacity=0.8)
-    s.highlight(36, 32, 9, 3, rot=-25, opacity=0.45)
+    # a slab of salmon lying on the slant, pale fat lines across its flesh
+    slab = [(10, 60), (44, 22), (60, 18), (90, 36), (58, 80), (40, 82)]
+    s.path(smooth_closed(slab, tension=0.8), "#f28c5c")
+    for k in range(4):
+        a, b = (22 + k * 13, 50 - k * 12), (46 + k * 12, 74 - k * 11)
+        s.line([a, ((a[0] + b[0]) / 2 + 5, (a[1] + b[1]) / 2 - 2), b], "#ffe2cc", 3.5)
+    s.line([(16, 66), (40, 80), (56, 78)], "#9aa3ad", 3, opacity=0.8)
+    s.highlight(40, 30, 9, 3, rot=-45, opacity=0.45)
 
 
 def anchovy(s):
@@ -564,20 +570,22 @@ def chilli_cheese(s):
 
 
 def gorgonzola(s):
-    chunk = [(16, 40), (30, 20), (52, 24), (66, 14), (86, 30), (82, 56), (88, 70), (66, 86), (40, 80), (20, 84), (12, 62)]
+    # a tall, crumbly chunk with blue-green veins
+    chunk = [(30, 22), (44, 8), (58, 16), (72, 12), (78, 34), (72, 52), (80, 70), (66, 90), (46, 86), (26, 90), (20, 66), (28, 48), (20, 34)]
     s.path(smooth_closed(chunk, tension=0.45), "#f3ead2")
-    for c in ([(22, 44), (32, 40), (38, 48), (50, 44)], [(46, 64), (56, 58), (62, 66), (74, 62)], [(58, 30), (64, 40), (76, 38)], [(26, 70), (34, 66)]):
+    for c in ([(30, 30), (38, 28), (44, 36), (56, 32)], [(34, 62), (44, 56), (50, 64), (64, 60)],
+              [(56, 44), (64, 50), (70, 44)], [(36, 78), (46, 74), (56, 80)]):
         s.line(c, "#5e8d88", 3.5, smooth=False)
-    dots(s, "#4f7e7a", [(40, 32), (70, 50), (30, 58), (56, 76), (76, 72)], 2.6)
-    s.highlight(34, 28, 7, 3, rot=-20, opacity=0.6)
+    dots(s, "#4f7e7a", [(48, 20), (66, 26), (36, 46), (60, 72), (28, 74)], 2.6)
+    s.highlight(40, 18, 6, 3, rot=-20, opacity=0.6)
 
 
 def moose_cheese(s):
     # a cheese wheel half with moose antlers
     for side in (-1, 1):
         x0 = 50 + side * 18
-        a = [(x0, 40), (x0 + side * 10, 30), (x0 + side * 24, 30), (x0 + side * 30, 14), (x0 + side * 24, 18),
-             (x0 + side * 22, 8), (x0 + side * 16, 18), (x0 + side * 12, 6), (x0 + side * 8, 20), (x0 + side * 2, 14), (x0 - side * 2, 32)]
+        a = [(x0, 40), (x0 + side * 10, 30), (x0 + side * 22, 30), (x0 + side * 27, 15), (x0 + side * 24, 18),
+             (x0 + side * 22, 10), (x0 + side * 16, 18), (x0 + side * 12, 9), (x0 + side * 8, 20), (x0 + side * 2, 14), (x0 - side * 2, 32)]
         s.path(smooth_closed(a, tension=0.5), "#8a5a2e")
     s.path("M14,82 C14,50 30,32 50,32 C70,32 86,50 86,82 Z", "#f7b733")
     s.flat("circle", OUTLINE, cx=40, cy=56, r=3)
@@ -600,41 +608,44 @@ def goats_cheese(s):
 
 
 def truffle_slice(s):
-    # a thin slice with a dark knobbly rim and pale marbling
-    s.path(smooth_closed(blob_points(50, 52, 38, 34, n=22, jitter=0.06, seed=4)), "#3d2a1f")
-    s.flat("path", "#8d6a4f", d=smooth_closed(blob_points(50, 52, 31, 27, n=22, jitter=0.05, seed=4)))
-    for c in ([(26, 44), (34, 38), (42, 46), (52, 40), (62, 46), (70, 40)],
-              [(28, 60), (38, 54), (48, 62), (58, 56), (68, 62), (74, 56)],
-              [(40, 30), (48, 34), (58, 28)], [(38, 72), (48, 76), (58, 70)]):
+    # a wide, thin shaving with a dark knobbly rim and pale marbling
+    s.path(smooth_closed(blob_points(50, 52, 42, 24, n=22, jitter=0.07, seed=4, rot=math.radians(18))), "#3d2a1f")
+    s.flat("path", "#8d6a4f", d=smooth_closed(blob_points(50, 52, 35, 18, n=22, jitter=0.05, seed=4, rot=math.radians(18))))
+    for c in ([(24, 40), (34, 46), (44, 42), (54, 52), (64, 52), (76, 62)],
+              [(28, 52), (40, 58), (50, 58), (60, 64), (70, 70)],
+              [(36, 34), (46, 38), (56, 40), (68, 48)]):
         s.line(c, "#f1e2c8", 3)
-    s.highlight(32, 32, 8, 3, rot=-35, opacity=0.4)
+    s.highlight(26, 34, 8, 3, rot=20, opacity=0.4)
 
 
 def strange_egg(s):
-    # a fried egg from somewhere else: pearly white, and a yolk that smiles
-    white = blob_points(50, 54, 40, 34, n=11, jitter=0.14, seed=58)
-    s.path(smooth_closed(white), "#f4eeff", fill=s.radial("#ffffff", "#d9ccf5", 0.4, 0.35, 0.8))
+    # a fried egg from somewhere else: a pearly splash of white, and a yolk
+    # that smiles and hugs itself
+    white = blob_points(50, 54, 42, 36, n=7, jitter=0.24, seed=58)
+    s.path(smooth_closed(white, tension=1.1), "#f4eeff", fill=s.radial("#ffffff", "#d9ccf5", 0.4, 0.35, 0.8))
     s.shape("circle", "#ffb21e", cx=46, cy=48, r=17)
     s.stroke_path("M37,46 Q40,42 43,46", OUTLINE, 2.5)
     s.stroke_path("M49,46 Q52,42 55,46", OUTLINE, 2.5)
     s.stroke_path("M41,53 Q46,58 51,53", OUTLINE, 2.5)
+    s.stroke_path("M31,58 Q40,68 46,60", "#ffb21e", 5)
+    s.stroke_path("M61,58 Q52,68 46,60", "#ffb21e", 5)
     s.flat("ellipse", "#ff7a5a", opacity=0.6, cx=36, cy=52, rx=3, ry=2)
     s.flat("ellipse", "#ff7a5a", opacity=0.6, cx=56, cy=52, rx=3, ry=2)
     s.highlight(40, 40, 5, 3, rot=-30, opacity=0.8)
-    for x, y, r in [(82, 26, 7), (18, 80, 5)]:
+    for x, y, r in [(84, 22, 7), (16, 84, 5)]:
         s.sparkle(x, y, r, colour="#c9b6ff")
 
-
-# ------------------------------------------------------------------ golden ones
 
 def golden(base):
     def draw(s):
         s.pal = to_gold
         base(s)
         s.pal = lambda c: c
+        drawn = len(s.body)
         s.sparkle(84, 16, 10, colour="#fffbe0")
         s.sparkle(14, 84, 6, colour="#fffbe0")
         s.sparkle(88, 82, 4.5, colour="#fffbe0")
+        s.overlay, s.body = s.body[drawn:], s.body[:drawn]
     return draw
 
 
@@ -691,7 +702,7 @@ TOPPINGS = {
     "blowfishSashimi": blowfish_sashimi,
     "mooseCheese": moose_cheese,
     "lobsterTailThermidor": lobster_tail_thermidor,
-    "goldenCheese": golden(swiss_cheese),
+    "goldenCheese": golden(smoked_cheese),
     "goldenShrimp": golden(prawn),
     "goldenCaviar": golden(caviar),
     "spicyMeatball": spicy_meatball,

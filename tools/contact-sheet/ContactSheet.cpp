@@ -33,7 +33,8 @@ struct Surface {
 
 SDL_Surface* Rasterise(const std::string& path, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return nullptr;
+    if (!rw)
+        return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
@@ -54,7 +55,8 @@ void Draw(SDL_Surface* dst, const std::string& name, int x, int y, int w, int h)
 
 void Label(SDL_Surface* dst, TTF_Font* font, const std::string& text, int x, int y, int maxW) {
     SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{40, 30, 25, 255});
-    if (!t) return;
+    if (!t)
+        return;
     SDL_Rect src{0, 0, std::min(t->w, maxW), t->h};
     SDL_Rect r{x, y, src.w, src.h};
     SDL_BlitSurface(t, &src, dst, &r);
@@ -85,7 +87,8 @@ void Board(SDL_Surface* dst, int ox, int oy, int n, const std::vector<std::strin
         for (int j = 0; j < n; ++j) {
             const int w = n == 3 ? kW9[j] : kW4[j];
             Draw(dst,
-                 (n == 3 ? "slice9x9_" : "slice4x4_") + std::to_string(n == 3 ? 3 * i + j : 2 * i + j),
+                 (n == 3 ? "slice9x9_" : "slice4x4_") +
+                     std::to_string(n == 3 ? 3 * i + j : 2 * i + j),
                  x, y, w, h);
             const int left = j == 0 ? 24 : 6, top = i == 0 ? 16 : 2;
             for (int k = 0; k < b; ++k) {
@@ -128,10 +131,14 @@ void Trays(SDL_Surface* dst, int ox, int oy, const std::vector<std::string>& top
         const int p = t / 4;
         for (int k = 0; k < 9; ++k)
             Draw(dst, toppings[i], x + 8 + (k % 3) * (p + 1), y + 8 + (k / 3) * (p + 1), p, p);
-        if (i == 2) Draw(dst, "tray_complete", x + t / 4, y + t / 4, t / 2, t / 2);
-        if (i == 3) Draw(dst, "tray_overlay", x, y, t, t);
-        if (i == 4) Draw(dst, "tray_drop", x + t / 4, y + t / 4, t / 2, t / 2);
-        if (i == 6) Draw(dst, "tray_selected", x, y, t, t);
+        if (i == 2)
+            Draw(dst, "tray_complete", x + t / 4, y + t / 4, t / 2, t / 2);
+        if (i == 3)
+            Draw(dst, "tray_overlay", x, y, t, t);
+        if (i == 4)
+            Draw(dst, "tray_drop", x + t / 4, y + t / 4, t / 2, t / 2);
+        if (i == 6)
+            Draw(dst, "tray_selected", x, y, t, t);
     }
 }
 
@@ -151,7 +158,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(kSprites))
-        if (e.path().extension() == ".svg") names.push_back(e.path().stem().string());
+        if (e.path().extension() == ".svg")
+            names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
 
     const int cellW = 190, cellH = 160, cols = 12;
@@ -178,8 +186,8 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<std::vector<std::string>> sets{
-        {"blackOlive", "brocolli", "ham", "mushroom", "pepperoni", "pineapple", "prawn",
-         "redOnion", "tomato"},
+        {"blackOlive", "brocolli", "ham", "mushroom", "pepperoni", "pineapple", "prawn", "redOnion",
+         "tomato"},
         {"swissCheese", "mozzarellaBall", "squeezyCheese", "smokedCheese", "halloumi",
          "chilliCheese", "gorgonzola", "mooseCheese", "goatsCheese"},
         {"chilliSquid", "chorizo", "jalapeno", "tandooriChicken", "curriedGoat", "firecrackerTofu",
@@ -197,17 +205,16 @@ int main(int argc, char** argv) {
         {"goldenCheese", "goldenShrimp", "goldenCaviar", "lobsterTailThermidor", "goldenOlive",
          "goldenTomato", "goldenPepperoni", "unusualMushroom", "strangeEgg"},
     };
-    const std::vector<TileMark> states{{4, 4, "tile_selected"}, {4, 0, "tile_highlight"},
-                                       {4, 8, "tile_highlight"}, {0, 4, "tile_highlight"},
-                                       {8, 4, "tile_highlight"}, {3, 3, "tile_highlight"},
-                                       {5, 5, "tile_highlight"}, {1, 4, "tile_conflict"},
-                                       {6, 2, "tile_conflict"}};
+    const std::vector<TileMark> states{
+        {4, 4, "tile_selected"},  {4, 0, "tile_highlight"}, {4, 8, "tile_highlight"},
+        {0, 4, "tile_highlight"}, {8, 4, "tile_highlight"}, {3, 3, "tile_highlight"},
+        {5, 5, "tile_highlight"}, {1, 4, "tile_conflict"},  {6, 2, "tile_conflict"}};
 
     int y = spritesH;
     Label(sheet.s, font, "9x9 empty", 10, y, 200);
     Board(sheet.s, 10, y + 16, 3, {}, {});
-    Label(sheet.s, font, "9x9 filled, selected tile with its highlights, two conflicts", boardW + 20,
-          y, 400);
+    Label(sheet.s, font, "9x9 filled, selected tile with its highlights, two conflicts",
+          boardW + 20, y, 400);
     Board(sheet.s, boardW + 20, y + 16, 3, sets[0], states);
     Trays(sheet.s, boardW + 20, y + 500, sets[0]);
     Label(sheet.s, font, "4x4 empty", 2 * boardW + 30, y, 200);
