@@ -181,7 +181,7 @@ void Scene::RunFixedSteps() {
     if (_time - _fixedTime > maximumDeltaTime + fixed) {
         _fixedTime = _time - maximumDeltaTime;
     }
-    while (_fixedTime + fixed <= _time + 1e-9) {
+    while (_fixedTime + fixed <= _time + 1e-6) {  // a microsecond of rounding slack
         _fixedTime += fixed;
         ++_fixedStepCount;
         std::vector<Component*> all;

@@ -52,10 +52,10 @@ void SceneDriver::Advance(float seconds) {
     // Counted in whole frames so that rounding never adds a sliver of a
     // frame at the end.
     const double frames = static_cast<double>(seconds) / _frameSeconds;
-    const int whole = static_cast<int>(std::floor(frames + 1e-6));
+    const int whole = static_cast<int>(std::floor(frames + 1e-4));
     Frame(whole);
     const float rest = seconds - static_cast<float>(whole) * _frameSeconds;
-    if (rest > 1e-6f) {
+    if (rest > _frameSeconds * 1e-4f) {
         _clock.Advance(rest);
         _scene.Step(rest);
     }

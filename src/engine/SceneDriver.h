@@ -38,8 +38,9 @@ class SceneDriver {
     void FixedSteps(int count);
 
     // An object by path from the top of the tree ("Canvas/Board/Tile"), by
-    // path below the canvas ("Board/Tile"), or else the first object in tree
-    // order with that name. Null when none.
+    // path below the canvas ("Board/Tile"), or by name alone: the nearest
+    // one, an object's children before their own descendants. Null when
+    // none.
     SceneObject* Find(std::string_view nameOrPath) const;
     // As Find, but a test failure names what was missing (answers null).
     SceneObject* Require(std::string_view nameOrPath) const;

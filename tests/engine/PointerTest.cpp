@@ -1,0 +1,304 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/PointerEvents.h"
+#include "engine/RectMask.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneDriver.h"
+#include "engine/Text.h"
+
+using engine::SceneDriver;
+using engine::SceneObject;
+using engine::Vector2;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Writes every pointer event it gets as "<object>.<event>".
+struct Probe : engine::Component,
+               engine::IPointerDownHandler,
+               engine::IPointerUpHandler,
+               engine::IPointerClickHandler,
+               engine::IPointerExitHandler,
+               engine::IBeginDragHandler,
+               engine::IDragHandler,
+               engine::IEndDragHandler,
+               engine::IDropHandler {
+    std::vector<std::string>* journal = nullptr;
+    bool drops = true, drags = true;
+    Vector2 lastPosition;
+
+    void Note(const char* what, const engine::PointerEventData& e) {
+        journal->push_back(sceneObject()->name + "." + what);
+        lastPosition = e.position;
+    }
+    void OnPointerDown(const engine::PointerEventData& e) override { Note("Down", e); }
+    void OnPointerUp(const engine::PointerEventData& e) override { Note("Up", e); }
+    void OnPointerClick(const engine::PointerEventData& e) override { Note("Click", e); }
+    void OnPointerExit(const engine::PointerEventData& e) override { Note("Exit", e); }
+    void OnBeginDrag(const engine::PointerEventData& e) override {
+        if (drags) {
+            Note("BeginDrag", e);
+        }
+    }
+    void OnDrag(const engine::PointerEventData&) override {}
+    void OnEndDrag(const engine::PointerEventData& e) override {
+        if (drags) {
+            Note("EndDrag", e);
+        }
+    }
+    void OnDrop(const engine::PointerEventData& e) override {
+        if (drops) {
+            Note("Drop", e);
+        }
+    }
+};
+
+// Only down, up, click, drop and end of drag, to read release orders.
+struct ReleaseProbe : engine::Component,
+                      engine::IPointerDownHandler,
+                      engine::IPointerUpHandler,
+                      engine::IPointerClickHandler,
+                      engine::IBeginDragHandler,
+                      engine::IEndDragHandler,
+                      engine::IDropHandler {
+    std::vector<std::string>* journal = nullptr;
+    void Note(const char* what) { journal->push_back(sceneObject()->name + "." + what); }
+    void OnPointerDown(const engine::PointerEventData&) override { Note("Down"); }
+    void OnPointerUp(const engine::PointerEventData&) override { Note("Up"); }
+    void OnPointerClick(const engine::PointerEventData&) override { Note("Click"); }
+    void OnBeginDrag(const engine::PointerEventData&) override { Note("BeginDrag"); }
+    void OnEndDrag(const engine::PointerEventData&) override { Note("EndDrag"); }
+    void OnDrop(const engine::PointerEventData&) override { Note("Drop"); }
+};
+
+// Press, release, click and exit only: an element that is no drag handler.
+struct PressProbe : engine::Component,
+                    engine::IPointerDownHandler,
+                    engine::IPointerUpHandler,
+                    engine::IPointerClickHandler,
+                    engine::IPointerExitHandler {
+    std::vector<std::string>* journal = nullptr;
+    void Note(const char* what) { journal->push_back(sceneObject()->name + "." + what); }
+    void OnPointerDown(const engine::PointerEventData&) override { Note("Down"); }
+    void OnPointerUp(const engine::PointerEventData&) override { Note("Up"); }
+    void OnPointerClick(const engine::PointerEventData&) override { Note("Click"); }
+    void OnPointerExit(const engine::PointerEventData&) override { Note("Exit"); }
+};
+
+struct PointerTest : ::testing::Test {
+    // Declared first so that it outlives the scene, whose hooks still write to it.
+    std::vector<std::string> journal;
+    SceneDriver driver{400, 800};
+
+    // A 100 × 100 image centred `offset` from the middle of the screen.
+    SceneObject* Element(const char* name, Vector2 offset, SceneObject* parent = nullptr) {
+        SceneObject* o = SceneObject::Create(name, parent ? parent : driver.canvas());
+        o->rectTransform()->SetSizeDelta({100, 100});
+        o->rectTransform()->SetAnchoredPosition(offset);
+        o->AddComponent<engine::Image>();
+        return o;
+    }
+    Probe* WithProbe(SceneObject* o) {
+        auto* p = o->AddComponent<Probe>();
+        p->journal = &journal;
+        return p;
+    }
+    static constexpr Vector2 MIDDLE{200, 400};
+};
+
+TEST_F(PointerTest, ATapIsPressReleaseAndClickOnTheSameElement) {
+    Probe* p = WithProbe(Element("A", {0, 0}));
+    driver.Tap(MIDDLE + Vector2{5, -7});
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Up", "A.Click"));
+    EXPECT_EQ(p->lastPosition, Vector2(205, 393)) << "screen pixels, y up";
+}
+
+TEST_F(PointerTest, AMoveBelowTheDragThresholdIsStillAClick) {
+    WithProbe(Element("A", {0, 0}));
+    driver.Drag(MIDDLE, MIDDLE + Vector2{9, 0}, 3);
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Up", "A.Click"));
+}
+
+TEST_F(PointerTest, ADragReleasesWithUpThenDropAtTheTargetThenEndAtTheSourceAndNoClick) {
+    SceneObject* a = Element("A", {-100, 0});
+    SceneObject* b = Element("B", {100, 0});
+    for (SceneObject* o : {a, b}) {
+        o->AddComponent<ReleaseProbe>()->journal = &journal;
+    }
+    driver.Drag(a, b);
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.BeginDrag", "A.Up", "B.Drop", "A.EndDrag"));
+
+    // Released back over its own source: a drop there, still no click.
+    journal.clear();
+    driver.Drag(SceneDriver::CenterOf(a), SceneDriver::CenterOf(a) + Vector2{0, 30});
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.BeginDrag", "A.Up", "A.Drop", "A.EndDrag"));
+}
+
+TEST_F(PointerTest, TheDropGoesToTheNearestAncestorThatAcceptsIt) {
+    SceneObject* source = Element("Source", {-100, 0});
+    SceneObject* board = Element("Board", {100, 0});
+    board->rectTransform()->SetSizeDelta({200, 200});
+    SceneObject* cell = Element("Cell", {0, 0}, board);  // an image with no handler
+    WithProbe(source);
+    WithProbe(board);
+    driver.Drag(source, cell);
+    EXPECT_THAT(journal, ElementsAre("Source.Down", "Source.BeginDrag", "Source.Exit", "Source.Up",
+                                     "Board.Drop", "Source.EndDrag"));
+
+    // Released over nothing: only the end of the drag.
+    journal.clear();
+    driver.Drag(SceneDriver::CenterOf(source), {10, 10});
+    EXPECT_THAT(journal, ElementsAre("Board.Exit", "Source.Down", "Source.BeginDrag", "Source.Exit",
+                                     "Source.Up", "Source.EndDrag"));
+}
+
+TEST_F(PointerTest, LeavingAPressedElementExitsItAndLosesTheClick) {
+    // With no drag handler, moving far is no drag: the press just follows
+    // the pointer out and back.
+    Element("A", {0, 0})->AddComponent<PressProbe>()->journal = &journal;
+    driver.Press(MIDDLE);
+    driver.MoveTo(MIDDLE + Vector2{150, 0});
+    driver.MoveTo(MIDDLE);
+    driver.Release(MIDDLE);
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Exit", "A.Up", "A.Click"));
+
+    journal.clear();
+    driver.Press(MIDDLE);
+    driver.Release(MIDDLE + Vector2{150, 0});
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Up", "A.Exit")) << "released elsewhere";
+}
+
+TEST_F(PointerTest, ADragTakesOverAPressOnAButtonInsideTheDraggedList) {
+    SceneObject* list = Element("List", {0, 0});
+    list->rectTransform()->SetSizeDelta({300, 100});
+    list->AddComponent<ReleaseProbe>()->journal = &journal;
+    SceneObject* entry = Element("Entry", {0, 0}, list);
+    int clicks = 0;
+    entry->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    entry->AddComponent<PressProbe>()->journal = &journal;
+    driver.Drag(MIDDLE, MIDDLE + Vector2{100, 0});
+    EXPECT_THAT(journal, ElementsAre("Entry.Down", "List.BeginDrag", "Entry.Up", "Entry.Exit",
+                                     "List.Drop", "List.EndDrag"));
+    EXPECT_EQ(clicks, 0);
+    driver.Tap(MIDDLE);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AButtonClicksOnlyWhenInteractable) {
+    SceneObject* o = Element("Play", {0, 0});
+    auto* button = o->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    driver.Tap("Play");
+    button->interactable = false;
+    driver.Tap("Play");
+    EXPECT_EQ(clicks, 1);
+}
+
+// What the pointer hits at the middle of the screen, where a back element
+// and a front element overlap, with the front one changed per case.
+struct RaycastCase {
+    const char* what;
+    void (*change)(SceneObject* front, SceneObject* holder);
+    const char* expected;
+};
+
+class RaycastTest : public PointerTest, public ::testing::WithParamInterface<RaycastCase> {};
+
+TEST_P(RaycastTest, HitsTheFrontMostElementThatCatchesThePointer) {
+    Element("Back", {0, 0});
+    SceneObject* holder = SceneObject::Create("Holder", driver.canvas());
+    holder->rectTransform()->SetSizeDelta({100, 100});
+    SceneObject* front = Element("Front", {0, 0}, holder);
+    GetParam().change(front, holder);
+    driver.Frame();
+    const SceneObject* hit = driver.scene().Raycast(MIDDLE);
+    EXPECT_STREQ(hit ? hit->name.c_str() : "nothing", GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RaycastTest,
+    ::testing::Values(
+        RaycastCase{"later sibling is in front", [](SceneObject*, SceneObject*) {}, "Front"},
+        RaycastCase{"moved behind", [](SceneObject*, SceneObject* h) { h->SetAsFirstSibling(); },
+                    "Back"},
+        RaycastCase{"not a raycast target",
+                    [](SceneObject* f, SceneObject*) {
+                        f->GetComponent<engine::Image>()->raycastTarget = false;
+                    },
+                    "Back"},
+        RaycastCase{"inactive", [](SceneObject* f, SceneObject*) { f->SetActive(false); }, "Back"},
+        RaycastCase{"image disabled",
+                    [](SceneObject* f, SceneObject*) {
+                        f->GetComponent<engine::Image>()->SetEnabled(false);
+                    },
+                    "Back"},
+        RaycastCase{"group lets the pointer through",
+                    [](SceneObject*, SceneObject* h) {
+                        h->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                    },
+                    "Back"},
+        RaycastCase{
+            "a transparent group still blocks",
+            [](SceneObject*, SceneObject* h) { h->AddComponent<engine::CanvasGroup>()->alpha = 0; },
+            "Front"},
+        RaycastCase{"inner group ignores the outer one",
+                    [](SceneObject* f, SceneObject* h) {
+                        h->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+                        f->AddComponent<engine::CanvasGroup>()->ignoreParentGroups = true;
+                    },
+                    "Front"},
+        RaycastCase{"clipped away by a mask",
+                    [](SceneObject*, SceneObject* h) {
+                        h->rectTransform()->SetAnchoredPosition({0, 200});
+                        h->AddComponent<engine::RectMask>();
+                        // Front is moved back over the middle, outside the mask.
+                        h->GetChild(0)->rectTransform()->SetAnchoredPosition({0, -200});
+                    },
+                    "Back"},
+        RaycastCase{"mask disabled",
+                    [](SceneObject*, SceneObject* h) {
+                        h->rectTransform()->SetAnchoredPosition({0, 200});
+                        h->AddComponent<engine::RectMask>()->SetEnabled(false);
+                        h->GetChild(0)->rectTransform()->SetAnchoredPosition({0, -200});
+                    },
+                    "Front"},
+        RaycastCase{"a tall bar over the point",
+                    [](SceneObject* f, SceneObject*) {
+                        f->rectTransform()->SetSizeDelta({10, 300});
+                        f->rectTransform()->SetAnchoredPosition({0, 60});
+                    },
+                    "Front"},
+        RaycastCase{"the bar turned flat above the point",
+                    [](SceneObject* f, SceneObject*) {
+                        f->rectTransform()->SetSizeDelta({10, 300});
+                        f->rectTransform()->SetAnchoredPosition({0, 60});
+                        f->rectTransform()->SetLocalEulerAngles({0, 0, 90});
+                    },
+                    "Back"},
+        RaycastCase{"texts catch only when asked",
+                    [](SceneObject* f, SceneObject*) {
+                        engine::Destroy(f->GetComponent<engine::Image>());
+                        f->AddComponent<engine::Text>()->text = "label";
+                    },
+                    "Back"}));
+
+TEST_F(PointerTest, AnOverlayThatCatchesThePointerSwallowsTapsUntilItStops) {
+    SceneObject* button = Element("Button", {0, 0});
+    WithProbe(button);
+    SceneObject* overlay = Element("Overlay", {0, 0});
+    overlay->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    overlay->rectTransform()->SetSizeDelta({0, 0});
+    driver.Tap(MIDDLE);
+    EXPECT_THAT(journal, IsEmpty());
+    overlay->GetComponent<engine::Image>()->raycastTarget = false;
+    driver.Tap(MIDDLE);
+    EXPECT_THAT(journal, ElementsAre("Button.Down", "Button.Up", "Button.Click"));
+}
+
+}  // namespace
