@@ -28,8 +28,8 @@ SLICES9 = ([159, 141, 159], [159, 145, 159])
 SLICES4 = ([159, 141], [159, 145])
 
 # A round pizza that still reaches under the corner tiles of the grid.
-ROUNDNESS = 3.0
-CRUST, SAUCE, CHEESE = "#e3a55c", "#c63b2b", "#ffd36b"
+ROUNDNESS = 3.4
+CRUST, SAUCE, CHEESE = "#e3a55c", "#c63b2b", "#fde09a"
 
 
 def superellipse(cx, cy, a, b, n, count=72, wobble=0.0, seed=0):
@@ -72,7 +72,7 @@ def pizza(svg, W, H, seed, view):
     cheese = superellipse(cx, cy - 3, a - 25, b - 27, ROUNDNESS - 0.2, count=96, wobble=0.018, seed=seed)
     svg.raw('<path d="%s" fill="%s"/>' % (
         smooth_closed(cheese),
-        svg.linear_user([(0, "#ffe49a"), (0.5, CHEESE), (1, "#f2b64a")], 0, 0, W, H)))
+        svg.linear_user([(0, "#fff0c8"), (0.5, CHEESE), (1, "#f3c46e")], 0, 0, W, H)))
     # melted patches and a few browned bubbles, kept calm under the toppings
     rnd = random.Random(seed + 1)
     for _ in range(int(W * H / 2600)):
@@ -81,7 +81,7 @@ def pizza(svg, W, H, seed, view):
             rnd.random(), rnd.random()
             continue
         if rnd.random() < 0.75:
-            svg.raw('<path d="%s" fill="#fff0c0" opacity="0.55"/>' % smooth_closed(
+            svg.raw('<path d="%s" fill="#fff8e4" opacity="0.6"/>' % smooth_closed(
                 blob_points(x, y, rnd.uniform(8, 16), rnd.uniform(5, 10), n=7, jitter=0.25,
                             seed=int(x * 7 + y))))
         else:
@@ -129,7 +129,7 @@ def tiles():
         '<circle cx="82" cy="25" r="2.8" fill="#ffffff"/>')
     return {
         "tile_normal": tile("#fff6e0", 0.3, "#7a4a20", 0.3, 3),
-        "tile_highlight": tile("#cfeeff", 0.55, "#3f8fd0", 0.7, 3.5),
+        "tile_highlight": tile("#a9dcff", 0.6, "#3f8fd0", 0.8, 3.5),
         "tile_selected": tile("#ffffff", 0.6, "#1f5fc8", 1, 8,
                               '<rect x="11" y="11" width="78" height="78" rx="13" fill="none" '
                               'stroke="#ffffff" stroke-width="3"/>'),
@@ -310,15 +310,16 @@ def tablecloth(w, h, square):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
             '<defs><linearGradient id="base" x1="0" y1="0" x2="1" y2="1">'
             '<stop offset="0" stop-color="#fff7e8"/><stop offset="1" stop-color="#f6dcc0"/></linearGradient>'
-            '<radialGradient id="light" cx="0.3" cy="0.25" r="0.9">'
+            '<radialGradient id="light" gradientUnits="userSpaceOnUse" cx="%d" cy="%d" r="%d">'
             '<stop offset="0" stop-color="#fffaf0" stop-opacity="0.55"/>'
             '<stop offset="0.6" stop-color="#fffaf0" stop-opacity="0"/>'
             '<stop offset="1" stop-color="#7a2a10" stop-opacity="0.18"/></radialGradient></defs>'
             '<rect width="%d" height="%d" fill="url(#base)"/>'
-            '<path d="%s" fill="#e8685a" fill-opacity="0.16"/>'
+            '<path d="%s" fill="#e8685a" fill-opacity="0.14"/>'
             '<path d="%s" fill="#ffffff" fill-opacity="0.25"/>'
             '<rect width="%d" height="%d" fill="url(#light)"/></svg>\n'
-            % (w, h, w, h, w, h, "".join(rows), "".join(stripes), w, h))
+            % (w, h, w, h, w * 0.3, h * 0.25, max(w, h) * 0.9, w, h, "".join(rows),
+               "".join(stripes), w, h))
 
 
 def wood(w, h, plank):
@@ -326,7 +327,7 @@ def wood(w, h, plank):
     rnd = random.Random(w)
     parts = []
     for i, x in enumerate(range(0, w, plank)):
-        tone = ["#b27843", "#a86f3c", "#b98049", "#ad733f"][i % 4]
+        tone = ["#9c6434", "#935d2f", "#a36c3a", "#975f31"][i % 4]
         parts.append('<rect x="%d" y="0" width="%d" height="%d" fill="%s"/>' % (x, plank, h, tone))
         for _ in range(5):
             gx = x + rnd.uniform(10, plank - 10)
@@ -339,12 +340,12 @@ def wood(w, h, plank):
             parts.append('<ellipse cx="%s" cy="%s" rx="7" ry="11" fill="none" stroke="#6e4019" '
                          'stroke-width="2" opacity="0.3"/>' % (f(kx), f(ky)))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-            '<defs><radialGradient id="light" cx="0.35" cy="0.3" r="0.85">'
+            '<defs><radialGradient id="light" gradientUnits="userSpaceOnUse" cx="%d" cy="%d" r="%d">'
             '<stop offset="0" stop-color="#ffe7c2" stop-opacity="0.3"/>'
             '<stop offset="0.55" stop-color="#ffe7c2" stop-opacity="0"/>'
             '<stop offset="1" stop-color="#2a1206" stop-opacity="0.45"/></radialGradient></defs>'
             '%s<rect width="%d" height="%d" fill="url(#light)"/></svg>\n'
-            % (w, h, w, h, "".join(parts), w, h))
+            % (w, h, w, h, w * 0.35, h * 0.3, max(w, h) * 0.85, "".join(parts), w, h))
 
 
 # ------------------------------------------------------------------ logo
@@ -405,7 +406,7 @@ def word(text, x, y, size, colour, arch, gap=0.16):
 
 
 def logo():
-    s = Svg(640, 420, shadow=False)
+    s = Svg(640, 450, shadow=False)
     # a small whole pizza cut into a three by three grid
     cx, cy, r = 320, 150, 120
     s.raw('<circle cx="%d" cy="%d" r="%d" fill="#000000" opacity="0.2"/>' % (cx + 5, cy + 7, r))
@@ -422,8 +423,8 @@ def logo():
         s.raw('<circle cx="%d" cy="%d" r="15" fill="%s" stroke="%s" stroke-width="4"/>' % (cx + x, cy + y, s.lit(col, 0.35, 0.2), OUTLINE))
         s.raw('<ellipse cx="%d" cy="%d" rx="5" ry="3" fill="#ffffff" opacity="0.55"/>' % (cx + x - 5, cy + y - 6))
     s.raw('<path d="M%d,%d A%d,%d 0 0 1 %d,%d" fill="none" stroke="#ffffff" stroke-width="5" opacity="0.4" stroke-linecap="round"/>' % (cx - 100, cy - 40, r - 8, r - 8, cx - 40, cy - 100))
-    s.raw(word("SUDOKU", 320, 292, 74, "#e53935", arch=-14))
-    s.raw(word("PIZZERIA", 320, 382, 56, "#ffb300", arch=10))
+    s.raw(word("SUDOKU", 320, 300, 74, "#e53935", arch=-14))
+    s.raw(word("PIZZERIA", 320, 392, 56, "#ffb300", arch=10))
     return s.text()
 
 
