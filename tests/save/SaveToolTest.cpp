@@ -1,0 +1,183 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+#include "puzzle/Modes.h"
+#include "puzzle/SudokuGame.h"
+#include "state/Flags.h"
+#include "state/Save.h"
+#include "state/StateManager.h"
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the inspector with the arguments and `input` on standard input.
+ToolRun Tool(const std::string& arguments, const std::string& input = "") {
+    char folder[] = "/tmp/sp-save-tool-XXXXXX";
+    std::string dir = mkdtemp(folder);
+    std::ofstream(dir + "/in") << input;
+    std::string command = std::string(SAVE_TOOL) + " " + arguments + " < " + dir + "/in > " + dir +
+                          "/out 2> " + dir + "/err";
+    ToolRun run;
+    int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    run.out = read(dir + "/out");
+    run.err = read(dir + "/err");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+class SaveToolTest : public ::testing::Test {
+  protected:
+    SaveToolTest() {
+        char folder[] = "/tmp/sp-save-XXXXXX";
+        _dir = mkdtemp(folder);
+        _path = _dir + "/preferences.sqlite3";
+    }
+    ~SaveToolTest() override { std::filesystem::remove_all(_dir); }
+
+    // A store as the game leaves it: a Medium grid in progress with marks,
+    // best times of two modes, coins and a flag.
+    void WriteGameStore() {
+        Modes::Initialize();
+        engine::SqlitePreferenceStore store(_path);
+        engine::PreferenceStore::Use use(store);
+        Save save("default-save");
+        StateManager manager;
+        manager.Load(save);
+        Board clues(9, 9);
+        clues(0, 0) = 5;
+        clues(4, 4) = 9;
+        clues(8, 1) = 3;
+        auto game = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_MEDIUM), clues);
+        game->Set(1, 0, 7);
+        game->AddPencil(2, 0, 4);
+        game->AddPencil(2, 0, 1);
+        game->SetDuration(754);
+        manager.board->SaveCurrentBoard(Modes::SUDOKU_9x9_MEDIUM, game);
+        manager.highscore->SubmitHighscore(4, 300);
+        manager.highscore->SubmitHighscore(4, 250);
+        manager.highscore->SubmitHighscore(3, 185);
+        manager.SetInt(Flags::COIN, 1250);
+        manager.SetFlag(Flags::TUTORIAL_1);
+        manager.Save();
+    }
+
+    std::string _dir;
+    std::string _path;
+};
+
+TEST_F(SaveToolTest, DumpShowsEveryKeyAndTheRecordsAsJson) {
+    WriteGameStore();
+    ToolRun run = Tool("dump --store " + _path);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    for (const char* expected : {
+             "default-save/COIN = 1250\n",
+             "default-save/TUTORIAL_1 = 1\n",
+             "board = {\n  \"boards\": {\n    \"4\": {\n",
+             "\"_board\": [\n        [5, 0, 0, 0, 0, 0, 0, 0, 0],\n        [7, 0,",
+             "\"_pencil\": [\n        [[], [], [], [], [], [], [], [], []],",
+             "[[4, 1], [], [], [], [], [], [], [], []]",
+             "\"_modeId\": 4,\n      \"_duration\": 754\n",
+             "\"4\": {\n      \"modeId\": 4,\n      \"highscores\": [250, 300]\n",
+             "\"highscores\": [185]",
+         }) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
+    }
+}
+
+TEST_F(SaveToolTest, DumpNeverWritesTheStore) {
+    WriteGameStore();
+    auto before = std::filesystem::last_write_time(_path);
+    auto size = std::filesystem::file_size(_path);
+    EXPECT_EQ(Tool("dump --store " + _path).status, 0);
+    EXPECT_EQ(std::filesystem::last_write_time(_path), before);
+    EXPECT_EQ(std::filesystem::file_size(_path), size);
+}
+
+TEST_F(SaveToolTest, AnUnreadableRecordIsAnErrorAndTheRestIsStillShown) {
+    {
+        engine::SqlitePreferenceStore store(_path);
+        store.SetString("board", "AAEAAAD/////AQAAAAAAAAAM");
+        store.SetString("highscore", "not base64");
+        store.SetInt("default-save/COIN", 3);
+        store.SetString("note", "a \"quoted\" text");
+    }
+    ToolRun run = Tool("dump --store " + _path);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("board = (unreadable record: truncated stream"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("highscore = (unreadable record: invalid Base64 length 10"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("default-save/COIN = 3\n"), std::string::npos);
+    EXPECT_NE(run.out.find("note = \"a \\\"quoted\\\" text\"\n"), std::string::npos);
+    EXPECT_NE(run.err.find("sudoku-pizzeria-save: board: truncated stream"), std::string::npos);
+}
+
+TEST_F(SaveToolTest, DecodeReadsOneRecordFromStandardInput) {
+    WriteGameStore();
+    std::string record = engine::SqlitePreferenceStore(_path).GetString("highscore");
+    ToolRun run = Tool("decode", record + "\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\n  \"modeHighscore\": {\n    \"3\": {\n      \"modeId\": 3,\n"
+              "      \"highscores\": [185]\n    },\n    \"4\": {\n      \"modeId\": 4,\n"
+              "      \"highscores\": [250, 300]\n    }\n  }\n}\n");
+    ToolRun bad = Tool("decode", "Zm9v!");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("invalid Base64 length 5"), std::string::npos) << bad.err;
+}
+
+TEST_F(SaveToolTest, UsageErrorsAndAMissingStoreEndWithStatusTwo) {
+    struct Case {
+        std::string arguments;
+        int status;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"--help", 0, "Usage: sudoku-pizzeria-save dump [--store PATH]"},
+        {"--version", 0, "sudoku-pizzeria-save " SP_VERSION "\n"},
+        {"", 2, "Usage:"},
+        {"frobnicate", 2, "Usage:"},
+        {"dump --store", 2, "--store needs a file path"},
+        {"dump --store " + _dir + "/none.sqlite3", 2, "no store at"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Tool(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_NE((run.out + run.err).find(c.output), std::string::npos)
+            << c.arguments << ": " << run.out << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(_dir + "/none.sqlite3"));
+}
+
+TEST_F(SaveToolTest, TheEnvironmentVariableNamesTheStore) {
+    WriteGameStore();
+    setenv("SUDOKU_PIZZERIA_STORE", _path.c_str(), 1);
+    ToolRun named = Tool("dump");
+    unsetenv("SUDOKU_PIZZERIA_STORE");
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(named.out.find("# store " + _path), std::string::npos);
+}
+
+}  // namespace
