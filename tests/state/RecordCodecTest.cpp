@@ -50,6 +50,7 @@ TEST(RecordGolden, EncodingMatchesTheCheckedInBytes) {
 }
 
 TEST(RecordGolden, CheckedInBytesDecodeToTheirRecords) {
+    Modes::Initialize();
     auto highscore =
         RecordCodec::Decode<HighscoreState::Model>(ReadFile(GoldenPath("highscore.bin")));
     ASSERT_TRUE(highscore);
@@ -65,6 +66,7 @@ TEST(RecordGolden, CheckedInBytesDecodeToTheirRecords) {
 }
 
 TEST(RecordCodec, GameRoundTripKeepsValuesCluesMarksInOrderAndDuration) {
+    Modes::Initialize();
     auto game = records::TutorialGame();
     auto decoded = RecordCodec::Decode<BoardState::Model>(RecordCodec::Encode(records::Board4x4()));
     ASSERT_TRUE(decoded);
