@@ -9,6 +9,7 @@ namespace engine {
 // Where and how a graphic is drawn this frame.
 struct DrawContext {
     Matrix localToScreen;  // the element's local units to screen pixels
+    Rect rect;             // the element's rectangle in local units (RectTransform::rect())
     float alpha = 1;       // product of the enclosing group alphas
     ClipRect clip;         // intersection of the enclosing clipping masks
 };

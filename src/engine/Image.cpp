@@ -13,7 +13,7 @@ void Image::Draw(const DrawContext& context, DrawList& out) const {
     if (quad.color.a <= 0) {
         return;
     }
-    const Rect r = rectTransform()->rect();
+    const Rect& r = context.rect;
     const Vector3 local[4] = {{r.x, r.y, 0},
                               {r.x, r.y + r.height, 0},
                               {r.x + r.width, r.y + r.height, 0},

@@ -21,7 +21,10 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    const Rect parent = parentRect();
+    return RectWithin(parentRect());
+}
+
+Rect RectTransform::RectWithin(const Rect& parent) const {
     const Vector2 size = Vector2::Scale(parent.size(), _anchorMax - _anchorMin) + _sizeDelta;
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
@@ -56,7 +59,10 @@ void RectTransform::SetSize(int axis, float size) {
 }
 
 Vector3 RectTransform::localPosition() const {
-    const Rect parent = parentRect();
+    return LocalPositionWithin(parentRect());
+}
+
+Vector3 RectTransform::LocalPositionWithin(const Rect& parent) const {
     const Vector2 anchorPoint =
         parent.min() + Vector2::Scale(parent.size(), Vector2::Lerp(_anchorMin, _anchorMax, _pivot));
     const Vector2 p = anchorPoint + _anchoredPosition;
@@ -74,7 +80,11 @@ void RectTransform::SetLocalEulerAngles(Vector3 degrees) {
 }
 
 Matrix RectTransform::localMatrix() const {
-    return Matrix::TRS(localPosition(), _localRotation, _localScale);
+    return LocalMatrixWithin(parentRect());
+}
+
+Matrix RectTransform::LocalMatrixWithin(const Rect& parent) const {
+    return Matrix::TRS(LocalPositionWithin(parent), _localRotation, _localScale);
 }
 
 Matrix RectTransform::localToWorld() const {
@@ -128,7 +138,14 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Rect RectTransform::screenRect() const {
-    const auto corners = GetWorldCorners();
+    return BoundsOf(rect(), localToWorld());
+}
+
+Rect RectTransform::BoundsOf(const Rect& r, const Matrix& m) {
+    const Vector3 corners[4] = {m.MultiplyPoint({r.x, r.y, 0}),
+                                m.MultiplyPoint({r.x, r.y + r.height, 0}),
+                                m.MultiplyPoint({r.x + r.width, r.y + r.height, 0}),
+                                m.MultiplyPoint({r.x + r.width, r.y, 0})};
     Vector2 lo{corners[0].x, corners[0].y};
     Vector2 hi = lo;
     for (const auto& c : corners) {

@@ -76,8 +76,16 @@ class RectTransform final : public Component {
     // Whether a screen point falls inside the (possibly rotated) rectangle.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
 
+    // The same as rect() and the local transform, given the parent's
+    // rectangle: lets a walk down the tree compute each level once.
+    Rect RectWithin(const Rect& parentRect) const;
+    Matrix LocalMatrixWithin(const Rect& parentRect) const;
+    // The screen rectangle holding a local rectangle under a transform.
+    static Rect BoundsOf(const Rect& local, const Matrix& localToScreen);
+
   private:
     Matrix localMatrix() const;
+    Vector3 LocalPositionWithin(const Rect& parentRect) const;
     // The parent's rectangle, or an empty one at the origin for a top-level
     // object.
     Rect parentRect() const;

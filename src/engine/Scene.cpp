@@ -17,6 +17,12 @@ namespace engine {
 
 namespace {
 
+// Scenes alive, oldest first; the last is the current one. A list rather
+// than a single pointer, so that scenes may end in any order.
+std::vector<Scene*>& LiveScenes() {
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
 Scene* g_current = nullptr;
 
 // The state a subtree inherits while it is drawn or hit-tested.
@@ -26,7 +32,13 @@ struct Inherited {
     ClipRect clip;
 };
 
-Inherited Enter(const SceneObject* o, Inherited in) {
+// Where one object is, as the walk down the tree computes it.
+struct Placement {
+    Matrix world;
+    Rect rect;
+};
+
+Inherited Enter(const SceneObject* o, Inherited in, const Placement& at) {
     for (const auto& c : o->components()) {
         if (!c->isActiveAndEnabled()) {
             continue;
@@ -39,7 +51,7 @@ Inherited Enter(const SceneObject* o, Inherited in) {
             in.alpha *= group->alpha;
             in.blocksRaycasts = in.blocksRaycasts && group->blocksRaycasts;
         } else if (dynamic_cast<const RectMask*>(c.get()) != nullptr) {
-            const Rect r = o->rectTransform()->screenRect();
+            const Rect r = RectTransform::BoundsOf(at.rect, at.world);
             in.clip.rect = in.clip.enabled ? Rect::Intersect(in.clip.rect, r) : r;
             in.clip.enabled = true;
         }
@@ -48,15 +60,24 @@ Inherited Enter(const SceneObject* o, Inherited in) {
 }
 
 template <class F>
-void Traverse(const SceneObject* o, Inherited in, F& visit) {
+void Traverse(const SceneObject* o, Inherited in, const Placement& parent, F& visit) {
     if (!o->activeSelf() || o->isDestroying()) {
         return;
     }
-    in = Enter(o, in);
-    visit(o, in);
+    const RectTransform* rt = o->rectTransform();
+    const Placement at{parent.world * rt->LocalMatrixWithin(parent.rect),
+                       rt->RectWithin(parent.rect)};
+    in = Enter(o, in, at);
+    visit(o, in, at);
     for (const auto& child : o->children()) {
-        Traverse(child.get(), in, visit);
+        Traverse(child.get(), in, at, visit);
     }
+}
+
+// The walk starts at the canvas, a top-level object.
+template <class F>
+void TraverseCanvas(const SceneObject* canvas, F& visit) {
+    Traverse(canvas, Inherited{}, Placement{}, visit);
 }
 
 void Layout(SceneObject* o) {
@@ -79,8 +100,8 @@ Scene::Scene(int screenWidth, int screenHeight)
     : _screenWidth(screenWidth),
       _screenHeight(screenHeight),
       _events(std::make_unique<EventSystem>(*this)),
-      _routines(std::make_unique<RoutineScheduler>(*this)),
-      _previous(g_current) {
+      _routines(std::make_unique<RoutineScheduler>(*this)) {
+    LiveScenes().push_back(this);
     g_current = this;
     _canvas = SceneObject::Create("Canvas");
     _canvas->AddComponent<Canvas>();
@@ -98,7 +119,9 @@ Scene::~Scene() {
         Lifecycle::DestroyNow(_roots.back().get());
     }
     _routines->StopAll();
-    g_current = _previous;
+    auto& live = LiveScenes();
+    live.erase(std::find(live.begin(), live.end(), this));
+    g_current = live.empty() ? nullptr : live.back();
 }
 
 Scene* Scene::Current() {
@@ -116,7 +139,6 @@ CanvasScaler* Scene::canvasScaler() const {
 void Scene::SetScreenSize(int width, int height) {
     _screenWidth = std::max(width, 1);
     _screenHeight = std::max(height, 1);
-    SyncCanvas();
     UpdateLayout();
 }
 
@@ -229,7 +251,6 @@ void Scene::Step(float deltaSeconds) {
     _deltaTime = deltaSeconds > 0 ? deltaSeconds : 0;
     _time += _deltaTime;
     ++_frameCount;
-    SyncCanvas();
     UpdateLayout();
     RunStarts();
     RunFixedSteps();
@@ -269,50 +290,47 @@ bool Scene::pointerPressed() const {
 
 SceneObject* Scene::Raycast(Vector2 p) const {
     const SceneObject* hit = nullptr;
-    auto visit = [&](const SceneObject* o, const Inherited& in) {
+    auto visit = [&](const SceneObject* o, const Inherited& in, const Placement& at) {
         if (!in.blocksRaycasts || (in.clip.enabled && !in.clip.rect.Contains(p))) {
             return;
         }
         for (const auto& c : o->components()) {
             auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g != nullptr && g->raycastTarget && g->isActiveAndEnabled() &&
-                o->rectTransform()->ContainsScreenPoint(p)) {
-                hit = o;  // later in drawing order is in front
+            if (g != nullptr && g->raycastTarget && g->isActiveAndEnabled()) {
+                // Through the inverse transform, so turned elements are hit
+                // where they are drawn.
+                const Vector3 local = at.world.Inverse().MultiplyPoint({p.x, p.y, at.world.t.z});
+                if (at.rect.Contains({local.x, local.y})) {
+                    hit = o;  // later in drawing order is in front
+                }
                 return;
             }
         }
     };
-    Traverse(_canvas, Inherited{}, visit);
+    TraverseCanvas(_canvas, visit);
     return const_cast<SceneObject*>(hit);
 }
 
 DrawList Scene::BuildDrawList() const {
     DrawList out;
-    auto visit = [&](const SceneObject* o, const Inherited& in) {
+    auto visit = [&](const SceneObject* o, const Inherited& in, const Placement& at) {
         if (in.alpha <= 0) {
             return;
         }
-        DrawContext context;
-        bool haveMatrix = false;
+        const DrawContext context{at.world, at.rect, in.alpha, in.clip};
         for (const auto& c : o->components()) {
             auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g == nullptr || !g->isActiveAndEnabled()) {
-                continue;
+            if (g != nullptr && g->isActiveAndEnabled()) {
+                g->Draw(context, out);
             }
-            if (!haveMatrix) {
-                context.localToScreen = o->rectTransform()->localToWorld();
-                context.alpha = in.alpha;
-                context.clip = in.clip;
-                haveMatrix = true;
-            }
-            g->Draw(context, out);
         }
     };
-    Traverse(_canvas, Inherited{}, visit);
+    TraverseCanvas(_canvas, visit);
     return out;
 }
 
 void Scene::UpdateLayout() {
+    SyncCanvas();
     for (const auto& root : _roots) {
         Layout(root.get());
     }

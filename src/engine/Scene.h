@@ -94,6 +94,8 @@ class Scene {
 
     // --- drawing and layout
     DrawList BuildDrawList() const;
+    // Applies the canvas scaler and runs the layout groups now, as every
+    // frame does; for code that reads positions right after changing them.
     void UpdateLayout();
 
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return _roots; }
@@ -131,7 +133,6 @@ class Scene {
     std::vector<Ref<Component>> _pendingComponents;
     std::unique_ptr<EventSystem> _events;
     std::unique_ptr<RoutineScheduler> _routines;
-    Scene* _previous;
 };
 
 }  // namespace engine

@@ -81,7 +81,7 @@ void Text::Draw(const DrawContext& context, DrawList& out) const {
     run.fontSize = fontSize * std::sqrt(up.x * up.x + up.y * up.y);
     run.alignment = alignment;
     run.wrap = wrap;
-    const Rect r = rectTransform()->rect();
+    const Rect& r = context.rect;
     const Vector3 local[4] = {{r.x, r.y, 0},
                               {r.x, r.y + r.height, 0},
                               {r.x + r.width, r.y + r.height, 0},

@@ -89,7 +89,8 @@ TEST_F(DrawListTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {
     EXPECT_EQ(leaf.clip.rect, (Rect{210, 375, 40, 50}));
 
     outer->sceneObject()->GetComponent<engine::RectMask>()->SetEnabled(false);
-    const auto& unclipped = std::get<DrawQuad>(driver.scene().BuildDrawList()[2]);
+    const DrawList after = driver.scene().BuildDrawList();
+    const auto& unclipped = std::get<DrawQuad>(after[2]);
     EXPECT_EQ(unclipped.clip.rect, (Rect{210, 375, 100, 50}));
 }
 
