@@ -15,8 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from svg import (OUTLINE, STROKE, Svg, arc_points, blob_points, darken, f, lighten, mix,
-                 polygon_path, pts, rounded_star, smooth_closed, smooth_open, star_points)
+from svg import (OUTLINE, STROKE, Svg, blob_points, f, polygon_path, pts, rounded_star,
+                 smooth_closed, smooth_open, star_points)
 from toppings import TOPPINGS
 
 # ------------------------------------------------------------------ the board
@@ -385,9 +385,9 @@ def word(text, x, y, size, colour, arch, gap=0.16):
                 r = math.radians(rot)
                 ox, oy = px - mid, py - (y + dy)
                 p.append((mid + ox * math.cos(r) - oy * math.sin(r), y + dy + ox * math.sin(r) + oy * math.cos(r)))
-            d = smooth_open(p, tension=0.9) if ch in CURVED or len(line) > 4 and ch in "DPR" and line[0] != line[-1] and len(line) > 2 else "M" + " L".join(pts([q]) for q in p)
-            if ch in "DPR" and len(line) > 2:
-                d = smooth_open(p, tension=0.9)
+            # round letters and the bowls of D, P and R are curves; the rest are strokes
+            curved = ch in CURVED or (ch in "DPR" and len(line) > 2)
+            d = smooth_open(p, tension=0.9) if curved else "M" + " L".join(pts([q]) for q in p)
             strokes.append(d)
         cx += (w + gap) * size
     thick = size * 0.26

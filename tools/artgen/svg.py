@@ -76,7 +76,7 @@ def smooth_closed(points, tension=1.0):
                           points[(i + 2) % n])
         c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
         c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
-        d += "C%s %s %s" % (pts([c1])[0:], pts([c2]), pts([p2]))
+        d += "C%s %s %s" % (pts([c1]), pts([c2]), pts([p2]))
     return d + "Z"
 
 

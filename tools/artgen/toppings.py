@@ -5,22 +5,14 @@ palette and add glints."""
 import math
 import random
 
-from svg import (Svg, OUTLINE, STROKE, arc_points, blob_points, darken, lighten, mix,
-                 offset_line, polygon_path, ribbon_points, rotate, rounded_star, smooth_closed,
-                 smooth_open, star_points, to_gold)
+from svg import (OUTLINE, arc_points, blob_points, darken, offset_line, polygon_path,
+                 ribbon_points, smooth_closed, smooth_open, to_gold)
 
 CREAM = "#fff4dc"
 
 
 def circle(cx, cy, r):
     return ("circle", {"cx": cx, "cy": cy, "r": r})
-
-
-def ellipse(cx, cy, rx, ry, rot=0):
-    a = {"cx": cx, "cy": cy, "rx": rx, "ry": ry}
-    if rot:
-        a["transform"] = "rotate(%s %s %s)" % (rot, cx, cy)
-    return ("ellipse", a)
 
 
 def wave(x0, y0, x1, y1, amp, waves, n=40):

@@ -71,7 +71,8 @@ const std::array<int, 2> kW4{159, 141}, kH4{159, 145};
 
 struct TileMark {
     int x, y;
-    const char* sprite;
+    std::string sprite;
+    bool overTopping = false;  // the conflict mark is drawn over the topping
 };
 
 // Draws one board; `toppings` empty means an empty board.
@@ -99,7 +100,7 @@ void Board(SDL_Surface* dst, int ox, int oy, int n, const std::vector<std::strin
                     const int c = static_cast<int>(cell);
                     Draw(dst, "tile_normal", px, py, c, c);
                     for (const TileMark& m : marks)
-                        if (m.x == tx && m.y == ty && std::string(m.sprite) != "tile_conflict")
+                        if (m.x == tx && m.y == ty && !m.overTopping)
                             Draw(dst, m.sprite, px, py, c, c);
                     if (!toppings.empty()) {
                         // A valid solution: shifted rows, so every topping shows
@@ -110,7 +111,7 @@ void Board(SDL_Surface* dst, int ox, int oy, int n, const std::vector<std::strin
                              py + inset, c - 2 * inset, c - 2 * inset);
                     }
                     for (const TileMark& m : marks)
-                        if (m.x == tx && m.y == ty && std::string(m.sprite) == "tile_conflict")
+                        if (m.x == tx && m.y == ty && m.overTopping)
                             Draw(dst, m.sprite, px, py, c, c);
                 }
             }
@@ -206,9 +207,9 @@ int main(int argc, char** argv) {
          "goldenTomato", "goldenPepperoni", "unusualMushroom", "strangeEgg"},
     };
     const std::vector<TileMark> states{
-        {4, 4, "tile_selected"},  {4, 0, "tile_highlight"}, {4, 8, "tile_highlight"},
-        {0, 4, "tile_highlight"}, {8, 4, "tile_highlight"}, {3, 3, "tile_highlight"},
-        {5, 5, "tile_highlight"}, {1, 4, "tile_conflict"},  {6, 2, "tile_conflict"}};
+        {4, 4, "tile_selected"},  {4, 0, "tile_highlight"},      {4, 8, "tile_highlight"},
+        {0, 4, "tile_highlight"}, {8, 4, "tile_highlight"},      {3, 3, "tile_highlight"},
+        {5, 5, "tile_highlight"}, {1, 4, "tile_conflict", true}, {6, 2, "tile_conflict", true}};
 
     int y = spritesH;
     Label(sheet.s, font, "9x9 empty", 10, y, 200);
