@@ -260,22 +260,24 @@ def pineapple(s):
 
 
 def prawn(s):
-    c = arc_points(52, 50, 25, 215, -35, 24)  # head top left, round the right, tail bottom left
-    c = [(x, y) for x, y in c]
-    s.path(smooth_closed(ribbon_points(c, lambda t: 13 - 8 * t)[::2]), "#f4845f")
+    # a curled prawn: round head, banded body, fanned tail
+    c = arc_points(52, 52, 25, 215, -35, 24)  # head top left, round the right, tail bottom left
+    width = lambda t: 13 - 7 * t
+    s.path(smooth_closed(ribbon_points(c, width)[::2]), "#f4845f")
     tail = c[-1]
-    s.path(smooth_closed([tail, (tail[0] - 6, tail[1] + 14), (tail[0] - 16, tail[1] + 10),
-                          (tail[0] - 14, tail[1] + 2)]), "#e86a45")
-    s.line(offset_line(c, -8)[2:-3], "#fbc6a6", 3.5)
-    for i in range(4, 22, 4):
-        p, q = offset_line(c, 10)[i], offset_line(c, -10 + 5 * i / 24)[i]
+    s.path(smooth_closed([(tail[0] + 2, tail[1] - 3), (tail[0] - 4, tail[1] + 15), (tail[0] - 17, tail[1] + 11),
+                          (tail[0] - 15, tail[1] + 1)]), "#e86a45")
+    head = c[0]
+    s.shape("circle", "#f4845f", cx=head[0] + 1, cy=head[1] + 2, r=12)
+    s.line(offset_line(c, -7)[3:-3], "#fbc6a6", 3.5)
+    for i in range(5, 22, 4):
+        w = width(i / 24) - 1.5
+        p, q = offset_line(c, w)[i], offset_line(c, -w)[i]
         s.line([p, q], "#c8502f", 2.2, smooth=False, opacity=0.8)
-    h = c[0]
-    s.flat("circle", OUTLINE, cx=h[0] + 4, cy=h[1] - 2, r=2.4)
-    s.line([(h[0] - 4, h[1] - 2), (h[0] - 14, h[1] - 16), (h[0] - 4, h[1] - 28)], OUTLINE, 2, cap="round")
-    s.line([(h[0] - 6, h[1] + 2), (h[0] - 20, h[1] - 6)], OUTLINE, 2)
-    s.highlight(62, 30, 8, 3, rot=20, opacity=0.5)
-
+    s.flat("circle", OUTLINE, cx=head[0] - 2, cy=head[1], r=2.6)
+    s.line([(head[0] - 6, head[1] - 6), (head[0] - 14, head[1] - 20), (head[0] - 4, head[1] - 30)], OUTLINE, 2)
+    s.line([(head[0] - 9, head[1] - 2), (head[0] - 22, head[1] - 10)], OUTLINE, 2)
+    s.highlight(64, 32, 7, 3, rot=25, opacity=0.5)
 
 def red_onion(s):
     # two nested half rings of red onion
@@ -299,13 +301,19 @@ def spinach(s):
 
 
 def arugula(s):
-    # a narrow rocket leaf with deep round lobes
-    axis = [(20 + 62 * t, 84 - 66 * t) for t in (i / 40 for i in range(41))]
-    w = lambda t: (2 + 13 * math.sin(math.pi * t) ** 0.7) * (0.55 + 0.45 * abs(math.cos(3.5 * math.pi * t)))
-    s.path(smooth_closed(ribbon_points(axis, w)[::2], tension=0.9), "#6fae3a")
+    # a rocket leaf: deep round lobes along a pale midrib
+    base, tip = (20, 84), (84, 16)
+    ux, uy = tip[0] - base[0], tip[1] - base[1]
+    ln = math.hypot(ux, uy)
+    nx, ny = -uy / ln, ux / ln
+    profile = [(0.1, 3), (0.2, 12), (0.29, 5), (0.42, 15), (0.51, 6), (0.64, 15), (0.73, 7),
+               (0.86, 11), (1.0, 0)]
+    left = [(base[0] + ux * t + nx * w, base[1] + uy * t + ny * w) for t, w in profile]
+    right = [(base[0] + ux * (t + 0.04) - nx * w, base[1] + uy * (t + 0.04) - ny * w)
+             for t, w in profile[:-1]]
+    s.path(smooth_closed(left + right[::-1] + [(base[0] + nx * 1.5, base[1] + ny * 1.5)]), "#6fae3a")
     s.line([(12, 92), (22, 82), (80, 20)], "#d7ecb8", 3, smooth=False)
-    s.highlight(42, 54, 7, 2.5, rot=-45, opacity=0.45)
-
+    s.highlight(44, 48, 7, 2.5, rot=-45, opacity=0.45)
 
 def stuffed_olive(s):
     s.shape("ellipse", "#8aa12e", cx=46, cy=54, rx=34, ry=24, transform="rotate(-30 46 54)")
@@ -481,14 +489,15 @@ def blowfish_sashimi(s):
 
 def lobster_tail_thermidor(s):
     # a lobster tail, shell segments fanning out, its meat gratinated in cream
-    for ang in (-50, -20, 10, 40):
+    s.zoom = 0.86
+    for ang in (-60, -30, 0, 30, 60):
         a = math.radians(ang + 45)
-        tip = (72 + 20 * math.cos(a), 72 + 20 * math.sin(a))
-        s.path(smooth_closed([(72, 72), (tip[0] - 6 * math.sin(a), tip[1] + 6 * math.cos(a)),
+        tip = (72 + 24 * math.cos(a), 72 + 24 * math.sin(a))
+        s.path(smooth_closed([(72, 72), (tip[0] - 7 * math.sin(a), tip[1] + 7 * math.cos(a)),
                               (tip[0] + 3 * math.cos(a), tip[1] + 3 * math.sin(a)),
-                              (tip[0] + 6 * math.sin(a), tip[1] - 6 * math.cos(a))]), "#d83d2a")
+                              (tip[0] + 7 * math.sin(a), tip[1] - 7 * math.cos(a))]), "#f27456")
     for k in range(4, -1, -1):
-        cx, cy = 30 + k * 10, 30 + k * 10
+        cx, cy = 28 + k * 9.5, 28 + k * 9.5
         r = 20 - k * 1.6
         s.shape("ellipse", "#e2442f", cx=cx, cy=cy, rx=r, ry=r * 0.62, transform="rotate(-45 %d %d)" % (cx, cy))
         s.line(arc_points(cx, cy, r * 0.7, 200, 250, 6), "#ff9a7a", 2.5, opacity=0.8)
@@ -613,8 +622,9 @@ def truffle_slice(s):
 def strange_egg(s):
     # a fried egg from somewhere else: a pearly splash of white, and a yolk
     # that smiles and hugs itself
-    white = blob_points(50, 54, 42, 36, n=7, jitter=0.24, seed=58)
-    s.path(smooth_closed(white, tension=1.1), "#f4eeff", fill=s.radial("#ffffff", "#d9ccf5", 0.4, 0.35, 0.8))
+    white = [(50 + math.cos(a) * r * 42, 54 + math.sin(a) * r * 36)
+             for a, r in ((math.radians(10 + 36 * i), 1.0 if i % 2 else 0.84) for i in range(10))]
+    s.path(smooth_closed(white), "#f4eeff", fill=s.radial("#ffffff", "#d9ccf5", 0.4, 0.35, 0.8))
     s.shape("circle", "#ffb21e", cx=46, cy=48, r=17)
     s.stroke_path("M37,46 Q40,42 43,46", OUTLINE, 2.5)
     s.stroke_path("M49,46 Q52,42 55,46", OUTLINE, 2.5)
