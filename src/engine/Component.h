@@ -24,6 +24,8 @@ void Destroy(Component* component);
 //   Update      once per frame while active
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   when it is destroyed, if Awake ever ran
+// and, when the backend reports them, the application's focus, pause and
+// quit (see Scene::NotifyFocus and its siblings).
 // Objects that are not part of a scene (templates) get no calls at all.
 class Component : public Object {
   public:
@@ -60,6 +62,12 @@ class Component : public Object {
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The program gained (true) or lost (false) the input focus; went to
+    // the background (true) or came back (false); is about to quit. Sent to
+    // every active and enabled component, in tree order.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
   private:
     friend class SceneObject;

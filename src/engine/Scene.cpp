@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
@@ -12,6 +14,7 @@
 #include "engine/RectMask.h"
 #include "engine/RectTransform.h"
 #include "engine/SceneObject.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -267,6 +270,37 @@ void Scene::Tick(const FrameClock& clock) {
     const double delta = _lastTick < 0 ? 0 : now - _lastTick;
     _lastTick = now;
     Step(static_cast<float>(delta));
+}
+
+template <class F>
+void Scene::Broadcast(const char* what, F call) {
+    std::vector<Component*> all;
+    CollectComponents(all);
+    std::vector<Ref<Component>> targets(all.begin(), all.end());
+    for (const auto& ref : targets) {
+        Component* c = ref.get();
+        if (c == nullptr || !c->isActiveAndEnabled() || !c->_awoken) {
+            continue;
+        }
+        try {
+            call(*c);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in ") + what + " of " + c->sceneObject()->Path() +
+                       ": " + e.what());
+        }
+    }
+}
+
+void Scene::NotifyFocus(bool hasFocus) {
+    Broadcast("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void Scene::NotifyPause(bool paused) {
+    Broadcast("OnApplicationPause", [&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::NotifyQuit() {
+    Broadcast("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Scene::PointerDown(Vector2 p) {

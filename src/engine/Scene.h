@@ -92,6 +92,11 @@ class Scene {
     // or null.
     SceneObject* Raycast(Vector2 screenPosition) const;
 
+    // --- application events, from the backend; handled at once
+    void NotifyFocus(bool hasFocus);
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
     // --- drawing and layout
     DrawList BuildDrawList() const;
     // Applies the canvas scaler and runs the layout groups now, as every
@@ -113,6 +118,8 @@ class Scene {
     void RunUpdates();
     void ProcessDestroyed();
     void CollectComponents(std::vector<Component*>& out) const;
+    template <class F>
+    void Broadcast(const char* what, F call);
 
     int _screenWidth;
     int _screenHeight;

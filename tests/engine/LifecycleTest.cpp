@@ -141,6 +141,22 @@ TEST_F(LifecycleTest, TimeReadsTheCurrentSceneAndTheManualClock) {
     EXPECT_EQ(engine::Screen::height(), 800);
 }
 
+TEST_F(LifecycleTest, ApplicationEventsReachEveryActiveEnabledComponentInTreeOrder) {
+    Add(Make("A", driver.canvas()));
+    Add(Make("B", driver.canvas()))->SetEnabled(false);
+    SceneObject* c = Make("C", driver.canvas());
+    Add(c);
+    Add(Make("D", c));
+    c->SetActive(false);
+    Add(Make("E", driver.canvas()));
+    journal.clear();
+    driver.scene().NotifyFocus(false);
+    driver.scene().NotifyPause(true);
+    driver.scene().NotifyQuit();
+    EXPECT_THAT(journal, ElementsAre("A.Focus(false)", "E.Focus(false)", "A.Pause(true)",
+                                     "E.Pause(true)", "A.Quit", "E.Quit"));
+}
+
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     engine::Log::Capture log;
     SceneObject* a = Make("A", driver.canvas());

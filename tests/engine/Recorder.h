@@ -33,6 +33,13 @@ class Recorder : public engine::Component {
     }
     void OnDisable() override { Note("OnDisable", nullptr); }
     void OnDestroy() override { Note("OnDestroy", onDestroy); }
+    void OnApplicationFocus(bool focus) override {
+        Note(focus ? "Focus(true)" : "Focus(false)", nullptr);
+    }
+    void OnApplicationPause(bool paused) override {
+        Note(paused ? "Pause(true)" : "Pause(false)", nullptr);
+    }
+    void OnApplicationQuit() override { Note("Quit", nullptr); }
 
   private:
     void Note(const char* hook, const std::function<void(Recorder&)>& action) {
