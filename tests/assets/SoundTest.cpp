@@ -98,12 +98,12 @@ TEST_P(EffectClip, IsShortCleanPcm) {
 }
 
 TEST_P(EffectClip, LoadsWithSdl) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audio;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV((kSounds + GetParam().file).c_str(), &spec, &buffer, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV((kSounds + GetParam().file).c_str(), &audio, &buffer, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(audio.format, AUDIO_S16LSB);
     EXPECT_GT(length, 0u);
     SDL_FreeWAV(buffer);
 }
