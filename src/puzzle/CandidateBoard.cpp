@@ -3,6 +3,18 @@
 #include <bit>
 #include <cassert>
 
+namespace {
+
+// std::popcount becomes a library call where the target has no popcount
+// instruction; candidate masks are small, and this stays inline everywhere.
+int CountBits(uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    return static_cast<int>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+}  // namespace
+
 CandidateBoard::CandidateBoard(const SudokuLogic& logic)
     : _width(logic.Width()),
       _height(logic.Height()),
@@ -49,20 +61,37 @@ CandidateBoard::CandidateBoard(const SudokuLogic& logic, const Board& board)
     }
 }
 
-int32_t CandidateBoard::CountSolutions(int32_t limit, std::vector<int32_t>* first) {
+void CandidateBoard::CollectEmpty() {
     _empty.clear();
     for (int32_t rank = 0; rank < CellCount(); ++rank) {
         if (_values[rank] == 0) {
             _empty.push_back(rank);
         }
     }
-    return limit > 0 ? Count(limit, first) : 0;
 }
 
-// Branches on the empty cell with the fewest candidates: the count does not
-// depend on the order in which cells are filled, and this order keeps the
-// search tiny.
-int32_t CandidateBoard::Count(int32_t limit, std::vector<int32_t>* first) {
+int32_t CandidateBoard::CountSolutions(int32_t limit, std::vector<int32_t>* first) {
+    if (limit <= 0) {
+        return 0;
+    }
+    CollectEmpty();
+    _stepsLeft = _stepBudget;
+    const int32_t found = CountFewestFirst(limit, first);
+    if (found >= 0) {
+        return found;
+    }
+    if (first != nullptr) {
+        first->clear();
+    }
+    return CountInRankOrder(0, limit, first);
+}
+
+// The count does not depend on the order in which cells are filled, and
+// taking the cell with the fewest candidates first keeps the search small.
+int32_t CandidateBoard::CountFewestFirst(int32_t limit, std::vector<int32_t>* first) {
+    if (--_stepsLeft < 0) {
+        return -1;
+    }
     int32_t best = -1;
     uint32_t bestCandidates = 0;
     int bestCount = MAX_VALUES + 1;
@@ -71,7 +100,7 @@ int32_t CandidateBoard::Count(int32_t limit, std::vector<int32_t>* first) {
             continue;
         }
         const uint32_t candidates = Candidates(rank);
-        const int count = std::popcount(candidates);
+        const int count = CountBits(candidates);
         if (count < bestCount) {
             if (count == 0) {
                 return 0;
@@ -95,37 +124,102 @@ int32_t CandidateBoard::Count(int32_t limit, std::vector<int32_t>* first) {
         const int32_t value = std::countr_zero(bestCandidates);
         bestCandidates &= bestCandidates - 1;
         Place(best, value);
-        found += Count(limit - found, first);
+        const int32_t below = CountFewestFirst(limit - found, first);
         Clear(best);
+        if (below < 0) {
+            return -1;
+        }
+        found += below;
     }
     return found;
+}
+
+// The plain search's order, values ascending, but a value is only followed
+// when every empty cell after it keeps a candidate: it skips the plain
+// search's dead subtrees and meets the same solutions in the same order.
+int32_t CandidateBoard::CountInRankOrder(size_t index, int32_t limit, std::vector<int32_t>* first) {
+    if (index == _empty.size()) {
+        if (first != nullptr && first->empty()) {
+            *first = _values;
+        }
+        return 1;
+    }
+    const int32_t rank = _empty[index];
+    uint32_t candidates = Candidates(rank);
+    int32_t found = 0;
+    while (candidates != 0 && found < limit) {
+        const int32_t value = std::countr_zero(candidates);
+        candidates &= candidates - 1;
+        Place(rank, value);
+        bool open = true;
+        for (size_t later = index + 1; later < _empty.size() && open; ++later) {
+            open = Candidates(_empty[later]) != 0;
+        }
+        if (open) {
+            found += CountInRankOrder(index + 1, limit - found, first);
+        }
+        Clear(rank);
+    }
+    return found;
+}
+
+bool CandidateBoard::FillFirstSolution() {
+    _stepsLeft = _stepBudget;
+    const int32_t filled = FillFirstFewestFirst();
+    if (filled >= 0) {
+        return filled == 1;
+    }
+    CollectEmpty();
+    std::vector<int32_t> first;
+    if (CountInRankOrder(0, 1, &first) == 0) {
+        return false;
+    }
+    for (int32_t rank : _empty) {
+        Place(rank, first[rank]);
+    }
+    return true;
 }
 
 // Walks the cells in rank order and keeps, at each empty cell, the smallest
 // value with which the rest can still be completed: that is exactly the
 // filling a rank-order search with ascending values reaches first, found
-// without walking through its dead ends.
-bool CandidateBoard::FillFirstSolution() {
+// without walking through its dead ends. Answers 1 when filled, 0 when there
+// is no solution and -1 when out of steps; the board is as before unless 1.
+int32_t CandidateBoard::FillFirstFewestFirst() {
+    std::vector<int32_t> placed;
+    const auto undo = [&](int32_t answer) {
+        for (int32_t rank : placed) {
+            Clear(rank);
+        }
+        return answer;
+    };
     for (int32_t rank = 0; rank < CellCount(); ++rank) {
         if (_values[rank] != 0) {
             continue;
         }
         uint32_t candidates = Candidates(rank);
-        bool placed = false;
-        while (candidates != 0 && !placed) {
+        bool kept = false;
+        while (candidates != 0 && !kept) {
             const int32_t value = std::countr_zero(candidates);
             candidates &= candidates - 1;
             Place(rank, value);
-            placed = CountSolutions(1) == 1;
-            if (!placed) {
+            CollectEmpty();
+            const int32_t found = CountFewestFirst(1, nullptr);
+            if (found < 0) {
+                Clear(rank);
+                return undo(-1);
+            }
+            kept = found == 1;
+            if (!kept) {
                 Clear(rank);
             }
         }
-        if (!placed) {
-            return false;
+        if (!kept) {
+            return undo(0);
         }
+        placed.push_back(rank);
     }
-    return true;
+    return 1;
 }
 
 Board CandidateBoard::ToBoard() const {

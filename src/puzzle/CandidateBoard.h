@@ -51,15 +51,20 @@ class CandidateBoard {
         }
     }
 
-    // The number of ways to fill the empty cells, counting stops at limit.
+    // The number of ways to fill the empty cells; counting stops at limit.
     // When first is given and still empty, it receives the cells (by rank)
     // of the first filling met, whichever that is. The board is unchanged
     // afterwards.
     int32_t CountSolutions(int32_t limit, std::vector<int32_t>* first = nullptr);
     // Fills the empty cells with the first solution in rank order, values
-    // ascending: the one a plain backtracking search meets first. False (and
-    // the board partly filled) when there is none.
+    // ascending: the one a plain backtracking search meets first. False, and
+    // the board unchanged, when there is none.
     bool FillFirstSolution();
+
+    // Steps the fewest-candidates search may take before the rank-order
+    // search takes over; 0 uses the rank-order search alone (tests prove it
+    // on its own that way).
+    void SetStepBudget(int64_t steps) { _stepBudget = steps; }
 
     const std::vector<int32_t>& Values() const { return _values; }
     Board ToBoard() const;
@@ -75,7 +80,20 @@ class CandidateBoard {
         uint8_t boxWrite;
     };
 
-    int32_t Count(int32_t limit, std::vector<int32_t>* first);
+    // The search branching on the cell with the fewest candidates is tiny on
+    // real puzzles, but on odd boards (spoiled givens, a contradiction that
+    // only the first cells reveal) it can wander far more than a search in
+    // rank order. It gives up after this many steps, and the rank-order
+    // search, which never visits a step the plain search would not, takes
+    // over.
+    static constexpr int64_t DEFAULT_STEP_BUDGET = 100000;
+
+    void CollectEmpty();
+    // -1 once _stepsLeft runs out.
+    int32_t CountFewestFirst(int32_t limit, std::vector<int32_t>* first);
+    int32_t CountInRankOrder(size_t index, int32_t limit, std::vector<int32_t>* first);
+    // -1 once _stepsLeft runs out.
+    int32_t FillFirstFewestFirst();
 
     int32_t _width;
     int32_t _height;
@@ -86,5 +104,7 @@ class CandidateBoard {
     std::vector<uint32_t> _rows;
     std::vector<uint32_t> _columns;
     std::vector<uint32_t> _boxes;
-    std::vector<int32_t> _empty;  // ranks left to fill in the current count
+    std::vector<int32_t> _empty;  // the empty ranks, ascending, when a search starts
+    int64_t _stepBudget = DEFAULT_STEP_BUDGET;
+    int64_t _stepsLeft = 0;
 };

@@ -16,22 +16,28 @@ void SudokuLogic::VerticalSymmetrical(int32_t x, int32_t y, int32_t& symX, int32
 }
 
 bool SudokuLogic::CheckAddition(const Board& board, int32_t x, int32_t y) const {
+    // Read the geometry once: the virtual calls would not be hoisted out of
+    // the loops.
+    const int32_t width = Width();
+    const int32_t height = Height();
     const int32_t value = board(x, y);
-    for (int32_t i = 0; i < Width(); ++i) {
+    for (int32_t i = 0; i < width; ++i) {
         if (i != x && board(i, y) == value) {
             return false;
         }
     }
-    for (int32_t j = 0; j < Height(); ++j) {
+    for (int32_t j = 0; j < height; ++j) {
         if (j != y && board(x, j) == value) {
             return false;
         }
     }
     if (TestsBoxes()) {
-        const int32_t x0 = x / BoxWidth() * BoxWidth();
-        const int32_t y0 = y / BoxHeight() * BoxHeight();
-        for (int32_t bx = x0; bx < x0 + BoxWidth(); ++bx) {
-            for (int32_t by = y0; by < y0 + BoxHeight(); ++by) {
+        const int32_t boxWidth = BoxWidth();
+        const int32_t boxHeight = BoxHeight();
+        const int32_t x0 = x / boxWidth * boxWidth;
+        const int32_t y0 = y / boxHeight * boxHeight;
+        for (int32_t bx = x0; bx < x0 + boxWidth; ++bx) {
+            for (int32_t by = y0; by < y0 + boxHeight; ++by) {
                 if ((bx != x || by != y) && board(bx, by) == value) {
                     return false;
                 }

@@ -1,0 +1,300 @@
+// The fast solver and generator against the plain backtracking of
+// PlainSudoku on many boards and seeds: every answer, every kept solution
+// and every generated puzzle must be the same.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <string>
+
+#include "BoardText.h"
+#include "PlainSudoku.h"
+#include "engine/platform/Random.h"
+#include "puzzle/CandidateBoard.h"
+#include "puzzle/Modes.h"
+#include "puzzle/Sudoku3x3Logic.h"
+#include "puzzle/Sudoku4x4Logic.h"
+#include "puzzle/Sudoku6x6Logic.h"
+#include "puzzle/Sudoku9x9Logic.h"
+#include "puzzle/SudokuGenerator.h"
+#include "puzzle/SudokuSolver.h"
+
+namespace {
+
+#if SP_SANITIZE
+constexpr int32_t SCALE_DOWN = 8;  // the sanitizer build runs several times slower
+#else
+constexpr int32_t SCALE_DOWN = 1;
+#endif
+
+// Calls of the plain search allowed per board; boards that need more are
+// counted as skipped.
+constexpr int64_t PLAIN_BUDGET = 30000;
+
+std::string Describe(const Board& board) {
+    std::string text;
+    for (int32_t y = 0; y < board.Height(); ++y) {
+        for (int32_t x = 0; x < board.Width(); ++x) {
+            text += std::to_string(board(x, y)) + (x + 1 < board.Width() ? "," : "");
+        }
+        text += " / ";
+    }
+    return text;
+}
+
+struct SolverTally {
+    int32_t exact = 0;    // compared with the exhaustive count
+    int32_t limited = 0;  // compared with the count stopped at 2
+    int32_t skipped = 0;
+    int32_t unique = 0;
+    int32_t none = 0;
+    int32_t several = 0;
+};
+
+// Compares one board, unless the plain search gives up on it.
+void CompareSolve(const SudokuLogic& logic, const Board& board, SolverTally& tally) {
+    std::optional<Board> plainSolution;
+    int64_t plainCount = 0;
+    bool exhaustive = true;
+    try {
+        plainCount = plain::CountSolutions(logic, board, plainSolution, PLAIN_BUDGET);
+    } catch (const plain::OutOfBudget&) {
+        // Stopping at the second solution changes neither the answer nor the
+        // first solution; it only spares the rest of the tree.
+        exhaustive = false;
+        try {
+            Board work = board;
+            int64_t budget = PLAIN_BUDGET;
+            plainSolution.reset();
+            plainCount = plain::AddNumber(logic, work, 0, true, plainSolution, budget, 2);
+        } catch (const plain::OutOfBudget&) {
+            ++tally.skipped;
+            return;
+        }
+    }
+    ++(exhaustive ? tally.exact : tally.limited);
+    ++(plainCount == 0 ? tally.none : plainCount == 1 ? tally.unique : tally.several);
+
+    std::optional<Board> solution;
+    const bool unique = SudokuSolver::SolveBoard(logic, board, solution);
+    ASSERT_EQ(unique, plainCount == 1) << Describe(board);
+    ASSERT_EQ(SudokuSolver::SolveBoard(logic, board), unique) << Describe(board);
+    ASSERT_EQ(solution.has_value(), plainSolution.has_value()) << Describe(board);
+    if (solution) {
+        ASSERT_EQ(*solution, *plainSolution) << Describe(board);
+    }
+    if (exhaustive) {
+        CandidateBoard candidates(logic, board);
+        ASSERT_EQ(candidates.CountSolutions(INT32_MAX), plainCount) << Describe(board);
+    }
+
+    // The rank-order search that takes over from the fewest-candidates one
+    // on odd boards, on its own.
+    CandidateBoard rankOrder(logic, board);
+    rankOrder.SetStepBudget(0);
+    std::vector<int32_t> first;
+    ASSERT_EQ(rankOrder.CountSolutions(2, &first), std::min<int64_t>(plainCount, 2))
+        << Describe(board);
+    ASSERT_EQ(rankOrder.FillFirstSolution(), plainSolution.has_value()) << Describe(board);
+    if (plainSolution) {
+        ASSERT_EQ(rankOrder.ToBoard(first), *plainSolution) << Describe(board);
+        ASSERT_EQ(rankOrder.ToBoard(), *plainSolution) << Describe(board);
+    }
+}
+
+struct SizeCase {
+    const char* name;
+    std::shared_ptr<SudokuLogic> logic;
+    int32_t boards;
+    int32_t maxRemoved;
+};
+
+// Full random grids with random cells emptied, some of them spoiled with
+// values that conflict or lie outside 1..MaxValue.
+TEST(Oracle, SolverMatchesPlainSearchOnRandomBoards) {
+    const SizeCase sizes[] = {
+        {"3x3", std::make_shared<Sudoku3x3Logic>(), 2000, 9},
+        {"4x4", std::make_shared<Sudoku4x4Logic>(), 4000, 16},
+        {"6x6", std::make_shared<Sudoku6x6Logic>(), 3000, 36},
+        {"9x9", std::make_shared<Sudoku9x9Logic>(), 3000, 81},
+    };
+    for (const SizeCase& size : sizes) {
+        const SudokuLogic& logic = *size.logic;
+        engine::Random random(1000 + static_cast<uint64_t>(logic.Width()));
+        SolverTally tally;
+        for (int32_t i = 0; i < size.boards / SCALE_DOWN; ++i) {
+            Board board = plain::GenerateFullBoard(logic, random);
+            // Distinct cells, in a random order: up to the whole board.
+            std::vector<int32_t> ranks(static_cast<size_t>(logic.TileCount()));
+            std::iota(ranks.begin(), ranks.end(), 0);
+            const int32_t removed = random.Range(0, size.maxRemoved + 1);
+            for (int32_t r = 0; r < removed; ++r) {
+                std::swap(ranks[r], ranks[random.Range(r, logic.TileCount())]);
+                board(ranks[r] % logic.Width(), ranks[r] / logic.Width()) = 0;
+            }
+            if (random.Range(0, 3) == 0) {
+                const int32_t spoiled = random.Range(1, 4);
+                for (int32_t s = 0; s < spoiled; ++s) {
+                    board(random.Range(0, logic.Width()), random.Range(0, logic.Height())) =
+                        random.Range(-2, logic.MaxValue() + 3);
+                }
+            }
+            CompareSolve(logic, board, tally);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        std::printf(
+            "[ oracle ] %s boards: %d exhaustive, %d stopped at 2, %d skipped; "
+            "%d unique, %d none, %d several\n",
+            size.name, tally.exact, tally.limited, tally.skipped, tally.unique, tally.none,
+            tally.several);
+        // The comparison must not pass by skipping.
+        EXPECT_GT(tally.exact + tally.limited, 9 * tally.skipped) << size.name;
+    }
+}
+
+// Boards meant to trip a search that tests givens, treats odd values as
+// blocking, or confuses the order of its cells.
+TEST(Oracle, SolverMatchesPlainSearchOnHandMadeBoards) {
+    Sudoku4x4Logic l4;
+    Sudoku6x6Logic l6;
+    Sudoku9x9Logic l9;
+    Sudoku3x3Logic l3;
+    struct Case {
+        const SudokuLogic& logic;
+        Board board;
+    };
+    const auto with = [](Board board, std::initializer_list<std::array<int32_t, 3>> cells) {
+        for (const auto& [x, y, v] : cells) {
+            board(x, y) = v;
+        }
+        return board;
+    };
+    const Case cases[] = {
+        {l4, with(Board(4, 4, 0), {{0, 0, 1}, {3, 0, 1}})},
+        {l4, with(Board(4, 4, 0), {{0, 0, -1}, {1, 0, 5}, {2, 0, 1000}, {3, 3, INT32_MIN}})},
+        {l4, with(Board(4, 4, 0), {{0, 0, 4}, {0, 1, 4}, {0, 2, 4}, {0, 3, 4}})},
+        {l4, with(ParseBoard(4, "1234 3412 2143 4321"), {{0, 0, 3}})},
+        {l4, with(ParseBoard(4, "1234 3412 .... ...."), {{1, 1, 9}})},
+        {l3, with(Board(3, 3, 0), {{0, 0, 1}, {1, 1, 1}, {2, 2, 1}})},
+        {l3, with(Board(3, 3, 0), {{0, 0, 4}, {1, 0, 0}, {2, 0, -3}})},
+        {l3, ParseBoard(3, "111 111 111")},
+        {l6, with(Board(6, 6, 0), {{0, 0, 6}, {5, 5, 6}, {2, 1, 7}, {3, 4, -6}})},
+        {l6, ParseBoard(6, "123456 456123 ...... ...... ...... ......")},
+        {l6, ParseBoard(6, "12.... ...... ...... ...... ...... .....1")},
+        {l9, ParseBoard(9,
+                        "53..7.... 6..195... .98....6. 8...6...3 4..8.3..1 7...2...6 .6....28. "
+                        "...419..5 ....8..79")},
+        // The same puzzle with a given that conflicts in its row.
+        {l9, ParseBoard(9,
+                        "53..7...5 6..195... .98....6. 8...6...3 4..8.3..1 7...2...6 .6....28. "
+                        "...419..5 ....8..79")},
+        // With a value that fits nowhere but blocks nothing.
+        {l9, with(ParseBoard(9,
+                             "53..7.... 6..195... .98....6. 8...6...3 4..8.3..1 7...2...6 "
+                             ".6....28. ...419..5 ....8..79"),
+                  {{8, 0, 10}, {8, 1, -9}})},
+        // Two solutions differing in a rectangle near the end of the ranks.
+        {l9, ParseBoard(9,
+                        "534678912 672195348 198342567 859761423 426853791 713924856 "
+                        "961537284 2874196.. 3452861..")},
+    };
+    SolverTally tally;
+    for (const Case& c : cases) {
+        CompareSolve(c.logic, c.board, tally);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_EQ(tally.skipped, 0);
+}
+
+// The same draws must give the same puzzle, and leave the random source in
+// the same state: the fast generator neither skips nor adds a draw.
+void CompareGenerate(const SudokuLogic& logic, float difficulty, uint64_t seed,
+                     const std::function<bool(const SudokuLogic&, const Board&)>& unique) {
+    engine::Random& shared = engine::Random::Shared();
+    shared.Seed(seed);
+    const Board fast = SudokuGenerator::GenerateBoard(logic, difficulty);
+    const uint32_t fastNext = shared.NextU32();
+    engine::Random random(0);
+    random.Seed(seed);
+    const Board slow = plain::GenerateBoard(logic, difficulty, random, unique);
+    ASSERT_EQ(FormatBoard(fast), FormatBoard(slow)) << "seed " << seed;
+    ASSERT_EQ(fastNext, random.NextU32()) << "seed " << seed;
+}
+
+struct ModeSeeds {
+    int32_t modeId;
+    int32_t plainSeeds;  // fully plain, the uniqueness test included
+    int32_t seeds;       // plain draws and removals, fast uniqueness test
+};
+
+// The plain exhaustive uniqueness test makes a hard 9x9 puzzle take up to
+// seconds, so the fully plain comparison runs on fewer seeds for the hard
+// modes. The other comparison keeps the plain fill and removal loop but asks
+// the fast solver whether a removal keeps the solution unique; the test above
+// proves that solver against the plain one. Together they cover every draw
+// of thousands of seeds.
+class GeneratorOracle : public testing::TestWithParam<ModeSeeds> {
+  protected:
+    void SetUp() override { Modes::Initialize(); }
+};
+
+TEST_P(GeneratorOracle, GeneratesThePlainPuzzleForEverySeed) {
+    const ModeInfo& mode = *Modes::GetMode(GetParam().modeId);
+    const SudokuLogic& logic = *mode.logic;
+    const auto plainUnique = [](const SudokuLogic& l, const Board& b) {
+        return plain::SolveBoard(l, b, 2);
+    };
+    const auto fastUnique = [](const SudokuLogic& l, const Board& b) {
+        return SudokuSolver::SolveBoard(l, b);
+    };
+    const int32_t plainSeeds = std::max(GetParam().plainSeeds / SCALE_DOWN, 2);
+    for (int32_t seed = 0; seed < plainSeeds; ++seed) {
+        CompareGenerate(logic, mode.difficulty, static_cast<uint64_t>(seed), plainUnique);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    const int32_t seeds = GetParam().seeds / SCALE_DOWN;
+    for (int32_t seed = 0; seed < seeds; ++seed) {
+        CompareGenerate(logic, mode.difficulty, 100000 + static_cast<uint64_t>(seed), fastUnique);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    std::printf("[ oracle ] %s: %d seeds fully plain, %d seeds with the fast uniqueness test\n",
+                mode.name.c_str(), plainSeeds, seeds);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, GeneratorOracle,
+                         testing::Values(ModeSeeds{Modes::SUDOKU_4x4_TUTORIAL, 3000, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_EASY, 2000, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_MEDIUM, 1000, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_HARD, 200, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_VERY_HARD, 30, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_EXPERT, 10, 3000}),
+                         [](const auto& mode) { return std::to_string(mode.param.modeId); });
+
+// The sizes no mode uses, at the ends of the difficulty range and between.
+TEST(Oracle, GeneratorMatchesPlainOnTheUnusedSizes) {
+    Sudoku3x3Logic l3;
+    Sudoku6x6Logic l6;
+    const auto plainUnique = [](const SudokuLogic& l, const Board& b) {
+        return plain::SolveBoard(l, b, 2);
+    };
+    for (float difficulty : {0.0f, 0.5f, 1.0f}) {
+        for (int32_t seed = 0; seed < 300 / SCALE_DOWN; ++seed) {
+            CompareGenerate(l3, difficulty, static_cast<uint64_t>(seed), plainUnique);
+            CompareGenerate(l6, difficulty, static_cast<uint64_t>(seed), plainUnique);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
