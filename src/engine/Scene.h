@@ -23,7 +23,8 @@ class EventSystem;
 // of the given size in pixels; everything drawn lives under it.
 //
 // A frame (Step) runs, in this order:
-//   1. time advances by the delta; the canvas follows the screen size
+//   1. time advances by the delta; the canvas follows the screen size and
+//      layout groups place their children
 //   2. Start of components that became active since the last frame
 //   3. fixed steps: FixedUpdate as many times as whole fixed steps (0.02 s
 //      by default) fit in the time accumulated so far

@@ -49,65 +49,83 @@ struct ScreenCase {
     Rect header, panel, gridCell;
 };
 
+// The screen rectangles of a header along the top, a panel inset from the
+// edges and the sixth cell of a centred grid with one cell left out.
+struct Layout {
+    engine::RectTransform *header, *panel, *cell;
+
+    explicit Layout(SceneDriver& driver) {
+        CanvasScaler* scaler = driver.scene().canvasScaler();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080, 1920};
+        scaler->matchWidthOrHeight = 1;
+
+        header = SceneObject::Create("Header", driver.canvas())->rectTransform();
+        header->SetAnchors({0, 1}, {1, 1});
+        header->SetPivot({0.5f, 1});
+        header->SetSizeDelta({0, 200});
+        header->SetAnchoredPosition({0, 0});
+
+        panel = SceneObject::Create("Panel", driver.canvas())->rectTransform();
+        panel->SetAnchors({0, 0}, {1, 1});
+        panel->SetOffsetMin({40, 100});
+        panel->SetOffsetMax({-40, -300});
+
+        SceneObject* grid = SceneObject::Create("Grid", driver.canvas());
+        grid->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
+        grid->rectTransform()->SetSizeDelta({0, 600});
+        auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+        layout->cellSize = {100, 50};
+        layout->spacing = {10, 20};
+        layout->padding.left = 5;
+        layout->padding.top = 7;
+        layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        layout->constraintCount = 3;
+        layout->childAlignment = engine::Alignment::MiddleCenter;
+        std::vector<SceneObject*> cells;
+        for (int i = 0; i < 6; ++i) {
+            cells.push_back(SceneObject::Create("Cell " + std::to_string(i), grid));
+        }
+        cells[2]->SetActive(false);  // left out of the layout
+        cell = cells[5]->rectTransform();
+    }
+
+    void Expect(const ScreenCase& c) const {
+        const std::string screen = std::to_string(c.width) + "x" + std::to_string(c.height);
+        ExpectRect(header->screenRect(), c.header, "header on " + screen);
+        ExpectRect(panel->screenRect(), c.panel, "panel on " + screen);
+        ExpectRect(cell->screenRect(), c.gridCell, "cell 5 (second row, middle) on " + screen);
+    }
+};
+
 class TwoScreensTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(TwoScreensTest, AnchorsAndGridsFollowTheScreen) {
-    const ScreenCase& c = GetParam();
-    SceneDriver driver(c.width, c.height);
-    CanvasScaler* scaler = driver.scene().canvasScaler();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    scaler->matchWidthOrHeight = 1;
-
-    SceneObject* header = SceneObject::Create("Header", driver.canvas());
-    auto* h = header->rectTransform();
-    h->SetAnchors({0, 1}, {1, 1});
-    h->SetPivot({0.5f, 1});
-    h->SetSizeDelta({0, 200});
-    h->SetAnchoredPosition({0, 0});
-
-    SceneObject* panel = SceneObject::Create("Panel", driver.canvas());
-    auto* p = panel->rectTransform();
-    p->SetAnchors({0, 0}, {1, 1});
-    p->SetOffsetMin({40, 100});
-    p->SetOffsetMax({-40, -300});
-
-    SceneObject* grid = SceneObject::Create("Grid", driver.canvas());
-    grid->rectTransform()->SetAnchors({0, 0.5f}, {1, 0.5f});
-    grid->rectTransform()->SetSizeDelta({0, 600});
-    auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {100, 50};
-    layout->spacing = {10, 20};
-    layout->padding.left = 5;
-    layout->padding.top = 7;
-    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 3;
-    layout->childAlignment = engine::Alignment::MiddleCenter;
-    std::vector<SceneObject*> cells;
-    for (int i = 0; i < 6; ++i) {
-        cells.push_back(SceneObject::Create("Cell " + std::to_string(i), grid));
-    }
-    cells[2]->SetActive(false);  // left out of the layout
-
+    SceneDriver driver(GetParam().width, GetParam().height);
+    const Layout layout(driver);
     driver.Frame();
-    ExpectRect(h->screenRect(), c.header, "header");
-    ExpectRect(p->screenRect(), c.panel, "panel");
-    ExpectRect(cells[5]->rectTransform()->screenRect(), c.gridCell, "cell 5 (second row, middle)");
+    layout.Expect(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, TwoScreensTest,
-    ::testing::Values(
-        // Scale 1: UI units are pixels.
-        ScreenCase{
-            1080, 1920, {0, 1720, 1080, 200}, {40, 100, 1000, 1520}, {492.5f, 896.5f, 100, 50}},
-        // Scale 0.625: the canvas is 864 units wide, so the centred grid
-        // moves left in UI units as well as shrinking.
-        ScreenCase{540,
-                   1200,
-                   {0, 1075, 540, 125},
-                   {25, 62.5f, 490, 950},
-                   {240.3125f, 560.3125f, 62.5f, 31.25f}}));
+// Scale 1: UI units are pixels.
+const ScreenCase PHONE{
+    1080, 1920, {0, 1720, 1080, 200}, {40, 100, 1000, 1520}, {492.5f, 896.5f, 100, 50}};
+// Scale 0.625: the canvas is 864 units wide, so the centred grid moves left
+// in UI units as well as shrinking.
+const ScreenCase SMALL{
+    540, 1200, {0, 1075, 540, 125}, {25, 62.5f, 490, 950}, {240.3125f, 560.3125f, 62.5f, 31.25f}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensTest, ::testing::Values(PHONE, SMALL));
+
+TEST(TwoScreens, AResizeRelaysOutAtOnce) {
+    SceneDriver driver(PHONE.width, PHONE.height);
+    const Layout layout(driver);
+    driver.Frame();
+    driver.scene().SetScreenSize(SMALL.width, SMALL.height);
+    layout.Expect(SMALL);
+    driver.scene().SetScreenSize(PHONE.width, PHONE.height);
+    layout.Expect(PHONE);
+}
 
 TEST(LayoutGroups, HorizontalSharesTheWidthAndVerticalStacksOwnSizes) {
     SceneDriver driver(400, 800);
