@@ -210,7 +210,8 @@ std::string SqlitePreferenceStore::GetString(std::string_view key) const {
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
     _memory.SetString(key, value);
-    Record(key, MemoryPreferenceStore::Value(std::string(value)));
+    _pending[std::string(key)].emplace(std::in_place_type<std::string>, value);
+    Flush();
 }
 
 int32_t SqlitePreferenceStore::GetInt(std::string_view key) const {
@@ -219,7 +220,8 @@ int32_t SqlitePreferenceStore::GetInt(std::string_view key) const {
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
     _memory.SetInt(key, value);
-    Record(key, MemoryPreferenceStore::Value(value));
+    _pending[std::string(key)].emplace(std::in_place_type<int32_t>, value);
+    Flush();
 }
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) const {
@@ -228,19 +230,14 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
     _memory.DeleteKey(key);
-    Record(key, std::nullopt);
+    _pending[std::string(key)].reset();
+    Flush();
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     _memory.DeleteAll();
     _pending.clear();
     _clearPending = true;
-    Flush();
-}
-
-void SqlitePreferenceStore::Record(std::string_view key,
-                                   std::optional<MemoryPreferenceStore::Value> value) {
-    _pending.insert_or_assign(std::string(key), std::move(value));
     Flush();
 }
 

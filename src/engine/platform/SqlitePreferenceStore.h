@@ -55,7 +55,6 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool Open();
     bool LoadAll();
     void SetAside();
-    void Record(std::string_view key, std::optional<MemoryPreferenceStore::Value> value);
     void Flush();
     void Warn(const std::string& what);
 
