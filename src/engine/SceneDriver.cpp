@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
@@ -10,7 +11,6 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/TextMarkup.h"
-#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -97,7 +97,7 @@ SceneObject* SceneDriver::Find(std::string_view nameOrPath) const {
 SceneObject* SceneDriver::Require(std::string_view nameOrPath) const {
     SceneObject* o = Find(nameOrPath);
     if (o == nullptr) {
-        Log::Error("SceneDriver: no object \"" + std::string(nameOrPath) + "\"");
+        throw std::out_of_range("SceneDriver: no object \"" + std::string(nameOrPath) + "\"");
     }
     return o;
 }

@@ -42,7 +42,8 @@ class SceneDriver {
     // one, an object's children before their own descendants. Null when
     // none.
     SceneObject* Find(std::string_view nameOrPath) const;
-    // As Find, but a test failure names what was missing (answers null).
+    // As Find, but a missing object throws std::out_of_range naming it, so
+    // the test fails there and says why.
     SceneObject* Require(std::string_view nameOrPath) const;
     template <class T>
     T* FindComponent(std::string_view nameOrPath) const {

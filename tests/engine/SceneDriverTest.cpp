@@ -34,6 +34,7 @@ TEST(SceneDriver, FindsByPathOrNameAndDumpsWhatIsVisible) {
     EXPECT_EQ(driver.Find("Play"), driver.canvas()->GetChild(1)) << "breadth first by level";
     EXPECT_EQ(driver.Find("Title"), title);
     EXPECT_EQ(driver.Find("Nope"), nullptr);
+    EXPECT_THROW(driver.Tap("Menu/Nope"), std::out_of_range);
     EXPECT_EQ(driver.FindComponent<engine::Text>("Menu/Title"),
               title->GetComponent<engine::Text>());
 
