@@ -40,7 +40,8 @@ function(sp_test)
   target_link_libraries(${ARG_NAME} PRIVATE sp_options ${ARG_DEPS} GTest::gtest GTest::gtest_main
                                             GTest::gmock)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "SP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                  TIMEOUT 300)  # a hung case fails instead of stalling CI
 endfunction()
 
 # sp_benchmark(NAME <target> SOURCES <files...> [DEPS <targets...>])
