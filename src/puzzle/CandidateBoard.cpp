@@ -44,6 +44,29 @@ CandidateBoard::CandidateBoard(const SudokuLogic& logic)
     _rows.assign(static_cast<size_t>(_height), 0);
     _columns.assign(static_cast<size_t>(_width), 0);
     _boxes.assign(static_cast<size_t>(logic.TestsBoxes() ? boxCount : 2), 0);
+
+    for (int32_t y = 0; y < _height; ++y) {
+        Group& row = _groups.emplace_back(Group{&_rows[y], {}});
+        for (int32_t x = 0; x < _width; ++x) {
+            row.ranks.push_back(y * _width + x);
+        }
+    }
+    for (int32_t x = 0; x < _width; ++x) {
+        Group& column = _groups.emplace_back(Group{&_columns[x], {}});
+        for (int32_t y = 0; y < _height; ++y) {
+            column.ranks.push_back(y * _width + x);
+        }
+    }
+    if (logic.TestsBoxes()) {
+        for (int32_t box = 0; box < boxCount; ++box) {
+            Group& group = _groups.emplace_back(Group{&_boxes[box], {}});
+            for (int32_t rank = 0; rank < CellCount(); ++rank) {
+                if (_cells[rank].boxRead == box) {
+                    group.ranks.push_back(rank);
+                }
+            }
+        }
+    }
 }
 
 CandidateBoard::CandidateBoard(const SudokuLogic& logic, const Board& board)
@@ -86,8 +109,57 @@ int32_t CandidateBoard::CountSolutions(int32_t limit, std::vector<int32_t>* firs
     return CountInRankOrder(0, limit, first);
 }
 
-// The count does not depend on the order in which cells are filled, and
-// taking the cell with the fewest candidates first keeps the search small.
+// In a group whose empty cells are as many as the values it lacks, every
+// lacking value must go into one of those cells (they take distinct values,
+// all among the lacking ones). So a lacking value that fits only one of them
+// is forced there, and one that fits none, or a group lacking fewer values
+// than it has empty cells, ends the search. On a regular board every group
+// is like that; givens outside 1..MaxValue or repeated make a group lack more
+// values than it has cells, and then it proves nothing.
+CandidateBoard::Forced CandidateBoard::FindForcedPlacement(int32_t& rank, int32_t& value) const {
+    for (const Group& group : _groups) {
+        uint32_t once = 0;
+        uint32_t twice = 0;
+        int empty = 0;
+        for (int32_t cell : group.ranks) {
+            if (_values[cell] == 0) {
+                const uint32_t candidates = Candidates(cell);
+                twice |= once & candidates;
+                once |= candidates;
+                ++empty;
+            }
+        }
+        if (empty == 0) {
+            continue;
+        }
+        const uint32_t lacking = _all & ~*group.mask;
+        const int lackingCount = CountBits(lacking);
+        if (lackingCount < empty) {
+            return Forced::DEAD_END;
+        }
+        if (lackingCount > empty) {
+            continue;
+        }
+        if (once != lacking) {
+            return Forced::DEAD_END;
+        }
+        const uint32_t single = once & ~twice;
+        if (single != 0) {
+            value = std::countr_zero(single);
+            for (int32_t cell : group.ranks) {
+                if (_values[cell] == 0 && (Candidates(cell) & (1u << value)) != 0) {
+                    rank = cell;
+                    return Forced::PLACEMENT;
+                }
+            }
+        }
+    }
+    return Forced::NOTHING;
+}
+
+// The count does not depend on the order in which cells are filled: this
+// search fills forced cells first, then the cell with the fewest candidates,
+// which keeps it small.
 int32_t CandidateBoard::CountFewestFirst(int32_t limit, std::vector<int32_t>* first) {
     if (--_stepsLeft < 0) {
         return -1;
@@ -118,6 +190,20 @@ int32_t CandidateBoard::CountFewestFirst(int32_t limit, std::vector<int32_t>* fi
             *first = _values;
         }
         return 1;
+    }
+    if (bestCount > 1) {
+        int32_t rank = 0;
+        int32_t value = 0;
+        switch (FindForcedPlacement(rank, value)) {
+            case Forced::DEAD_END:
+                return 0;
+            case Forced::PLACEMENT:
+                best = rank;
+                bestCandidates = 1u << value;
+                break;
+            case Forced::NOTHING:
+                break;
+        }
     }
     int32_t found = 0;
     while (bestCandidates != 0 && found < limit) {

@@ -18,6 +18,9 @@ class CandidateBoard {
 
     explicit CandidateBoard(const SudokuLogic& logic);
     CandidateBoard(const SudokuLogic& logic, const Board& board);
+    // The groups point into the masks of their own board.
+    CandidateBoard(const CandidateBoard&) = delete;
+    CandidateBoard& operator=(const CandidateBoard&) = delete;
 
     int32_t CellCount() const { return static_cast<int32_t>(_values.size()); }
     int32_t MaxValue() const { return _maxValue; }
@@ -89,6 +92,10 @@ class CandidateBoard {
     static constexpr int64_t DEFAULT_STEP_BUDGET = 100000;
 
     void CollectEmpty();
+    // A value that must go into one particular cell, or a proof that the
+    // board cannot be completed; see the .cpp.
+    enum class Forced { NOTHING, PLACEMENT, DEAD_END };
+    Forced FindForcedPlacement(int32_t& rank, int32_t& value) const;
     // -1 once _stepsLeft runs out.
     int32_t CountFewestFirst(int32_t limit, std::vector<int32_t>* first);
     int32_t CountInRankOrder(size_t index, int32_t limit, std::vector<int32_t>* first);
@@ -104,6 +111,12 @@ class CandidateBoard {
     std::vector<uint32_t> _rows;
     std::vector<uint32_t> _columns;
     std::vector<uint32_t> _boxes;
+    // Every row, column and tested box: where its mask lives and its cells.
+    struct Group {
+        const uint32_t* mask;
+        std::vector<int32_t> ranks;
+    };
+    std::vector<Group> _groups;
     std::vector<int32_t> _empty;  // the empty ranks, ascending, when a search starts
     int64_t _stepBudget = DEFAULT_STEP_BUDGET;
     int64_t _stepsLeft = 0;

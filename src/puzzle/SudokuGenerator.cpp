@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 #include "engine/platform/Random.h"
@@ -47,14 +48,44 @@ bool Fill(CandidateBoard& board, engine::Random& random, int32_t rank) {
     return false;
 }
 
+// Whether some filling of the empty cells puts at rank a value other than
+// value.
+bool SolvableWithout(CandidateBoard& board, int32_t rank, int32_t value) {
+    uint32_t others = board.Candidates(rank) & ~(1u << value);
+    while (others != 0) {
+        const int32_t other = std::countr_zero(others);
+        others &= others - 1;
+        board.Place(rank, other);
+        const bool solvable = board.CountSolutions(1) > 0;
+        board.Clear(rank);
+        if (solvable) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Empties both cells (one when they are the same), keeping the change only
 // when the solution stays unique.
+//
+// The board before the removal has exactly one solution, the full grid it
+// was cut from. A second solution after the removal would solve the earlier
+// board too unless it differs from the grid in one of the two cells, so it
+// is enough to look for a solution with another value in the first cell, or
+// with the first cell as before and another value in the second. Such
+// searches end far sooner than counting to two.
 bool TryPluckTwoPoints(CandidateBoard& board, int32_t rank1, int32_t rank2) {
     const int32_t value1 = board.Value(rank1);
     const int32_t value2 = board.Value(rank2);
     board.Clear(rank1);
     board.Clear(rank2);
-    if (board.CountSolutions(2) == 1) {
+    bool unique = !SolvableWithout(board, rank1, value1);
+    if (unique && rank2 != rank1) {
+        board.Place(rank1, value1);
+        unique = !SolvableWithout(board, rank2, value2);
+        board.Clear(rank1);
+    }
+    if (unique) {
         return true;
     }
     board.Place(rank1, value1);
