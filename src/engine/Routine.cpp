@@ -56,7 +56,7 @@ void Routine::promise_type::unhandled_exception() {
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitFrame) {
     state->wait = RoutineState::Wait::Frame;
     state->frame = state->scheduler->_scene.frameCount();
-    return {state.get(), false};
+    return {false};
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitSeconds wait) {
@@ -64,22 +64,22 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitSecond
     state->wait = RoutineState::Wait::Seconds;
     state->frame = scene.frameCount();
     state->until = scene.time() + static_cast<double>(wait.seconds);
-    return {state.get(), false};
+    return {false};
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(const RoutineHandle& other) {
     if (!other.running()) {
-        return {state.get(), true};
+        return {true};
     }
     state->wait = RoutineState::Wait::Other;
     state->other = other._state;
-    return {state.get(), false};
+    return {false};
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine nested) {
     Component* host = state->host.get();
     if (host == nullptr) {
-        return {state.get(), true};
+        return {true};
     }
     return await_transform(state->scheduler->Start(*host, std::move(nested)));
 }
@@ -89,6 +89,9 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
+    if (!routine._handle) {
+        return {};  // moved from
+    }
     const SceneObject* o = host.sceneObject();
     if (o == nullptr || !o->activeInHierarchy() || o->isDestroying()) {
         Log::Error("A routine cannot start on an inactive object: " + (o ? o->Path() : "?"));

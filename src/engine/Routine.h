@@ -60,8 +60,9 @@ class Routine {
         void return_void() {}
         void unhandled_exception();
 
+        // The wait itself is recorded by await_transform in the routine's
+        // state; the awaiter only says whether to suspend.
         struct Awaiter {
-            RoutineState* state;
             bool ready;
             bool await_ready() const noexcept { return ready; }
             void await_suspend(std::coroutine_handle<>) const noexcept {}

@@ -18,6 +18,8 @@ class Text final : public Graphic {
     bool wrap = true;
     bool richText = true;  // colour markup is read; off: shown as written
 
+    // Labels let the pointer through unless asked, so a caption never steals
+    // a press from the element beside it.
     Text() { raycastTarget = false; }
 
     // The size of the visible text laid out at `wrapWidth` (0: no wrap) in
@@ -29,6 +31,8 @@ class Text final : public Graphic {
     // Measures plain text (no markup) of a font at a size; answers width and
     // height. The backend installs one that knows the glyphs; without it, an
     // estimate of 0.5 × size per character and 1.2 × size per line is used.
+    // Installing an empty one goes back to the estimate (do so before what
+    // the measurer captures goes away).
     using Measurer = std::function<Vector2(std::string_view text, std::string_view font, float size,
                                            float wrapWidth)>;
     static void SetMeasurer(Measurer measurer);

@@ -121,6 +121,24 @@ TEST_F(DrawListTest, TextRunsCarryPixelSizeAndParsedColourRuns) {
     EXPECT_EQ(run.spans[2].color, Color(0, 0, 0, 1));
 }
 
+TEST(Text, MeasuresThePlainTextWithTheInstalledMeasurerOrAnEstimate) {
+    engine::Text label;
+    label.text = "ab<color=#ffffff>cd</color>";
+    label.fontSize = 10;
+    EXPECT_EQ(label.PreferredSize(), Vector2(20, 12)) << "4 characters of half an em, one line";
+    EXPECT_EQ(label.PreferredSize(10), Vector2(10, 24)) << "wrapped at two characters";
+
+    std::string seen;
+    engine::Text::SetMeasurer([&](std::string_view text, std::string_view, float size, float) {
+        seen = std::string(text);
+        return Vector2{size, size};
+    });
+    EXPECT_EQ(label.PreferredSize(), Vector2(10, 10));
+    EXPECT_EQ(seen, "abcd") << "markup is not measured";
+    engine::Text::SetMeasurer({});
+    EXPECT_EQ(label.PreferredSize(), Vector2(20, 12));
+}
+
 TEST(TextMarkup, ParsesColourTagsAndShowsAnythingElseAsWritten) {
     const Color base{1, 1, 1, 1};
     const Color red{1, 0, 0, 1};
