@@ -76,6 +76,17 @@ TEST_F(DrawListTest, QuadsComeBackToFrontWithScreenCornersAndGroupAlpha) {
     EXPECT_THAT(Sprites(driver.scene().BuildDrawList()), ::testing::ElementsAre("back"));
 }
 
+TEST_F(DrawListTest, APieceTurnedInDepthIsDrawnForeshortened) {
+    engine::Image* piece = ImageAt("piece", {0, 0});
+    // 60 degrees about the vertical axis: the 100-unit width shows as 50.
+    piece->rectTransform()->SetLocalRotation(engine::Quaternion::AngleAxis(60, {0, 1, 0}));
+    const DrawList list = driver.scene().BuildDrawList();
+    const auto& q = std::get<DrawQuad>(list[0]);
+    EXPECT_NEAR(q.corners[0].x, 175, 1e-3);
+    EXPECT_NEAR(q.corners[2].x, 225, 1e-3);
+    EXPECT_NEAR(q.corners[2].y - q.corners[0].y, 50, 1e-3);
+}
+
 TEST_F(DrawListTest, MasksClipTheirSubtreeAndNestedMasksIntersect) {
     engine::Image* outer = ImageAt("outer", {0, 0});
     outer->sceneObject()->AddComponent<engine::RectMask>();
