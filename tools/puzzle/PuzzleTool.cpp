@@ -1,0 +1,273 @@
+#include "PuzzleTool.h"
+
+#include <cctype>
+#include <charconv>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "engine/platform/Random.h"
+#include "puzzle/Modes.h"
+#include "puzzle/Sudoku3x3Logic.h"
+#include "puzzle/Sudoku4x4Logic.h"
+#include "puzzle/Sudoku6x6Logic.h"
+#include "puzzle/Sudoku9x9Logic.h"
+#include "puzzle/SudokuGenerator.h"
+#include "puzzle/SudokuSolver.h"
+
+namespace {
+
+constexpr const char* NAME = "sudoku-pizzeria-puzzle";
+constexpr int USAGE_ERROR = 2;
+
+constexpr const char* USAGE =
+    "Usage:\n"
+    "  sudoku-pizzeria-puzzle generate --mode MODE [--count N] [--seed S]\n"
+    "  sudoku-pizzeria-puzzle solve < puzzles.txt\n"
+    "  sudoku-pizzeria-puzzle --help | --version\n"
+    "\n"
+    "generate  prints N new puzzles of a mode (1 by default), one per line.\n"
+    "          MODE is a mode id or name: 2 Tutorial (4x4), 3 Easy, 4 Medium,\n"
+    "          5 Hard, 6 \"Very Hard\", 7 Pro (9x9); names ignore case, spaces\n"
+    "          and dashes. The same seed S prints the same puzzles.\n"
+    "solve     reads puzzles from standard input, one per line, and prints for\n"
+    "          each 'none', 'unique' or 'multiple', a space, and the first\n"
+    "          solution in the game's search order (or '-' when there is none).\n"
+    "          Givens that repeat a value in a row, column or box have none.\n"
+    "\n"
+    "A puzzle is one line of W*H cells, row by row from the top: '1'..'9' for a\n"
+    "value, '.' or '0' for an empty cell. 9 characters make a 3x3 grid, 16 a\n"
+    "4x4, 36 a 6x6 and 81 a 9x9 grid. Blank lines are skipped.\n"
+    "\n"
+    "Exit status: 0 on success, 2 for a usage error or when a line is malformed\n"
+    "(the other lines are still answered).\n";
+
+int UsageError(std::ostream& err, const std::string& message) {
+    err << NAME << ": " << message << "\n"
+        << "Try '" << NAME << " --help'.\n";
+    return USAGE_ERROR;
+}
+
+// Letters lowered; spaces, dashes and underscores dropped, so "Very Hard",
+// "very-hard" and "VERYHARD" name the same mode.
+std::string Normalized(const std::string& name) {
+    std::string result;
+    for (char c : name) {
+        if (c != ' ' && c != '-' && c != '_') {
+            result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return result;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+const ModeInfo* FindMode(const std::string& text) {
+    if (const auto id = ParseNumber<int32_t>(text)) {
+        return Modes::GetMode(*id);
+    }
+    for (const auto& mode : Modes::modes) {
+        if (mode != nullptr && Normalized(mode->name) == Normalized(text)) {
+            return mode.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string Format(const Board& board, char empty) {
+    std::string text;
+    for (int32_t y = 0; y < board.Height(); ++y) {
+        for (int32_t x = 0; x < board.Width(); ++x) {
+            const int32_t value = board(x, y);
+            text += value == 0 ? empty : static_cast<char>('0' + value);
+        }
+    }
+    return text;
+}
+
+int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::optional<std::string> modeText;
+    std::optional<std::string> countText;
+    std::optional<std::string> seedText;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> value;
+        if (const size_t equals = option.find('=');
+            option.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = option.substr(equals + 1);
+            option = option.substr(0, equals);
+        }
+        std::optional<std::string>* slot = option == "--mode"    ? &modeText
+                                           : option == "--count" ? &countText
+                                           : option == "--seed"  ? &seedText
+                                                                 : nullptr;
+        if (slot == nullptr) {
+            return UsageError(err, "generate: unknown option '" + args[i] + "'");
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                return UsageError(err, "generate: " + option + " needs a value");
+            }
+            value = args[++i];
+        }
+        *slot = value;
+    }
+    if (!modeText) {
+        return UsageError(err, "generate: --mode is required");
+    }
+    const ModeInfo* mode = FindMode(*modeText);
+    if (mode == nullptr) {
+        return UsageError(err, "generate: unknown mode '" + *modeText +
+                                   "' (2..7, or Tutorial, Easy, Medium, Hard, Very Hard, Pro)");
+    }
+    int32_t count = 1;
+    if (countText) {
+        const auto parsed = ParseNumber<int32_t>(*countText);
+        if (!parsed || *parsed < 1) {
+            return UsageError(err, "generate: --count must be a whole number of at least 1, not '" +
+                                       *countText + "'");
+        }
+        count = *parsed;
+    }
+    if (seedText) {
+        const auto parsed = ParseNumber<uint64_t>(*seedText);
+        if (!parsed) {
+            return UsageError(err, "generate: --seed must be a whole number from 0 to " +
+                                       std::to_string(UINT64_MAX) + ", not '" + *seedText + "'");
+        }
+        engine::Random::Shared().Seed(*parsed);
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        out << Format(SudokuGenerator::GenerateBoard(*mode->logic, mode->difficulty), '.') << '\n';
+    }
+    out.flush();
+    return out ? 0 : 1;
+}
+
+// The rules for a line length, or null.
+const SudokuLogic* LogicForLength(size_t length) {
+    static const Sudoku3x3Logic l3;
+    static const Sudoku4x4Logic l4;
+    static const Sudoku6x6Logic l6;
+    static const Sudoku9x9Logic l9;
+    const SudokuLogic* const logics[] = {&l3, &l4, &l6, &l9};
+    for (const SudokuLogic* logic : logics) {
+        if (static_cast<size_t>(logic->TileCount()) == length) {
+            return logic;
+        }
+    }
+    return nullptr;
+}
+
+// Parses one line into board, or answers what is wrong with it.
+std::optional<std::string> ParseLine(const std::string& line, const SudokuLogic*& logic,
+                                     Board& board) {
+    logic = LogicForLength(line.size());
+    if (logic == nullptr) {
+        return "expected 9, 16, 36 or 81 cells (a 3x3, 4x4, 6x6 or 9x9 grid), got " +
+               std::to_string(line.size());
+    }
+    board = Board(logic->Width(), logic->Height(), 0);
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const std::string where = "character " + std::to_string(i + 1);
+        if (c == '.' || c == '0') {
+            continue;
+        }
+        if (c < '1' || c > '9') {
+            return where + " is '" + std::string(1, c) + "', not '1'..'9', '.' or '0'";
+        }
+        const int32_t value = c - '0';
+        if (value > logic->MaxValue()) {
+            return where + " is " + std::string(1, c) + ", more than the " +
+                   std::to_string(logic->MaxValue()) + " values of a " +
+                   std::to_string(logic->Width()) + "x" + std::to_string(logic->Height()) + " grid";
+        }
+        const int32_t width = logic->Width();
+        board(static_cast<int32_t>(i) % width, static_cast<int32_t>(i) / width) = value;
+    }
+    return std::nullopt;
+}
+
+int Solve(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+          std::ostream& err) {
+    if (args.size() > 1) {
+        return UsageError(err, "solve: unexpected argument '" + args[1] +
+                                   "' (puzzles are read from standard input)");
+    }
+    int status = 0;
+    std::string line;
+    for (int64_t number = 1; std::getline(in, line); ++number) {
+        // Lines from Windows end in "\r", and copied lines often carry
+        // trailing blanks: neither is part of the puzzle.
+        while (!line.empty() &&
+               (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        const SudokuLogic* logic = nullptr;
+        Board board;
+        if (const auto problem = ParseLine(line, logic, board)) {
+            out.flush();  // keeps answers and errors in input order on a terminal
+            err << NAME << ": line " << number << ": " << *problem << "\n";
+            status = USAGE_ERROR;
+            continue;
+        }
+        // The game's search takes givens as they are, so a full grid that
+        // breaks the rules would count as its own unique solution; a puzzle
+        // whose givens conflict has no solution.
+        std::optional<Board> solution;
+        const bool unique =
+            logic->Valid(board) && SudokuSolver::SolveBoard(*logic, board, solution);
+        out << (unique     ? "unique"
+                : solution ? "multiple"
+                           : "none")
+            << ' ' << (solution ? Format(*solution, '.') : "-") << '\n';
+    }
+    out.flush();
+    return out ? status : 1;
+}
+
+}  // namespace
+
+int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
+    Modes::Initialize();
+    if (args.empty()) {
+        err << USAGE;
+        return USAGE_ERROR;
+    }
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << USAGE;
+            return 0;
+        }
+    }
+    const std::string& command = args[0];
+    if (command == "--version") {
+        out << NAME << " " << SP_VERSION << "\n";
+        return 0;
+    }
+    if (command == "generate") {
+        return Generate(args, out, err);
+    }
+    if (command == "solve") {
+        return Solve(args, in, out, err);
+    }
+    if (command.rfind("-", 0) == 0) {
+        return UsageError(err, "unknown option '" + command + "'");
+    }
+    return UsageError(err, "unknown command '" + command + "' (generate or solve)");
+}
