@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/CanvasScaler.h"
 #include "engine/LayoutGroup.h"
 #include "engine/RectTransform.h"
@@ -98,6 +100,10 @@ struct Layout {
     }
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
+
 class TwoScreensTest : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(TwoScreensTest, AnchorsAndGridsFollowTheScreen) {
@@ -115,7 +121,11 @@ const ScreenCase PHONE{
 const ScreenCase SMALL{
     540, 1200, {0, 1075, 540, 125}, {25, 62.5f, 490, 950}, {240.3125f, 560.3125f, 62.5f, 31.25f}};
 
-INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensTest, ::testing::Values(PHONE, SMALL));
+std::string ScreenName(const ::testing::TestParamInfo<ScreenCase>& screen) {
+    return std::to_string(screen.param.width) + "x" + std::to_string(screen.param.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensTest, ::testing::Values(PHONE, SMALL), ScreenName);
 
 TEST(TwoScreens, AResizeRelaysOutAtOnce) {
     SceneDriver driver(PHONE.width, PHONE.height);

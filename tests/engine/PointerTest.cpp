@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
@@ -157,7 +160,7 @@ TEST_F(PointerTest, TheDropGoesToTheNearestAncestorThatAcceptsIt) {
                                      "Source.Up", "Source.EndDrag"));
 }
 
-TEST_F(PointerTest, LeavingAPressedElementExitsItAndLosesTheClick) {
+TEST_F(PointerTest, LeavingAPressedElementExitsItAndAReleaseElsewhereIsNoClick) {
     // With no drag handler, moving far is no drag: the press just follows
     // the pointer out and back.
     Element("A", {0, 0})->AddComponent<PressProbe>()->journal = &journal;
@@ -207,6 +210,18 @@ struct RaycastCase {
     void (*change)(SceneObject* front, SceneObject* holder);
     const char* expected;
 };
+
+void PrintTo(const RaycastCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<RaycastCase>& raycast) {
+    std::string name;
+    for (const char* c = raycast.param.what; *c != 0; ++c) {
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
 
 class RaycastTest : public PointerTest, public ::testing::WithParamInterface<RaycastCase> {};
 
@@ -286,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                         engine::Destroy(f->GetComponent<engine::Image>());
                         f->AddComponent<engine::Text>()->text = "label";
                     },
-                    "Back"}));
+                    "Back"}),
+    CaseName);
 
 TEST_F(PointerTest, AnOverlayThatCatchesThePointerSwallowsTapsUntilItStops) {
     SceneObject* button = Element("Button", {0, 0});
