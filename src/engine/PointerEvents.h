@@ -26,13 +26,17 @@ struct PointerEventData {
 //   press  OnPointerDown (to the handler of the element under the pointer)
 //   move   OnPointerExit/OnPointerEnter as the element under it changes;
 //          OnBeginDrag once the pointer has moved the drag threshold from
-//          the press, then OnDrag on every move
+//          the press, then OnDrag on every move (both to the nearest element
+//          from the pressed one up that has any of the three drag handlers)
 //   release OnPointerUp (to the element that got the press, wherever the
 //          pointer is now), then OnPointerClick (only when released over
 //          that same element and no drag began), then OnDrop (to the element
 //          under the pointer that accepts drops), then OnEndDrag (to the
 //          element where the drag began)
-// A drag is never also a click.
+// A drag is never also a click. When the press went to another element than
+// the one dragged (a button inside a scrolling list), that element gets its
+// OnPointerUp as the drag begins. After a release the pointer stays where it
+// is (a mouse); Scene::PointerLeave sends the exits (a lifted finger).
 class IPointerDownHandler {
   public:
     virtual ~IPointerDownHandler() = default;
