@@ -114,6 +114,13 @@ class SceneObject final : public Object {
         }
         return nullptr;
     }
+    // Every T on this object and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
     // The first T on this object or its ancestors.
     template <class T>
     T* GetComponentInParent() const {
@@ -131,6 +138,19 @@ class SceneObject final : public Object {
     ~SceneObject() override;
 
   private:
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return;
+        }
+        for (T* t : GetComponents<T>()) {
+            out.push_back(t);
+        }
+        for (const auto& child : _children) {
+            child->CollectInChildren(out, includeInactive);
+        }
+    }
+
     friend class Scene;
     friend class Template;
     friend class Lifecycle;
