@@ -46,10 +46,6 @@ std::vector<int32_t> ReadInt32Array(const ArrayObject& array) {
     return values;
 }
 
-const nrbf::Member* FindTyped(const ClassObject& object, std::string_view name) {
-    return object.Find(name);
-}
-
 }  // namespace
 
 uint32_t WriteContext::EmptyInt32Array() {
@@ -184,8 +180,8 @@ void Codec<std::vector<int32_t>>::Read(const Value& value, std::vector<int32_t>&
         throw FormatError("expected a list, found " + object.name);
     }
     ReadContext::Visit visit(context, value);
-    const nrbf::Member* items = FindTyped(object, "_items");
-    const nrbf::Member* size = FindTyped(object, "_size");
+    const nrbf::Member* items = object.Find("_items");
+    const nrbf::Member* size = object.Find("_size");
     if (items == nullptr || size == nullptr) {
         throw FormatError("list without _items or _size");
     }
@@ -308,7 +304,7 @@ std::vector<std::pair<int32_t, Value>> DictionaryForm::Read(const Value& value,
     if (!IsGeneric(object, DICTIONARY)) {
         throw FormatError("expected a dictionary, found " + object.name);
     }
-    const nrbf::Member* pairs = FindTyped(object, "KeyValuePairs");
+    const nrbf::Member* pairs = object.Find("KeyValuePairs");
     if (pairs == nullptr || pairs->value.IsNull()) {
         return entries;
     }
@@ -324,8 +320,8 @@ std::vector<std::pair<int32_t, Value>> DictionaryForm::Read(const Value& value,
         if (!IsGeneric(pair, PAIR)) {
             throw FormatError("expected a key-value pair, found " + pair.name);
         }
-        const nrbf::Member* key = FindTyped(pair, "key");
-        const nrbf::Member* stored = FindTyped(pair, "value");
+        const nrbf::Member* key = pair.Find("key");
+        const nrbf::Member* stored = pair.Find("value");
         if (key == nullptr || stored == nullptr) {
             throw FormatError("key-value pair without key or value");
         }
