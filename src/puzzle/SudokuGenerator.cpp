@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 
 #include "engine/platform/Random.h"
 #include "puzzle/CandidateBoard.h"

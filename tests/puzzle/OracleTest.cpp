@@ -23,7 +23,7 @@
 namespace {
 
 #if SP_SANITIZE
-constexpr int32_t SCALE_DOWN = 8;  // the sanitizer build runs several times slower
+constexpr int32_t SCALE_DOWN = 4;  // the sanitizer build runs several times slower
 #else
 constexpr int32_t SCALE_DOWN = 1;
 #endif
@@ -231,6 +231,8 @@ struct ModeSeeds {
     int32_t plainSeeds;  // fully plain, the uniqueness test included
     int32_t seeds;       // plain draws and removals, fast uniqueness test
 };
+
+void PrintTo(const ModeSeeds& seeds, std::ostream* out) { *out << "mode " << seeds.modeId; }
 
 // The plain exhaustive uniqueness test makes a hard 9x9 puzzle take up to
 // seconds, so the fully plain comparison runs on fewer seeds for the hard
