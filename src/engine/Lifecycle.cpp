@@ -34,12 +34,12 @@ void Lifecycle::Update(Component* c) {
     if (o == nullptr || o->scene() == nullptr) {
         return;  // templates have no lifecycle
     }
-    const bool active = o->activeInHierarchy();
-    if (active && !c->_awoken && !c->_destroying) {
+    if (o->activeInHierarchy() && !c->_awoken && !c->_destroying) {
         c->_awoken = true;
         Call(c, &Component::Awake, "Awake");
     }
-    const bool should = c->_awoken && active && c->_enabled && !c->_destroying;
+    // Asked again: Awake may have switched its own object off.
+    const bool should = c->_awoken && o->activeInHierarchy() && c->_enabled && !c->_destroying;
     if (should && !c->_enabledNotified) {
         c->_enabledNotified = true;
         Call(c, &Component::OnEnable, "OnEnable");

@@ -3,6 +3,7 @@
 
 #include "Recorder.h"
 #include "engine/SceneDriver.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/platform/Log.h"
 
@@ -66,6 +67,20 @@ TEST_F(LifecycleTest, ActivationAndEnablingDriveAwakeEnableAndDisable) {
     child->SetActive(false);
     child->SetActive(true);
     EXPECT_THAT(journal, ElementsAre("K.OnDisable", "K.OnEnable")) << "Awake and Start run once";
+}
+
+TEST_F(LifecycleTest, AnAwakeThatHidesItsObjectIsNotEnabled) {
+    SceneObject* a = Make("A", driver.canvas());
+    engine::Template tpl("T");
+    tpl.root()->AddComponent<Recorder>(&journal)->onAwake = [](Recorder& r) {
+        r.sceneObject()->SetActive(false);
+    };
+    SceneObject* copy = engine::Instantiate(tpl.root(), a);
+    EXPECT_THAT(journal, ElementsAre("T.Awake"));
+    EXPECT_FALSE(copy->activeSelf());
+    driver.Frame();
+    copy->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("T.Awake", "T.OnEnable"));
 }
 
 TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartOnTheNextFrame) {
