@@ -22,10 +22,12 @@ SudokuGame::SudokuGame(const ModeInfo& mode, Board clues)
     }
 }
 
+// The cached solution is left alone: clues never change, so it stays right,
+// and callers may still hold it (the board state loads its game again on
+// every lookup).
 bool SudokuGame::Load() {
     _mode = nullptr;
     _logic = nullptr;
-    _cacheSolution.reset();
     const ModeInfo* mode = Modes::GetMode(_modeId);
     if (mode == nullptr) {
         return false;

@@ -155,11 +155,12 @@ TEST_F(SudokuGameTest, SolutionComesFromTheCluesAloneAndIsCached) {
 
 TEST_F(SudokuGameTest, LoadRestoresTheModeOrRefusesUnknownModesAndMisfitGrids) {
     SudokuGame game = Tutorial();
-    ASSERT_NE(game.GetSolution(), nullptr);
+    const Board* solution = game.GetSolution();
+    ASSERT_NE(solution, nullptr);
     EXPECT_TRUE(game.Load());
     EXPECT_EQ(game.Mode(), Modes::GetMode(2));
-    // Solved again after a reload, from the same clues.
-    ASSERT_NE(game.GetSolution(), nullptr);
+    // Loading a game again keeps the solution handed out.
+    EXPECT_EQ(game.GetSolution(), solution);
 
     for (int32_t modeId : {0, 1, 8, 9, -1, 10}) {
         SudokuGame stored = Tutorial();
