@@ -113,7 +113,6 @@ Scene::Scene(int screenWidth, int screenHeight)
 }
 
 Scene::~Scene() {
-    _destroyingScene = true;
     _routines->StopAll();
     // Top-level objects go one by one, newest first, each with its hooks;
     // a hook that creates objects at the top level adds to the list, which

@@ -133,7 +133,6 @@ class Scene {
     int64_t _fixedStepCount = 0;
     int _targetFrameRate = 60;
     double _lastTick = -1;
-    bool _destroyingScene = false;
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
     SceneObject* _canvas = nullptr;
