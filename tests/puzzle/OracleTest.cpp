@@ -276,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(AllModes, GeneratorOracle,
                          testing::Values(ModeSeeds{Modes::SUDOKU_4x4_TUTORIAL, 3000, 3000},
                                          ModeSeeds{Modes::SUDOKU_9x9_EASY, 2000, 3000},
                                          ModeSeeds{Modes::SUDOKU_9x9_MEDIUM, 1000, 3000},
-                                         ModeSeeds{Modes::SUDOKU_9x9_HARD, 200, 3000},
-                                         ModeSeeds{Modes::SUDOKU_9x9_VERY_HARD, 30, 3000},
-                                         ModeSeeds{Modes::SUDOKU_9x9_EXPERT, 10, 3000}),
+                                         ModeSeeds{Modes::SUDOKU_9x9_HARD, 500, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_VERY_HARD, 100, 3000},
+                                         ModeSeeds{Modes::SUDOKU_9x9_EXPERT, 50, 3000}),
                          [](const auto& mode) { return std::to_string(mode.param.modeId); });
 
 // The sizes no mode uses, at the ends of the difficulty range and between.
