@@ -17,6 +17,7 @@
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/DrawListRenderer.h"
 #include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlLibrary.h"
 #include "engine/sdl/SdlWindow.h"
 #include "stats/Analytics.h"
 
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
             engine::FileAppEventsClient::DefaultPath(), engine::MainThreadQueue::Shared()));
     }
 
+    engine::sdl::SdlLibrary sdl;
     std::string error;
     auto window = engine::sdl::SdlWindow::Open({}, error);
     if (!window) {

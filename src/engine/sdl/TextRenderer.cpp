@@ -159,7 +159,8 @@ std::vector<TextRenderer::Line> TextRenderer::_LayOut(const std::vector<Span>& s
                 // Move the current word to a new line; the spaces before it
                 // stay behind and do not count towards the width.
                 Line next;
-                float shift = line.glyphs[wordStart].x;
+                // The word may begin with this very glyph.
+                float shift = wordStart < line.glyphs.size() ? line.glyphs[wordStart].x : pen;
                 for (size_t k = wordStart; k < line.glyphs.size(); ++k) {
                     Placed moved = line.glyphs[k];
                     moved.x -= shift;

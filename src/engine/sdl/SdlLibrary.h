@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::sdl {
+
+// Shuts SDL and its helper libraries down when the program ends, so that
+// nothing they hold (the session bus connection, font caches) outlives
+// main. Create one first thing in main, before any window or sound.
+class SdlLibrary {
+  public:
+    SdlLibrary() = default;
+    ~SdlLibrary();
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+};
+
+}  // namespace engine::sdl
