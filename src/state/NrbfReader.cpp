@@ -434,6 +434,9 @@ class Reader {
         for (int32_t i = 0; i < rank; ++i) {
             int32_t length = ReadCount("array length");
             array.lengths.push_back(length);
+            // Walking a dimension costs even when another one is empty: an
+            // array of 2^31 x 0 holds nothing and still takes ages to visit.
+            Spend(static_cast<size_t>(length) * sizeof(Value), at);
             // Capped by the budget long before it could overflow.
             count = std::min(count * static_cast<size_t>(length), _budget / sizeof(Value) + 1);
         }

@@ -200,6 +200,20 @@ TEST(NrbfReader, RejectsHostileStreamsWithAMessage) {
              .End()
              .bytes,
          "more values than its size allows"},
+        {"empty grid with a huge dimension",
+         StreamBuilder()
+             .Header()
+             .Byte(7)
+             .Int32(1)
+             .Byte(2)
+             .Int32(2)
+             .Int32(0x7fffffff)
+             .Int32(0)
+             .Byte(0)
+             .Byte(8)
+             .End()
+             .bytes,
+         "more values than its size allows"},
         {"null run overrun",
          StreamBuilder()
              .Header()
