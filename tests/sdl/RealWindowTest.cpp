@@ -13,10 +13,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -197,27 +197,23 @@ class RealWindowTest : public ::testing::Test {
         return ReadFile(out);
     }
 
-    // Waits until the program's log matches `pattern` (the given
-    // occurrence); answers the whole match and its groups, empty on timeout.
-    std::vector<std::string> WaitForLog(const std::string& pattern, int occurrence = 1) {
-        std::regex re(pattern);
+    // Waits until the program's log has a line starting with `prefix`;
+    // answers the rest of that line (empty, with a failure, on timeout).
+    // Plain text search: std::regex trips the compiler's warnings in the
+    // sanitizer build.
+    std::string WaitForLog(const std::string& prefix) {
         auto end = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < end) {
             logText = ReadFile(log);
-            int seen = 0;
-            for (auto it = std::sregex_iterator(logText.begin(), logText.end(), re);
-                 it != std::sregex_iterator(); ++it) {
-                if (++seen == occurrence) {
-                    std::vector<std::string> groups;
-                    for (const auto& group : *it) {
-                        groups.push_back(group.str());
-                    }
-                    return groups;
+            std::stringstream lines(logText);
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind(prefix, 0) == 0) {
+                    return line.substr(prefix.size());
                 }
             }
             std::this_thread::sleep_for(20ms);
         }
-        ADD_FAILURE() << "no log line matching " << pattern << " in:\n" << logText;
+        ADD_FAILURE() << "no log line starting with " << prefix << " in:\n" << logText;
         return {};
     }
 
@@ -229,36 +225,39 @@ class RealWindowTest : public ::testing::Test {
 TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene) {
     program = Child({SP_PROGRAM}, Env(), log.string());
     ASSERT_TRUE(program.started());
-    std::vector<std::string> target = WaitForLog(R"(\[Probe\] target (\d+) (\d+) (\d+) (\d+) Pad)");
-    ASSERT_EQ(target.size(), 5u);
-    WaitForLog(R"(First frame after \d+ ms)");
-    const int cx = std::stoi(target[1]), cy = std::stoi(target[2]);
+    std::string target = WaitForLog("[INFO] [Probe] target ");
+    int cx = 0, cy = 0, padWidth = 0, padHeight = 0;
+    ASSERT_EQ(std::sscanf(target.c_str(), "%d %d %d %d", &cx, &cy, &padWidth, &padHeight), 4)
+        << target;
+    WaitForLog("[INFO] First frame after ");
 
     std::string window = Run({"xdotool", "search", "--sync", "--name", "Sudoku Pizzeria"});
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
     std::string geometry = Run({"xdotool", "getwindowgeometry", window});
-    std::smatch size;
-    ASSERT_TRUE(std::regex_search(geometry, size, std::regex(R"(Geometry: (\d+)x(\d+))")))
+    size_t at = geometry.find("Geometry: ");
+    int width = 0, height = 0;
+    ASSERT_TRUE(at != std::string::npos &&
+                std::sscanf(geometry.c_str() + at, "Geometry: %dx%d", &width, &height) == 2)
         << geometry;
-    const int height = std::stoi(size[2]);
-    ASSERT_EQ(std::stoi(size[1]), TestScene::WIDTH);
+    ASSERT_EQ(width, TestScene::WIDTH);
     ASSERT_EQ(height, TestScene::HEIGHT);
 
     // The screenshot key, before any input changes the pad.
     Run({"xdotool", "key", "--window", window, "F12"});
-    WaitForLog(R"(Screenshot written to (\S+))");
+    WaitForLog("[INFO] Screenshot written to ");
 
     // A click on the pad, 40 pixels right of and 30 below its centre. The
     // scene counts y upwards from the bottom; X counts it down from the top.
     const int x = cx + 40, yDown = height - cy + 30;
     Run({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(yDown),
          "click", "1"});
-    const std::string at = " " + std::to_string(x) + " " + std::to_string(height - yDown) + " Pad";
-    WaitForLog(R"(\[Probe\] click (\d+) (\d+) Pad)");
-    EXPECT_NE(logText.find("[Probe] down" + at), std::string::npos) << logText;
-    EXPECT_NE(logText.find("[Probe] up" + at), std::string::npos) << logText;
-    EXPECT_NE(logText.find("[Probe] click" + at), std::string::npos) << logText;
+    char where[64];
+    std::snprintf(where, sizeof where, " %d %d Pad", x, height - yDown);
+    WaitForLog("[INFO] [Probe] click ");
+    EXPECT_NE(logText.find(std::string("[Probe] down") + where), std::string::npos) << logText;
+    EXPECT_NE(logText.find(std::string("[Probe] up") + where), std::string::npos) << logText;
+    EXPECT_NE(logText.find(std::string("[Probe] click") + where), std::string::npos) << logText;
 
     // A drag across the pad: begins, follows, ends, and is no click.
     Run({"xdotool", "mousemove", "--window", window, std::to_string(cx - 100),
@@ -269,12 +268,11 @@ TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene
              std::to_string(height - cy)});
     }
     Run({"xdotool", "mouseup", "1"});
-    WaitForLog(R"(\[Probe\] end-drag (\d+) (\d+) Pad)");
+    WaitForLog("[INFO] [Probe] end-drag ");
     EXPECT_NE(logText.find("[Probe] begin-drag"), std::string::npos);
-    EXPECT_NE(logText.find("[Probe] end-drag " + std::to_string(cx + 100) + " " +
-                           std::to_string(cy) + " Pad"),
-              std::string::npos)
-        << logText;
+    char dragEnd[64];
+    std::snprintf(dragEnd, sizeof dragEnd, "[Probe] end-drag %d %d Pad", cx + 100, cy);
+    EXPECT_NE(logText.find(dragEnd), std::string::npos) << logText;
     size_t clicks = 0;
     for (size_t p = logText.find("[Probe] click"); p != std::string::npos;
          p = logText.find("[Probe] click", p + 1)) {
@@ -286,10 +284,9 @@ TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(30s), 0) << ReadFile(log);
 
-    std::vector<std::string> shot = WaitForLog(R"(Screenshot written to (\S+))");
-    ASSERT_EQ(shot.size(), 2u);
-    SDL_Surface* loaded = IMG_Load(shot[1].c_str());
-    ASSERT_NE(loaded, nullptr) << shot[1];
+    std::string shot = WaitForLog("[INFO] Screenshot written to ");
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << shot;
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     engine::sdl::OffscreenTarget expected(TestScene::WIDTH, TestScene::HEIGHT);
