@@ -14,6 +14,7 @@
 #include "engine/SceneObject.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/SdlWindow.h"
 #include "ui/RoundRectGraphic.h"
 
 namespace {
@@ -191,6 +192,22 @@ TEST(PausableClockTest, StandsStillWhilePaused) {
     SDL_Delay(5);
     double resumed = clock.Now();
     EXPECT_GT(resumed, paused);
+}
+
+TEST(SdlWindowTest, WithoutADisplayAnswersAMessageThatSaysHowToRunUnderXvfb) {
+    const char* display = std::getenv("DISPLAY");
+    std::string saved = display != nullptr ? display : "";
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    std::string error;
+    auto window = engine::sdl::SdlWindow::Open({}, error);
+    unsetenv("SDL_VIDEODRIVER");
+    if (!saved.empty()) {
+        setenv("DISPLAY", saved.c_str(), 1);
+    }
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(error.find("needs a display"), std::string::npos) << error;
+    EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
 }
 
 }  // namespace
