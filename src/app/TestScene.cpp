@@ -1,7 +1,6 @@
 #include "app/TestScene.h"
 
-#include <cmath>
-#include <cstdio>
+#include "app/PointerProbe.h"
 
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
@@ -11,7 +10,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Text.h"
-#include "engine/platform/Log.h"
 #include "ui/RoundRectGraphic.h"
 
 namespace {
@@ -190,37 +188,4 @@ void TestScene::Build(engine::Scene& scene, const std::string& dataDir) {
     marker->color = TOMATO;
     marker->raycastTarget = false;
     probe->marker = marker->sceneObject();
-}
-
-void PointerProbe::Start() {
-    // Tells a test driving real input where to aim.
-    engine::Rect area = rectTransform()->rect();
-    engine::Vector3 centre = rectTransform()->position();
-    char line[160];
-    std::snprintf(line, sizeof line, "[Probe] target %.0f %.0f %.0f %.0f %s", centre.x, centre.y,
-                  static_cast<double>(area.width), static_cast<double>(area.height),
-                  sceneObject()->name.c_str());
-    engine::Log::Info(line);
-}
-
-void PointerProbe::OnDrag(const engine::PointerEventData& e) {
-    if (marker) {
-        marker->rectTransform()->SetPosition({e.position.x, e.position.y, 0});
-    }
-}
-
-void PointerProbe::_Report(const char* what, const engine::PointerEventData& e) {
-    char line[160];
-    std::snprintf(line, sizeof line, "[Probe] %s %.0f %.0f %s", what,
-                  static_cast<double>(e.position.x), static_cast<double>(e.position.y),
-                  sceneObject()->name.c_str());
-    engine::Log::Info(line);
-    if (marker) {
-        marker->rectTransform()->SetPosition({e.position.x, e.position.y, 0});
-    }
-    if (label) {
-        std::snprintf(line, sizeof line, "%s at <color=#c8372d>%.0f, %.0f</color>", what,
-                      static_cast<double>(e.position.x), static_cast<double>(e.position.y));
-        label->text = line;
-    }
 }

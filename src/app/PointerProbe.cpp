@@ -1,0 +1,41 @@
+#include "app/PointerProbe.h"
+
+#include <cstdio>
+
+#include "engine/RectTransform.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/platform/Log.h"
+
+void PointerProbe::Start() {
+    // Tells a test driving real input where to aim.
+    engine::Rect area = rectTransform()->rect();
+    engine::Vector3 centre = rectTransform()->position();
+    char line[160];
+    std::snprintf(line, sizeof line, "[Probe] target %.0f %.0f %.0f %.0f %s", centre.x, centre.y,
+                  static_cast<double>(area.width), static_cast<double>(area.height),
+                  sceneObject()->name.c_str());
+    engine::Log::Info(line);
+}
+
+void PointerProbe::OnDrag(const engine::PointerEventData& e) {
+    if (marker) {
+        marker->rectTransform()->SetPosition({e.position.x, e.position.y, 0});
+    }
+}
+
+void PointerProbe::_Report(const char* what, const engine::PointerEventData& e) {
+    char line[160];
+    std::snprintf(line, sizeof line, "[Probe] %s %.0f %.0f %s", what,
+                  static_cast<double>(e.position.x), static_cast<double>(e.position.y),
+                  sceneObject()->name.c_str());
+    engine::Log::Info(line);
+    if (marker) {
+        marker->rectTransform()->SetPosition({e.position.x, e.position.y, 0});
+    }
+    if (label) {
+        std::snprintf(line, sizeof line, "%s at <color=#c8372d>%.0f, %.0f</color>", what,
+                      static_cast<double>(e.position.x), static_cast<double>(e.position.y));
+        label->text = line;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/PointerEvents.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// Logs every pointer event on its element as one line,
+//   "[Probe] <event> <x> <y> <element>"
+// with the screen position in pixels (y up), and moves a marker there:
+// the real-window test reads these lines to check that input arrives where
+// it was sent.
+class PointerProbe : public engine::Component,
+                     public engine::IPointerDownHandler,
+                     public engine::IPointerUpHandler,
+                     public engine::IPointerClickHandler,
+                     public engine::IBeginDragHandler,
+                     public engine::IDragHandler,
+                     public engine::IEndDragHandler {
+  public:
+    engine::Ref<engine::SceneObject> marker;
+    engine::Ref<engine::Text> label;
+
+    void OnPointerDown(const engine::PointerEventData& e) override { _Report("down", e); }
+    void OnPointerUp(const engine::PointerEventData& e) override { _Report("up", e); }
+    void OnPointerClick(const engine::PointerEventData& e) override { _Report("click", e); }
+    void OnBeginDrag(const engine::PointerEventData& e) override { _Report("begin-drag", e); }
+    void OnDrag(const engine::PointerEventData& e) override;
+    void OnEndDrag(const engine::PointerEventData& e) override { _Report("end-drag", e); }
+
+  protected:
+    void Start() override;
+
+  private:
+    void _Report(const char* what, const engine::PointerEventData& e);
+};
