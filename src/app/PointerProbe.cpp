@@ -39,3 +39,15 @@ void PointerProbe::_Report(const char* what, const engine::PointerEventData& e) 
         label->text = line;
     }
 }
+
+void PointerProbe::OnApplicationFocus(bool hasFocus) {
+    engine::Log::Info(hasFocus ? "[Probe] focus gained" : "[Probe] focus lost");
+}
+
+void PointerProbe::OnApplicationPause(bool paused) {
+    engine::Log::Info(paused ? "[Probe] paused" : "[Probe] resumed");
+}
+
+void PointerProbe::OnApplicationQuit() {
+    engine::Log::Info("[Probe] quit");
+}

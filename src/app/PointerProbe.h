@@ -34,6 +34,11 @@ class PointerProbe : public engine::Component,
 
   protected:
     void Start() override;
+    // Reported too, so that a test sees the program end the way the game
+    // relies on to save.
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
   private:
     void _Report(const char* what, const engine::PointerEventData& e);

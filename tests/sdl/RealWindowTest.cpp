@@ -283,6 +283,7 @@ TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene
     // A closed window ends the program cleanly.
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(30s), 0) << ReadFile(log);
+    EXPECT_NE(ReadFile(log).find("[Probe] quit"), std::string::npos) << "the scene heard no quit";
 
     std::string shot = WaitForLog("[INFO] Screenshot written to ");
     SDL_Surface* loaded = IMG_Load(shot.c_str());

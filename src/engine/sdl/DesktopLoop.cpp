@@ -58,19 +58,26 @@ int DesktopLoop::Run() {
             break;
         }
     }
-    if (_options.onSuspendOrResume) {
-        _options.onSuspendOrResume("quit");
-    }
+    _scene.NotifyQuit();
     return _exitStatus;
+}
+
+void DesktopLoop::_Suspend() {
+    if (!_clock.paused()) {
+        _clock.Pause();
+        _scene.NotifyPause(true);
+    }
+}
+
+void DesktopLoop::_Resume() {
+    if (_clock.paused()) {
+        _clock.Resume();
+        _scene.NotifyPause(false);
+    }
 }
 
 bool DesktopLoop::_HandleEvents() {
     SDL_Event event;
-    auto notify = [this](const char* why) {
-        if (_options.onSuspendOrResume) {
-            _options.onSuspendOrResume(why);
-        }
-    };
     while (SDL_PollEvent(&event) != 0) {
         float sx = 1, sy = 1;
         int width = 0, height = 0;
@@ -79,6 +86,12 @@ bool DesktopLoop::_HandleEvents() {
         switch (event.type) {
             case SDL_QUIT:
                 return false;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _Suspend();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _Resume();
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -86,24 +99,18 @@ bool DesktopLoop::_HandleEvents() {
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
-                        if (!_clock.paused()) {
-                            _clock.Pause();
-                            notify("pause");
-                        }
+                        _Suspend();
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                        if (_clock.paused()) {
-                            _clock.Resume();
-                            notify("resume");
-                        }
+                        _Resume();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        notify("focus gained");
+                        _scene.NotifyFocus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        notify("focus lost");
+                        _scene.NotifyFocus(false);
                         break;
                     case SDL_WINDOWEVENT_LEAVE:
                         if (!_scene.pointerPressed()) {

@@ -34,7 +34,10 @@ class PausableClock final : public FrameClock {
 
 // Runs the game in the window: real input to the scene's pointer, one scene
 // frame per display frame (vsync where available, a sleep otherwise), the
-// draw list to the screen, F11 for fullscreen, F12 for a screenshot.
+// draw list to the screen, F11 for fullscreen, F12 for a screenshot. The
+// scene hears of focus changes, of the window going to the background
+// (minimised or hidden: the clock then stands still) and coming back, and
+// of the end of the program, so the game can save.
 class DesktopLoop {
   public:
     struct Options {
@@ -44,9 +47,6 @@ class DesktopLoop {
         // Where the screenshot key saves its files.
         std::string screenshotDirectory;
         Color background{0, 0, 0, 1};
-        // Called when the window gains or loses focus, is hidden or shown,
-        // and once when the program quits: where the game saves.
-        std::function<void(const char* why)> onSuspendOrResume;
         // Called once, after the first frame has been presented.
         std::function<void()> onFirstFrame;
     };
@@ -63,6 +63,8 @@ class DesktopLoop {
 
   private:
     bool _HandleEvents();
+    void _Suspend();
+    void _Resume();
     void _Frame();
     void _SaveScreenshotNow();
 
