@@ -118,6 +118,30 @@ void DrawListRenderer::_Quad(const DrawQuad& quad) {
         texture = sprite.texture;
     }
     SDL_Color color = ToSdl(quad.color);
+    // Upright rectangles (nearly all of them) take the renderers' fast
+    // paths, a blit or a fill, instead of two triangles: in the software
+    // renderer that is several times faster for a large element.
+    const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+                         corners[1].y == corners[2].y && corners[0].y == corners[3].y &&
+                         corners[3].x > corners[0].x && corners[1].y > corners[0].y;
+    if (upright) {
+        SDL_FRect dst{corners[0].x, _screenHeight - corners[1].y, corners[3].x - corners[0].x,
+                      corners[1].y - corners[0].y};
+        if (texture == nullptr) {
+            // An opaque fill needs no blending, and skipping it is what
+            // makes large panels cheap in the software renderer.
+            SDL_SetRenderDrawBlendMode(_renderer,
+                                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        }
+        return;
+    }
     // Texture v runs downwards: the top corners take v = 0.
     const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     SDL_Vertex vertices[4];
@@ -135,11 +159,13 @@ void DrawListRenderer::_Mesh(const DrawMesh& mesh) {
         return;
     }
     std::vector<SDL_Vertex> vertices(mesh.vertices.size());
+    bool opaque = true;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const MeshVertex& v = mesh.vertices[i];
         vertices[i].position = SDL_FPoint{v.position.x, _screenHeight - v.position.y};
         vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        opaque = opaque && v.color.a == 255;
     }
     // Whole triangles only, and none that names a vertex that is not there.
     std::vector<int> indices;
@@ -152,8 +178,12 @@ void DrawListRenderer::_Mesh(const DrawMesh& mesh) {
             }
         }
     }
+    // Meshes carry no texture, so an opaque one needs no blending (much
+    // cheaper in the software renderer).
+    SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void DrawListRenderer::_Text(const DrawText& text) {
