@@ -57,26 +57,14 @@ Serializer<BoardState::Model> Save::GetBoardSerializer() {
     return Serializer<BoardState::Model>("board");
 }
 
-#ifdef SP_SAVE_HAS_TOPPING
-// Until the topping record describes itself to the codec, it is neither read
-// nor written.
 std::optional<ToppingState::Model> Save::LoadTopping() {
-    if constexpr (record::Described<ToppingState::Model>) {
-        return GetToppingSerializer().Load();
-    } else {
-        return std::nullopt;
-    }
+    return GetToppingSerializer().Load();
 }
 
 void Save::SaveTopping(const ToppingState::Model& model) {
-    if constexpr (record::Described<ToppingState::Model>) {
-        GetToppingSerializer().Save(model);
-    } else {
-        (void)model;
-    }
+    GetToppingSerializer().Save(model);
 }
 
 Serializer<ToppingState::Model> Save::GetToppingSerializer() {
     return Serializer<ToppingState::Model>("topping");
 }
-#endif

@@ -8,10 +8,7 @@
 #include "state/IFlagDictionnary.h"
 #include "state/PlayerPrefFlagDictionnary.h"
 
-#if __has_include("toppings/ToppingState.h")
 #include "toppings/ToppingState.h"
-#define SP_SAVE_HAS_TOPPING 1
-#endif
 
 template <class X>
 class Serializer;
@@ -39,21 +36,15 @@ class Save : public IFlagDictionnary {
     void SaveHighscore(const HighscoreState::Model& model);
     std::optional<BoardState::Model> LoadBoard();
     void SaveBoard(const BoardState::Model& model);
-#ifdef SP_SAVE_HAS_TOPPING
     // ToppingState::Model describes itself to the record codec in its header.
     std::optional<ToppingState::Model> LoadTopping();
     void SaveTopping(const ToppingState::Model& model);
-#endif
 
   private:
-    std::string GetKey(const std::string& key) const {
-        return _id + "/" + key;
-    }
+    std::string GetKey(const std::string& key) const { return _id + "/" + key; }
     static Serializer<HighscoreState::Model> GetHighscoreSerializer();
     static Serializer<BoardState::Model> GetBoardSerializer();
-#ifdef SP_SAVE_HAS_TOPPING
     static Serializer<ToppingState::Model> GetToppingSerializer();
-#endif
 
     std::string _id;
     PlayerPrefFlagDictionnary _dictionnary;

@@ -26,6 +26,10 @@ std::vector<std::unique_ptr<State>> StateManager::GenerateStates() {
     };
     board = add(std::make_unique<BoardState>());
     highscore = add(std::make_unique<HighscoreState>());
+    topping = add(std::make_unique<ToppingState>());
+    coin = add(std::make_unique<CoinState>());
+    achievement = add(std::make_unique<AchievementState>());
+    dailyGift = add(std::make_unique<DailyGiftState>());
     return states;
 }
 

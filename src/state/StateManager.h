@@ -8,6 +8,10 @@
 #include "state/IFlagDictionnary.h"
 #include "state/Save.h"
 #include "state/State.h"
+#include "toppings/AchievementState.h"
+#include "toppings/CoinState.h"
+#include "toppings/DailyGiftState.h"
+#include "toppings/ToppingState.h"
 
 // Owns every saved state and is the one way into them; also forwards flags
 // and integers to the save, so their keys get the save id.
@@ -16,6 +20,10 @@ class StateManager : public IFlagDictionnary {
     // Owned by _states; set by Load.
     BoardState* board = nullptr;
     HighscoreState* highscore = nullptr;
+    ToppingState* topping = nullptr;
+    CoinState* coin = nullptr;
+    AchievementState* achievement = nullptr;
+    DailyGiftState* dailyGift = nullptr;
 
     // Binds the save, replaces every state by a fresh one and loads each in
     // order. Each state falls back to a fresh model on its own.

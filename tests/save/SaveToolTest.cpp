@@ -16,6 +16,7 @@
 #include "state/Flags.h"
 #include "state/Save.h"
 #include "state/StateManager.h"
+#include "toppings/Toppings.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ class SaveToolTest : public ::testing::Test {
     // best times of two modes, coins and a flag.
     void WriteGameStore() {
         Modes::Initialize();
+        Toppings catalogue;
+        catalogue.Initialize();
         engine::SqlitePreferenceStore store(_path);
         engine::PreferenceStore::Use use(store);
         Save save("default-save");
@@ -78,6 +81,8 @@ class SaveToolTest : public ::testing::Test {
         manager.highscore->SubmitHighscore(3, 185);
         manager.SetInt(Flags::COIN, 1250);
         manager.SetFlag(Flags::TUTORIAL_1);
+        bool needMoreCoins = false;
+        manager.topping->BuyWithCoin(1, needMoreCoins);  // bacon for 7500: too dear
         manager.Save();
     }
 
@@ -100,6 +105,8 @@ TEST_F(SaveToolTest, DumpShowsEveryKeyAndTheRecordsAsJson) {
              "\"_modeId\": 4,\n      \"_duration\": 754\n",
              "\"4\": {\n      \"modeId\": 4,\n      \"highscores\": [250, 300]\n",
              "\"highscores\": [185]",
+             "topping = {\n  \"equippedToppings\": [30, 23, 2, 3, 21, 20, 19, 18, 16],\n"
+             "  \"ownedToppings\": []\n}\n",
          }) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
     }

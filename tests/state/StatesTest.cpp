@@ -2,11 +2,13 @@
 
 #include "Records.h"
 #include "TestStore.h"
+#include "engine/platform/UtcClock.h"
 #include "puzzle/Sudoku4x4Logic.h"
 #include "state/Save.h"
 #include "state/Serializer.h"
 #include "state/StateManager.h"
 #include "state/SudokuGameSerializer.h"
+#include "toppings/Toppings.h"
 
 namespace {
 
@@ -15,7 +17,10 @@ using engine::LogLevel;
 
 class StatesTest : public ::testing::Test {
   protected:
-    StatesTest() { Modes::Initialize(); }
+    StatesTest() {
+        Modes::Initialize();
+        _catalogue.Initialize();
+    }
 
     // What a restart sees: a new manager over the same store.
     StateManager Restart() {
@@ -24,6 +29,7 @@ class StatesTest : public ::testing::Test {
         return manager;
     }
 
+    Toppings _catalogue;
     TestStore _store;
     Save _save{"default-save"};
 };
@@ -117,6 +123,29 @@ TEST_F(StatesTest, AnUnreadableRecordLeavesThatStateFreshAndTheOthersLoad) {
     manager.Save();
     EXPECT_TRUE(Restart().board->model().boards.empty());
     EXPECT_NE(_store.store.GetString("board"), "garbage!");
+}
+
+TEST_F(StatesTest, EveryStateSurvivesARestartThroughTheManager) {
+    engine::UtcClock::Manual clock(int64_t{1'800'000'000});
+    {
+        StateManager manager = Restart();
+        manager.coin->IncreaseCoin(7600);
+        bool needMoreCoins = true;
+        ASSERT_TRUE(manager.topping->BuyWithCoin(1, needMoreCoins));  // bacon, 7500
+        ASSERT_TRUE(manager.topping->Equip(4, 1));
+        manager.achievement->SignalCompleted(ToppingCategory::SEAFOOD);
+        manager.dailyGift->CollectCoins();  // +500
+        manager.highscore->SubmitHighscore(3, 99);
+        manager.Save();
+    }
+    StateManager manager = Restart();
+    EXPECT_EQ(manager.coin->GetCoins(), 7600 - 7500 + 500);
+    EXPECT_EQ(manager.topping->GetToppingId(4), 1);
+    EXPECT_EQ(manager.topping->GetModel().ownedToppings, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(manager.achievement->HasCompleted(ToppingCategory::SEAFOOD));
+    EXPECT_FALSE(manager.achievement->HasCompleted(ToppingCategory::MEAT));
+    EXPECT_FALSE(manager.dailyGift->CanCollectCoins());  // the gift time was kept
+    EXPECT_EQ(manager.highscore->GetHighscores(3).highscores, (std::vector<int32_t>{99}));
 }
 
 }  // namespace

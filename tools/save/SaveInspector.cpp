@@ -10,6 +10,7 @@
 #include "state/RecordCodec.h"
 #include "state/RecordJson.h"
 #include "state/SudokuGameSerializer.h"
+#include "toppings/ToppingState.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void Check(std::span<const uint8_t> bytes) {
 const SaveInspector::RecordKind RECORDS[] = {
     {"board", &Check<BoardState::Model>},
     {"highscore", &Check<HighscoreState::Model>},
+    {"topping", &Check<ToppingState::Model>},
 };
 
 std::string Quote(std::string_view text) {
