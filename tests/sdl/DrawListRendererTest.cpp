@@ -195,19 +195,40 @@ TEST(PausableClockTest, StandsStillWhilePaused) {
 }
 
 TEST(SdlWindowTest, WithoutADisplayAnswersAMessageThatSaysHowToRunUnderXvfb) {
-    const char* display = std::getenv("DISPLAY");
-    std::string saved = display != nullptr ? display : "";
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    std::string error;
-    auto window = engine::sdl::SdlWindow::Open({}, error);
-    unsetenv("SDL_VIDEODRIVER");
-    if (!saved.empty()) {
-        setenv("DISPLAY", saved.c_str(), 1);
+    // A display that does not exist (with none set, SDL tries ":0", which a
+    // test machine may have), once with the X11 driver asked for by name
+    // and once with SDL choosing, when it falls back to an invisible window.
+    struct Saved {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value != nullptr ? value : "", value != nullptr});
     }
-    EXPECT_EQ(window, nullptr);
-    EXPECT_NE(error.find("needs a display"), std::string::npos) << error;
-    EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
+    setenv("DISPLAY", ":987654", 1);
+    unsetenv("WAYLAND_DISPLAY");
+    for (const char* driver : {"x11", ""}) {
+        if (driver[0] != '\0') {
+            setenv("SDL_VIDEODRIVER", driver, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        std::string error;
+        auto window = engine::sdl::SdlWindow::Open({}, error);
+        EXPECT_EQ(window, nullptr) << driver;
+        EXPECT_NE(error.find("needs a display"), std::string::npos) << driver << ": " << error;
+        EXPECT_NE(error.find("xvfb-run"), std::string::npos) << driver << ": " << error;
+    }
+    for (const auto& s : saved) {
+        if (s.set) {
+            setenv(s.name, s.value.c_str(), 1);
+        } else {
+            unsetenv(s.name);
+        }
+    }
 }
 
 }  // namespace

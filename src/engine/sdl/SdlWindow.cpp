@@ -21,6 +21,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         error = NoDisplayMessage(SDL_GetError());
         return nullptr;
     }
+    // With no display at all SDL falls back to its invisible offscreen
+    // driver: a window nobody can see is no window for a player. Only a
+    // driver asked for by name is taken as meant.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        (requested == nullptr || SDL_strcasecmp(requested, driver) != 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = NoDisplayMessage("no X11 or Wayland display was found");
+        return nullptr;
+    }
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     self->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
