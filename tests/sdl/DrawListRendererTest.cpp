@@ -17,6 +17,13 @@
 #include "engine/sdl/SdlWindow.h"
 #include "ui/RoundRectGraphic.h"
 
+// Opening the video subsystem connects to the session bus, and libdbus keeps
+// that buffer until the process ends (SDL 2.26 never shuts it down): not
+// ours, so the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 namespace {
 
 using engine::Color;
