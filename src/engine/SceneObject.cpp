@@ -21,6 +21,27 @@ bool IsSelfOrAncestor(const SceneObject* candidate, const SceneObject* of) {
     return false;
 }
 
+// Where an object stands in the world, so it can stay there under a new parent.
+struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+
+    static WorldPose Of(const RectTransform* rt) {
+        return {rt->position(), rt->rotation(), rt->lossyScale()};
+    }
+
+    void RestoreUnder(RectTransform* rt, const SceneObject* parent) const {
+        const Vector3 parentScale =
+            parent ? parent->rectTransform()->lossyScale() : Vector3{1, 1, 1};
+        auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
+        rt->SetLocalScale({ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y),
+                           ratio(scale.z, parentScale.z)});
+        rt->SetRotation(rotation);
+        rt->SetPosition(position);
+    }
+};
+
 }  // namespace
 
 std::vector<std::unique_ptr<SceneObject>>* SceneObject::Siblings() const {
@@ -134,9 +155,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         return;
     }
     RectTransform* rt = rectTransform();
-    const Vector3 worldPosition = rt->position();
-    const Quaternion worldRotation = rt->rotation();
-    const Vector3 worldScale = rt->lossyScale();
+    const WorldPose pose = WorldPose::Of(rt);
 
     std::unique_ptr<SceneObject> self = Detach();
     if (!self) {
@@ -149,13 +168,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         _scene->_roots.push_back(std::move(self));
     }
     if (worldPositionStays) {
-        const Vector3 parentScale =
-            parent ? parent->rectTransform()->lossyScale() : Vector3{1, 1, 1};
-        auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
-        rt->SetLocalScale({ratio(worldScale.x, parentScale.x), ratio(worldScale.y, parentScale.y),
-                           ratio(worldScale.z, parentScale.z)});
-        rt->SetRotation(worldRotation);
-        rt->SetPosition(worldPosition);
+        pose.RestoreUnder(rt, parent);
     }
     Lifecycle::Refresh(this);
 }
@@ -265,10 +278,7 @@ SceneObject* SceneObject::InstantiateImpl(const SceneObject* original, SceneObje
     if (scene == nullptr && parent == nullptr) {
         throw std::logic_error("Instantiate without a parent needs a scene");
     }
-    const RectTransform* from = original->rectTransform();
-    const Vector3 worldPosition = from->position();
-    const Quaternion worldRotation = from->rotation();
-    const Vector3 worldScale = from->lossyScale();
+    const WorldPose pose = WorldPose::Of(original->rectTransform());
 
     std::unique_ptr<SceneObject> copy;
     {
@@ -286,14 +296,7 @@ SceneObject* SceneObject::InstantiateImpl(const SceneObject* original, SceneObje
         scene->_roots.push_back(std::move(copy));
     }
     if (worldPositionStays) {
-        RectTransform* rt = raw->rectTransform();
-        const Vector3 parentScale =
-            parent ? parent->rectTransform()->lossyScale() : Vector3{1, 1, 1};
-        auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
-        rt->SetLocalScale({ratio(worldScale.x, parentScale.x), ratio(worldScale.y, parentScale.y),
-                           ratio(worldScale.z, parentScale.z)});
-        rt->SetRotation(worldRotation);
-        rt->SetPosition(worldPosition);
+        pose.RestoreUnder(raw->rectTransform(), parent);
     }
     Lifecycle::Refresh(raw);
     return raw;
