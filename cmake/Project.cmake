@@ -54,3 +54,14 @@ function(sp_benchmark)
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE sp_options ${ARG_DEPS} benchmark::benchmark)
 endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt: the
+# tests, benchmarks and tools of each subsystem live in folders of their own.
+function(sp_add_subfolders)
+  file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS dirs)
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
