@@ -232,7 +232,9 @@ struct ModeSeeds {
     int32_t seeds;       // plain draws and removals, fast uniqueness test
 };
 
-void PrintTo(const ModeSeeds& seeds, std::ostream* out) { *out << "mode " << seeds.modeId; }
+void PrintTo(const ModeSeeds& seeds, std::ostream* out) {
+    *out << "mode " << seeds.modeId;
+}
 
 // The plain exhaustive uniqueness test makes a hard 9x9 puzzle take up to
 // seconds, so the fully plain comparison runs on fewer seeds for the hard

@@ -23,9 +23,15 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (g_capture != nullptr) {
@@ -36,9 +42,13 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-Log::Capture::Capture() : _outer(g_capture) { g_capture = this; }
+Log::Capture::Capture() : _outer(g_capture) {
+    g_capture = this;
+}
 
-Log::Capture::~Capture() { g_capture = _outer; }
+Log::Capture::~Capture() {
+    g_capture = _outer;
+}
 
 bool Log::Capture::Contains(LogLevel level, std::string_view text) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
@@ -47,8 +57,8 @@ bool Log::Capture::Contains(LogLevel level, std::string_view text) const {
 }
 
 size_t Log::Capture::Count(LogLevel level) const {
-    return static_cast<size_t>(std::count_if(_lines.begin(), _lines.end(),
-                                             [&](const Line& line) { return line.level == level; }));
+    return static_cast<size_t>(std::count_if(
+        _lines.begin(), _lines.end(), [&](const Line& line) { return line.level == level; }));
 }
 
 }  // namespace engine

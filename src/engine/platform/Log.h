@@ -11,7 +11,7 @@ enum class LogLevel { Info, Warning, Error };
 // One plain-text log for the whole program: "[INFO] ...", "[WARNING] ...",
 // "[ERROR] ..." lines on standard error.
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -25,7 +25,7 @@ public:
     // While a capture lives, lines are recorded in it instead of printed.
     // Captures nest; the innermost one receives the lines.
     class Capture {
-    public:
+      public:
         Capture();
         ~Capture();
         Capture(const Capture&) = delete;
@@ -37,7 +37,7 @@ public:
         size_t Count(LogLevel level) const;
         void Clear() { _lines.clear(); }
 
-    private:
+      private:
         friend class Log;
         std::vector<Line> _lines;
         Capture* _outer;

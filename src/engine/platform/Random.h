@@ -16,7 +16,7 @@ struct Vector3 {
 // draw are our own, so a seed gives the same sequence on every platform and
 // standard library.
 class Random {
-public:
+  public:
     // The shared source every game system draws from.
     static Random& Shared();
 
@@ -35,7 +35,7 @@ public:
 
     uint32_t NextU32();
 
-private:
+  private:
     uint32_t _s[4];
 };
 
