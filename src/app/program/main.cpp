@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/AudioManager.h"
 #include "app/TestScene.h"
@@ -14,6 +17,9 @@
 #include "engine/platform/FileAppEventsClient.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/SqlitePreferenceStore.h"
+#include "engine/platform/StoreLocation.h"
 #include "engine/sdl/DesktopLoop.h"
 #include "engine/sdl/DrawListRenderer.h"
 #include "engine/sdl/SdlAudioOutput.h"
@@ -33,6 +39,7 @@ namespace {
 constexpr const char* USAGE =
     "Usage: sudoku-pizzeria [options]\n"
     "  --screenshot PATH   write a PNG of the first frames to PATH and quit\n"
+    "  --store PATH        keep the saved progress in PATH (or SUDOKU_PIZZERIA_STORE)\n"
     "  --dev               development mode: usage events are not recorded\n"
     "  --no-analytics      record no usage events (same as SUDOKU_PIZZERIA_NO_ANALYTICS=1)\n"
     "  --version           print the version and quit\n"
@@ -40,6 +47,7 @@ constexpr const char* USAGE =
     "Keys: F11 fullscreen, F12 screenshot (saved in the data directory).\n";
 
 struct Options {
+    std::optional<std::string> store;
     std::string screenshot;
     bool dev = false;
     bool noAnalytics = false;
@@ -51,11 +59,17 @@ bool EnvFlag(const char* name) {
 }
 
 // Answers -1 to go on, or the exit status.
-int Parse(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshot = argv[++i];
+int Parse(std::vector<std::string> args, Options& options) {
+    try {
+        options.store = engine::StoreLocation::TakeOption(args);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "sudoku-pizzeria: %s\n%s", error.what(), USAGE);
+        return 2;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--screenshot" && i + 1 < args.size()) {
+            options.screenshot = args[++i];
         } else if (arg == "--dev") {
             options.dev = true;
         } else if (arg == "--no-analytics") {
@@ -86,9 +100,13 @@ std::string FontFile() {
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     Options options;
-    if (int status = Parse(argc, argv, options); status >= 0) {
+    if (int status = Parse({argv + 1, argv + argc}, options); status >= 0) {
         return status;
     }
+    // The player's progress; a damaged or unwritable file is dealt with (and
+    // reported) by the store itself, so the game always starts.
+    engine::SqlitePreferenceStore store(engine::StoreLocation::Resolve(options.store));
+    engine::PreferenceStore::Use useStore(store);
     engine::AppInfo::SetDevelopmentMode(options.dev);
     if (!options.noAnalytics) {
         engine::AppEventsClient::SetShared(std::make_unique<engine::FileAppEventsClient>(
