@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "PlainSudoku.h"
@@ -67,16 +68,24 @@ BENCHMARK(GenerateBoardTail)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-void SolveBoard(benchmark::State& state) {
+// Solves generated puzzles of the mode in turn with `solve`.
+template <class Solve>
+void SolvePuzzles(benchmark::State& state, int count, const std::string& suffix, Solve solve) {
     const ModeInfo& mode = Mode(state);
-    const std::vector<Board> puzzles = Puzzles(mode, 200);
+    const std::vector<Board> puzzles = Puzzles(mode, count);
     size_t next = 0;
     for (auto _ : state) {
         std::optional<Board> solution;
-        benchmark::DoNotOptimize(SudokuSolver::SolveBoard(*mode.logic, puzzles[next], solution));
+        benchmark::DoNotOptimize(solve(*mode.logic, puzzles[next], solution));
         next = (next + 1) % puzzles.size();
     }
-    state.SetLabel(mode.name);
+    state.SetLabel(mode.name + suffix);
+}
+
+void SolveBoard(benchmark::State& state) {
+    SolvePuzzles(state, 200, "", [](const SudokuLogic& logic, const Board& board, auto& solution) {
+        return SudokuSolver::SolveBoard(logic, board, solution);
+    });
 }
 BENCHMARK(SolveBoard)->DenseRange(2, 7)->Unit(benchmark::kMicrosecond);
 
@@ -95,15 +104,10 @@ void PlainGenerateBoard(benchmark::State& state) {
 BENCHMARK(PlainGenerateBoard)->DenseRange(2, 7)->Unit(benchmark::kMillisecond);
 
 void PlainSolveBoard(benchmark::State& state) {
-    const ModeInfo& mode = Mode(state);
-    const std::vector<Board> puzzles = Puzzles(mode, 50);
-    size_t next = 0;
-    for (auto _ : state) {
-        std::optional<Board> solution;
-        benchmark::DoNotOptimize(plain::SolveBoard(*mode.logic, puzzles[next], solution));
-        next = (next + 1) % puzzles.size();
-    }
-    state.SetLabel(mode.name + ", plain");
+    SolvePuzzles(state, 50, ", plain",
+                 [](const SudokuLogic& logic, const Board& board, auto& solution) {
+                     return plain::SolveBoard(logic, board, solution);
+                 });
 }
 BENCHMARK(PlainSolveBoard)->DenseRange(2, 7)->Unit(benchmark::kMillisecond);
 
