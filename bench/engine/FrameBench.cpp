@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/Image.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PlainSudoku.h"
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGenerator.h"
 #include "puzzle/SudokuSolver.h"
@@ -22,7 +22,7 @@ const ModeInfo& Mode(const benchmark::State& state) {
 }
 
 std::vector<Board> Puzzles(const ModeInfo& mode, int count) {
-    engine::Random::Shared().Seed(2024);
+    platform::Random::Shared().Seed(2024);
     std::vector<Board> puzzles;
     for (int i = 0; i < count; ++i) {
         puzzles.push_back(SudokuGenerator::GenerateBoard(*mode.logic, mode.difficulty));
@@ -32,7 +32,7 @@ std::vector<Board> Puzzles(const ModeInfo& mode, int count) {
 
 void GenerateBoard(benchmark::State& state) {
     const ModeInfo& mode = Mode(state);
-    engine::Random::Shared().Seed(1);
+    platform::Random::Shared().Seed(1);
     for (auto _ : state) {
         benchmark::DoNotOptimize(SudokuGenerator::GenerateBoard(*mode.logic, mode.difficulty));
     }
@@ -45,7 +45,7 @@ BENCHMARK(GenerateBoard)->DenseRange(2, 7)->Unit(benchmark::kMicrosecond);
 void GenerateBoardTail(benchmark::State& state) {
     const ModeInfo& mode = Mode(state);
     std::vector<double> times;
-    engine::Random::Shared().Seed(static_cast<uint64_t>(state.iterations()) + 7);
+    platform::Random::Shared().Seed(static_cast<uint64_t>(state.iterations()) + 7);
     for (auto _ : state) {
         times.clear();
         for (int i = 0; i < 1000; ++i) {
@@ -91,7 +91,7 @@ BENCHMARK(SolveBoard)->DenseRange(2, 7)->Unit(benchmark::kMicrosecond);
 
 void PlainGenerateBoard(benchmark::State& state) {
     const ModeInfo& mode = Mode(state);
-    engine::Random random(1);
+    platform::Random random(1);
     const auto exhaustive = [](const SudokuLogic& logic, const Board& board) {
         return plain::SolveBoard(logic, board);
     };

@@ -9,11 +9,11 @@
 
 #include "app/TestScene.h"
 #include "app/program/TestSceneRender.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/platform/Log.h"
-#include "engine/sdl/DrawListRenderer.h"
-#include "engine/sdl/OffscreenTarget.h"
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ double Micros(Clock::duration d) {
 // and the drawing. Reports the median and the worst frame.
 void BM_TestSceneFrames(benchmark::State& state) {
     constexpr int FRAMES = 600;
-    engine::Log::Capture quiet;  // the scene's deliberate missing sprites
+    platform::Log::Capture quiet;  // the scene's deliberate missing sprites
     engine::sdl::OffscreenTarget target(TestScene::WIDTH, TestScene::HEIGHT);
     engine::sdl::DrawListRenderer renderer(target.renderer(), TestSceneRender::DataDir(),
                                            TestSceneRender::DefaultFont());
@@ -54,7 +54,7 @@ BENCHMARK(BM_TestSceneFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
 // Everything from a cold start to the first frame drawn: renderer, empty
 // caches (fonts, glyphs, sprite rasterising), scene building, one frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    engine::Log::Capture quiet;
+    platform::Log::Capture quiet;
     for (auto _ : state) {
         engine::sdl::OffscreenTarget target(TestScene::WIDTH, TestScene::HEIGHT);
         TestSceneRender::Render(target, TestSceneRender::DefaultFont(), 1);

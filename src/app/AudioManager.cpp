@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "platform/PreferenceStore.h"
 
 engine::Ref<AudioManager> AudioManager::_instance;
 
-AudioManager::AudioManager(std::unique_ptr<engine::AudioPlayer> music,
-                           std::unique_ptr<engine::AudioPlayer> sound)
+AudioManager::AudioManager(std::unique_ptr<platform::AudioPlayer> music,
+                           std::unique_ptr<platform::AudioPlayer> sound)
     : _musicSource(std::move(music)), _soundSource(std::move(sound)) {
     // Music loops until it is switched; effects play once.
     _musicSource->SetLoop(true);
@@ -31,13 +31,13 @@ AudioManager* AudioManager::instance() {
     return _instance.get();
 }
 
-void AudioManager::PlaySound(const engine::SoundClip& clip) {
+void AudioManager::PlaySound(const platform::SoundClip& clip) {
     if (AudioManager* self = instance()) {
         self->_soundSource->PlayOneShot(clip);
     }
 }
 
-void AudioManager::PlayMusic(const engine::SoundClip& music, bool fadeIn) {
+void AudioManager::PlayMusic(const platform::SoundClip& music, bool fadeIn) {
     if (AudioManager* self = instance()) {
         self->_PlayMusic(music, fadeIn);
     }
@@ -56,7 +56,7 @@ void AudioManager::CheckIfOn() {
     if (self == nullptr) {
         return;
     }
-    if (engine::PreferenceStore::Current().GetInt(NO_AUDIO_FLAG) == 1) {
+    if (platform::PreferenceStore::Current().GetInt(NO_AUDIO_FLAG) == 1) {
         self->_musicSource->SetEnabled(false);
         self->_soundSource->SetEnabled(false);
         return;
@@ -70,14 +70,14 @@ void AudioManager::CheckIfOn() {
     }
 }
 
-void AudioManager::_StartMusic(const engine::SoundClip& music) {
+void AudioManager::_StartMusic(const platform::SoundClip& music) {
     _current = music;
     _musicSource->SetClip(music);
     _musicSource->Play();
     _next = {};
 }
 
-void AudioManager::_PlayMusic(const engine::SoundClip& music, bool fadeIn) {
+void AudioManager::_PlayMusic(const platform::SoundClip& music, bool fadeIn) {
     if (!music || music == _musicSource->Clip()) {
         return;
     }
@@ -109,7 +109,7 @@ void AudioManager::Update() {
         if (_next) {
             // _changeAt keeps the end of the fade-out: from the next frame
             // on the new clip fades in from there.
-            engine::SoundClip next = _next;
+            platform::SoundClip next = _next;
             _StartMusic(next);
         }
         // After a stop the volume stays where the last faded frame left it.

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
-#include "engine/platform/AudioOutput.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "platform/AudioOutput.h"
 
 // The one place through which the game makes sound: short effects that
 // overlap on the sound player, and one music clip at a time on the music
@@ -17,37 +17,37 @@ class AudioManager : public engine::Component {
     static constexpr float DEFAULT_AT = -100;
     static constexpr float FADE_IN_DURATION = 1;
 
-    AudioManager(std::unique_ptr<engine::AudioPlayer> music,
-                 std::unique_ptr<engine::AudioPlayer> sound);
+    AudioManager(std::unique_ptr<platform::AudioPlayer> music,
+                 std::unique_ptr<platform::AudioPlayer> sound);
 
     // The AudioManager of the current scene (found once, then remembered),
     // or null when there is none.
     static AudioManager* instance();
 
-    static void PlaySound(const engine::SoundClip& clip);
-    static void PlayMusic(const engine::SoundClip& music, bool fadeIn);
+    static void PlaySound(const platform::SoundClip& clip);
+    static void PlayMusic(const platform::SoundClip& music, bool fadeIn);
     static void StopMusic();
     // Applies the sound switch stored under "NO_AUDIO": 1 silences both
     // players; anything else turns them on and restarts the music if the
     // music player had been off.
     static void CheckIfOn();
 
-    engine::AudioPlayer& musicSource() const { return *_musicSource; }
-    engine::AudioPlayer& soundSource() const { return *_soundSource; }
+    platform::AudioPlayer& musicSource() const { return *_musicSource; }
+    platform::AudioPlayer& soundSource() const { return *_soundSource; }
 
   protected:
     void Update() override;
 
   private:
-    void _PlayMusic(const engine::SoundClip& music, bool fadeIn);
-    void _StartMusic(const engine::SoundClip& music);
+    void _PlayMusic(const platform::SoundClip& music, bool fadeIn);
+    void _StartMusic(const platform::SoundClip& music);
 
     static engine::Ref<AudioManager> _instance;
 
-    std::unique_ptr<engine::AudioPlayer> _musicSource;
-    std::unique_ptr<engine::AudioPlayer> _soundSource;
-    engine::SoundClip _current;
-    engine::SoundClip _next;
+    std::unique_ptr<platform::AudioPlayer> _musicSource;
+    std::unique_ptr<platform::AudioPlayer> _soundSource;
+    platform::SoundClip _current;
+    platform::SoundClip _next;
     float _changeAt = DEFAULT_AT;
     bool _stop = false;
 };

@@ -2,20 +2,20 @@
 
 #include <cstdio>
 
-#include "engine/RectTransform.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "engine/platform/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
 
 void PointerProbe::Start() {
     // Tells a test driving real input where to aim.
     engine::Rect area = rectTransform()->rect();
-    engine::Vector3 centre = rectTransform()->position();
+    platform::Vector3 centre = rectTransform()->position();
     char line[160];
     std::snprintf(line, sizeof line, "[Probe] target %.0f %.0f %.0f %.0f %s", centre.x, centre.y,
                   static_cast<double>(area.width), static_cast<double>(area.height),
                   sceneObject()->name.c_str());
-    engine::Log::Info(line);
+    platform::Log::Info(line);
 }
 
 void PointerProbe::OnDrag(const engine::PointerEventData& e) {
@@ -29,7 +29,7 @@ void PointerProbe::_Report(const char* what, const engine::PointerEventData& e) 
     std::snprintf(line, sizeof line, "[Probe] %s %.0f %.0f %s", what,
                   static_cast<double>(e.position.x), static_cast<double>(e.position.y),
                   sceneObject()->name.c_str());
-    engine::Log::Info(line);
+    platform::Log::Info(line);
     if (marker) {
         marker->rectTransform()->SetPosition({e.position.x, e.position.y, 0});
     }
@@ -41,13 +41,13 @@ void PointerProbe::_Report(const char* what, const engine::PointerEventData& e) 
 }
 
 void PointerProbe::OnApplicationFocus(bool hasFocus) {
-    engine::Log::Info(hasFocus ? "[Probe] focus gained" : "[Probe] focus lost");
+    platform::Log::Info(hasFocus ? "[Probe] focus gained" : "[Probe] focus lost");
 }
 
 void PointerProbe::OnApplicationPause(bool paused) {
-    engine::Log::Info(paused ? "[Probe] paused" : "[Probe] resumed");
+    platform::Log::Info(paused ? "[Probe] paused" : "[Probe] resumed");
 }
 
 void PointerProbe::OnApplicationQuit() {
-    engine::Log::Info("[Probe] quit");
+    platform::Log::Info("[Probe] quit");
 }

@@ -2,15 +2,15 @@
 
 #include "app/PointerProbe.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/RectMask.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/Text.h"
-#include "ui/RoundRectGraphic.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "widgets/RoundRectGraphic.h"
 
 namespace {
 

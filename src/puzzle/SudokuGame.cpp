@@ -183,3 +183,14 @@ Board SudokuGame::_InitialBoard() const {
     }
     return initial;
 }
+
+SudokuGame::SudokuGame(Snapshot saved)
+    : _board(std::move(saved.board)),
+      _clues(std::move(saved.clues)),
+      _pencil(std::move(saved.pencil)),
+      _modeId(saved.modeId),
+      _duration(saved.duration) {}
+
+SudokuGame::Snapshot SudokuGame::GetSnapshot() const {
+    return Snapshot{_board, _clues, _pencil, _modeId, _duration};
+}

@@ -23,9 +23,21 @@ class SudokuGame {
         int32_t y = 0;
     };
 
+    // The five fields a saved game keeps, as the save layer reads and writes
+    // them.
+    struct Snapshot {
+        Board board;
+        Grid<bool> clues;
+        Grid<std::vector<int32_t>> pencil;
+        int32_t modeId = 0;
+        int32_t duration = 0;
+    };
+
     // An unloaded game, to be filled by the save reader; usable once Load()
     // has answered true.
     SudokuGame() = default;
+    // An unloaded game holding what was saved; call Load() next.
+    explicit SudokuGame(Snapshot saved);
     // A new game of mode whose board is clues; every non-zero cell is a clue.
     SudokuGame(const ModeInfo& mode, Board clues);
 
@@ -72,9 +84,9 @@ class SudokuGame {
     // clues have no solution. The player's own values play no part.
     const Board* GetSolution();
 
-  private:
-    friend class SudokuGameSerializer;
+    Snapshot GetSnapshot() const;
 
+  private:
     // A board holding the clue values and 0 elsewhere.
     Board _InitialBoard() const;
 

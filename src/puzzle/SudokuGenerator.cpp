@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/CandidateBoard.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int32_t PLUCK_ATTEMPTS = 100;
 // revisits after backtracking included, draws one float per value (values
 // ascending) and tries the values in the order of their draws, equal draws
 // in ascending value order. Seeded runs rely on this exact sequence of draws.
-bool Fill(CandidateBoard& board, engine::Random& random, int32_t rank) {
+bool Fill(CandidateBoard& board, platform::Random& random, int32_t rank) {
     if (rank >= board.CellCount()) {
         return true;
     }
@@ -95,7 +95,7 @@ bool TryPluckTwoPoints(CandidateBoard& board, int32_t rank1, int32_t rank2) {
 // Removes up to cluelessCount cells in pairs mirrored through the centre.
 // Each of the at most 100 attempts draws x then y until it hits a filled
 // cell; the redraws are not attempts.
-void Pluck(const SudokuLogic& logic, CandidateBoard& board, engine::Random& random,
+void Pluck(const SudokuLogic& logic, CandidateBoard& board, platform::Random& random,
            int32_t cluelessCount) {
     if (cluelessCount < 2) {
         return;
@@ -135,7 +135,7 @@ int32_t TargetClues(const SudokuLogic& logic, float difficulty) {
 }  // namespace
 
 Board SudokuGenerator::GenerateBoard(const SudokuLogic& logic, float difficulty) {
-    engine::Random& random = engine::Random::Shared();
+    platform::Random& random = platform::Random::Shared();
     const int32_t clues = TargetClues(logic, difficulty);
     CandidateBoard board(logic);
     Fill(board, random, 0);

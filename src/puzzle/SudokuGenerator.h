@@ -5,7 +5,7 @@
 
 // Makes puzzles with exactly one solution: a random full grid, then clues
 // removed in pairs mirrored through the centre for as long as the solution
-// stays unique. Draws from engine::Random::Shared(), so a seeded source
+// stays unique. Draws from platform::Random::Shared(), so a seeded source
 // gives the same puzzle again.
 class SudokuGenerator {
   public:

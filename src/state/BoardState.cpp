@@ -1,15 +1,16 @@
 #include "state/BoardState.h"
 
 #include "puzzle/SudokuGame.h"
-#include "state/Save.h"
+#include "save/Save.h"
+#include "state/SudokuGameSerializer.h"
 
 void BoardState::Load(::Save& save) {
-    _model = save.LoadBoard().value_or(Model());
+    _model = save.Load<Model>(RECORD).value_or(Model());
     _model.Validate();
 }
 
 void BoardState::Save(::Save& save) {
-    save.SaveBoard(_model);
+    save.Store(RECORD, _model);
 }
 
 SudokuGame* BoardState::GetCurrentBoard(int32_t modeId) {

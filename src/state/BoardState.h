@@ -5,14 +5,18 @@
 #include <memory>
 #include <tuple>
 
-#include "state/RecordCodec.h"
-#include "state/State.h"
+#include "save/RecordCodec.h"
+#include "save/State.h"
+#include "state/SudokuGameSerializer.h"
 
 class SudokuGame;
 
 // The grid in progress of each mode. Saved as the "board" record.
 class BoardState : public State {
   public:
+    // The key of the record in the preference store.
+    static constexpr const char* RECORD = "board";
+
     class Model {
       public:
         // Mode id to its game; an entry may be null in a stored record.
@@ -38,8 +42,6 @@ class BoardState : public State {
     Model _model;
 };
 
-// SudokuGame describes its private fields to the record codec in
-// state/SudokuGameSerializer.h; encoding or decoding this record needs it.
 template <>
 struct record::Record<BoardState::Model> {
     static constexpr const char* NAME = "BoardState+Model";

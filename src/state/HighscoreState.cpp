@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/Save.h"
+#include "save/Save.h"
 
 void HighscoreState::ModeHighscore::Validate() {
     std::vector<int32_t> sorted = highscores;
@@ -17,12 +17,12 @@ void HighscoreState::Model::Validate() {
 }
 
 void HighscoreState::Load(::Save& save) {
-    _model = save.LoadHighscore().value_or(Model());
+    _model = save.Load<Model>(RECORD).value_or(Model());
     _model.Validate();
 }
 
 void HighscoreState::Save(::Save& save) {
-    save.SaveHighscore(_model);
+    save.Store(RECORD, _model);
 }
 
 HighscoreState::ModeHighscore HighscoreState::GetHighscores(int32_t modeId) const {

@@ -5,13 +5,16 @@
 #include <tuple>
 #include <vector>
 
-#include "state/RecordCodec.h"
-#include "state/State.h"
+#include "save/RecordCodec.h"
+#include "save/State.h"
 
 // Every winning time per mode, fastest first. Saved as the "highscore"
 // record.
 class HighscoreState : public State {
   public:
+    // The key of the record in the preference store.
+    static constexpr const char* RECORD = "highscore";
+
     class ModeHighscore {
       public:
         ModeHighscore() = default;  // for the record reader

@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "save/IFlagDictionnary.h"
+#include "save/Save.h"
+#include "save/State.h"
 #include "state/BoardState.h"
 #include "state/HighscoreState.h"
-#include "state/IFlagDictionnary.h"
-#include "state/Save.h"
-#include "state/State.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
 #include "toppings/DailyGiftState.h"

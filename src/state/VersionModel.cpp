@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ VersionModel VersionModel::GetCurrentVersion(std::string_view applicationVersion
     try {
         return VersionModel(applicationVersion);
     } catch (const std::exception&) {
-        engine::Log::Error("[MainManager] Couldn't retrieve version");
+        platform::Log::Error("[MainManager] Couldn't retrieve version");
         return VersionModel("1.0.0");
     }
 }

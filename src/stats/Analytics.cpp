@@ -1,17 +1,17 @@
 #include "stats/Analytics.h"
 
-#include "engine/platform/AppInfo.h"
+#include "platform/AppInfo.h"
 
 namespace {
 
-engine::AppEventsClient& Client() {
-    return engine::AppEventsClient::Shared();
+platform::AppEventsClient& Client() {
+    return platform::AppEventsClient::Shared();
 }
 
 }  // namespace
 
 bool Analytics::_CanReport() {
-    return !engine::AppInfo::IsDevelopmentMode() && Client().IsInitialized();
+    return !platform::AppInfo::IsDevelopmentMode() && Client().IsInitialized();
 }
 
 void Analytics::Track(std::string_view eventName) {
@@ -33,7 +33,7 @@ void Analytics::Track(std::string_view eventName, const Properties& properties, 
 }
 
 void Analytics::StartService() {
-    engine::AppEventsClient& client = Client();
+    platform::AppEventsClient& client = Client();
     if (client.IsInitialized()) {
         client.ActivateApp();
         return;

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "engine/platform/AppEventsClient.h"
+#include "platform/AppEventsClient.h"
 
 // The game's usage events. Reporting never fails visibly: in development
 // mode, or while the app-events client is not ready, an event is dropped.
 class Analytics {
   public:
-    using Properties = engine::AppEventProperties;
+    using Properties = platform::AppEventProperties;
 
     static void Track(std::string_view eventName);
     // `toSum` -1 means no value to sum; any other value is sent as a float.

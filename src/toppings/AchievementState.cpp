@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "state/Save.h"
+#include "save/Save.h"
 #include "toppings/Toppings.h"
 
 void AchievementState::Load(::Save& save) {

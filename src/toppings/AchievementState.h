@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "state/State.h"
+#include "save/State.h"
 #include "toppings/ToppingCategory.h"
 
 class IFlagDictionnary;

@@ -4,8 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "state/Flags.h"
-#include "state/Save.h"
+#include "save/Flags.h"
+#include "save/Save.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "state/State.h"
+#include "save/State.h"
 
 class IFlagDictionnary;
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "engine/platform/UtcClock.h"
-#include "state/Flags.h"
-#include "state/Save.h"
+#include "platform/UtcClock.h"
+#include "save/Flags.h"
+#include "save/Save.h"
 
 void DailyGiftState::Load(::Save& save) {
     _keys = &save;
@@ -40,9 +40,9 @@ void DailyGiftState::CollectCoins() {
 }
 
 int32_t DailyGiftState::GetTime() {
-    auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(engine::UtcClock::Now().time_since_epoch())
-            .count();
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                       platform::UtcClock::Now().time_since_epoch())
+                       .count();
     return static_cast<int32_t>(static_cast<uint32_t>(seconds));
 }
 

@@ -1,7 +1,7 @@
 #include "toppings/TextUtility.h"
 
-#include "engine/platform/NumberFormat.h"
+#include "platform/NumberFormat.h"
 
 std::string TextUtility::CoinText(int32_t coins) {
-    return engine::NumberFormat::Current().Format(coins);
+    return platform::NumberFormat::Current().Format(coins);
 }

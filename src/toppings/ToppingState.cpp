@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/Save.h"
+#include "save/Save.h"
 #include "toppings/Toppings.h"
 
 void ToppingState::Model::Validate() {
@@ -21,12 +21,12 @@ ToppingState::ToppingState() {
 void ToppingState::Load(::Save& save) {
     _coin.Load(save);
     _achievement.Load(save);
-    _model = save.LoadTopping().value_or(Model{});
+    _model = save.Load<Model>(RECORD).value_or(Model{});
     _model.Validate();
 }
 
 void ToppingState::Save(::Save& save) {
-    save.SaveTopping(_model);
+    save.Store(RECORD, _model);
 }
 
 void ToppingState::Dispose() {}

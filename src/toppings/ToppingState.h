@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "state/RecordCodec.h"
-#include "state/State.h"
+#include "save/RecordCodec.h"
+#include "save/State.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
 #include "toppings/ToppingCategory.h"
@@ -18,6 +18,9 @@
 // the save's keys.
 class ToppingState : public State {
   public:
+    // The key of the record in the preference store.
+    static constexpr const char* RECORD = "topping";
+
     static constexpr int32_t SLOTS = 9;
 
     // The saved record. The field names are its stored form.

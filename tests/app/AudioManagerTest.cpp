@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SceneDriver.h"
-#include "engine/SceneObject.h"
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/PreferenceStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/SceneDriver.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStore.h"
 
 namespace {
 
-using engine::SilentAudioPlayer;
-using engine::SoundClip;
+using platform::SilentAudioPlayer;
+using platform::SoundClip;
 
-const SoundClip MENU{"menu.wav"};
-const SoundClip BOARD{"board.wav"};
-const SoundClip CLICK{"click.wav"};
-const SoundClip DROP{"drop.wav"};
+const platform::SoundClip MENU{"menu.wav"};
+const platform::SoundClip BOARD{"board.wav"};
+const platform::SoundClip CLICK{"click.wav"};
+const platform::SoundClip DROP{"drop.wav"};
 
 // A scene holding one AudioManager over silent players; frames of 0.1 s so
 // that fade arithmetic reads plainly.
 class AudioManagerTest : public ::testing::Test {
   protected:
     AudioManagerTest() : driver(540, 960, 0.1f), use(store) {
-        auto musicPlayer = std::make_unique<SilentAudioPlayer>();
-        auto soundPlayer = std::make_unique<SilentAudioPlayer>();
+        auto musicPlayer = std::make_unique<platform::SilentAudioPlayer>();
+        auto soundPlayer = std::make_unique<platform::SilentAudioPlayer>();
         music = musicPlayer.get();
         sound = soundPlayer.get();
         engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(std::move(musicPlayer),
@@ -34,10 +34,10 @@ class AudioManagerTest : public ::testing::Test {
     float Now() { return static_cast<float>(driver.scene().time()); }
 
     engine::SceneDriver driver;
-    engine::MemoryPreferenceStore store;
-    engine::PreferenceStore::Use use;
-    SilentAudioPlayer* music = nullptr;
-    SilentAudioPlayer* sound = nullptr;
+    platform::MemoryPreferenceStore store;
+    platform::PreferenceStore::Use use;
+    platform::SilentAudioPlayer* music = nullptr;
+    platform::SilentAudioPlayer* sound = nullptr;
 };
 
 TEST_F(AudioManagerTest, InstanceIsFoundInTheSceneAndEffectsOverlap) {
@@ -45,7 +45,7 @@ TEST_F(AudioManagerTest, InstanceIsFoundInTheSceneAndEffectsOverlap) {
     EXPECT_EQ(&AudioManager::instance()->soundSource(), sound);
     AudioManager::PlaySound(CLICK);
     AudioManager::PlaySound(DROP);  // same frame: both play, neither cut
-    EXPECT_EQ(sound->oneShots, (std::vector<SoundClip>{CLICK, DROP}));
+    EXPECT_EQ(sound->oneShots, (std::vector<platform::SoundClip>{CLICK, DROP}));
     EXPECT_TRUE(music->started.empty());
 }
 
@@ -60,7 +60,7 @@ TEST_F(AudioManagerTest, MusicWithoutFadeIsAtFullLevelFromTheNextFrame) {
 
 TEST_F(AudioManagerTest, FirstFadedMusicFadesInFromSilenceOverOneSecond) {
     AudioManager::PlayMusic(MENU, true);
-    EXPECT_EQ(music->started, (std::vector<SoundClip>{MENU}));
+    EXPECT_EQ(music->started, (std::vector<platform::SoundClip>{MENU}));
     const float expected[] = {0.05f, 0.10f, 0.15f};
     for (float volume : expected) {
         driver.Frame();
@@ -79,7 +79,7 @@ TEST_F(AudioManagerTest, FadedSwitchFadesOutThenStartsTheNextClipAndFadesItIn) {
     EXPECT_NEAR(music->Volume(), 0.45f, 1e-4f);
     driver.Advance(0.95f);  // the fade-out ended at 1.2 s: the new clip has started
     EXPECT_EQ(music->Clip(), BOARD);
-    EXPECT_EQ(music->started, (std::vector<SoundClip>{MENU, BOARD}));
+    EXPECT_EQ(music->started, (std::vector<platform::SoundClip>{MENU, BOARD}));
     driver.Frame();
     // The fade-in counts from the end of the fade-out, not from the switch.
     EXPECT_NEAR(music->Volume(), 0.075f, 1e-4f);

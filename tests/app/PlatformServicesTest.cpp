@@ -10,15 +10,16 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/platform/AppInfo.h"
-#include "engine/platform/LinkOpener.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "app/Identity.h"
+#include "platform/AppInfo.h"
+#include "platform/LinkOpener.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::LinkOpener;
+using platform::LinkOpener;
 
 TEST(LinkOpenerTest, AllowsOnlyHttpsAndMailtoLinksOfPrintableAscii) {
     struct Case {
@@ -44,7 +45,7 @@ TEST(LinkOpenerTest, AllowsOnlyHttpsAndMailtoLinksOfPrintableAscii) {
         {"", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LinkOpener::IsAllowed(c.url), c.allowed) << c.url;
+        EXPECT_EQ(platform::LinkOpener::IsAllowed(c.url), c.allowed) << c.url;
     }
 }
 
@@ -82,7 +83,7 @@ TEST_F(DesktopLinkOpenerTest, PassesTheLinkAsOneArgumentThatNoShellInterprets) {
     // Shell syntax in a link must arrive verbatim: no word splitting, no
     // command substitution, no second command.
     const std::string url = "https://example.org/a;touch${IFS}pwned&b=$(id)|x'\"`";
-    engine::DesktopLinkOpener opener(script.string());
+    platform::DesktopLinkOpener opener(script.string());
     ASSERT_TRUE(opener.Open(url));
     auto args = WaitForArguments();
     ASSERT_EQ(args.size(), 1u);
@@ -91,27 +92,27 @@ TEST_F(DesktopLinkOpenerTest, PassesTheLinkAsOneArgumentThatNoShellInterprets) {
 }
 
 TEST_F(DesktopLinkOpenerTest, RefusesDisallowedLinksWithoutStartingAnything) {
-    engine::DesktopLinkOpener opener(script.string());
-    engine::Log::Capture log;
+    platform::DesktopLinkOpener opener(script.string());
+    platform::Log::Capture log;
     EXPECT_FALSE(opener.Open("file:///etc/passwd"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Refused to open the link"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Refused to open the link"));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(fs::exists(output));
 }
 
 TEST_F(DesktopLinkOpenerTest, AMissingOpenerProgramIsAFailureNotACrash) {
-    engine::DesktopLinkOpener opener((dir / "no-such-opener").string());
-    engine::Log::Capture log;
+    platform::DesktopLinkOpener opener((dir / "no-such-opener").string());
+    platform::Log::Capture log;
     EXPECT_FALSE(opener.Open("https://example.org"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
 }
 
 TEST(AppInfoTest, DescribesTheProgramAndTheMachine) {
-    EXPECT_EQ(engine::AppInfo::ProductName(), "Sudoku Pizzeria");
-    EXPECT_EQ(engine::AppInfo::Version(), SP_VERSION);
-    EXPECT_FALSE(engine::AppInfo::DeviceModel().empty());
+    EXPECT_EQ(std::string(Identity::PRODUCT_NAME), "Sudoku Pizzeria");
+    EXPECT_EQ(platform::AppInfo::Version(), SP_VERSION);
+    EXPECT_FALSE(platform::AppInfo::DeviceModel().empty());
     // The kernel part is always known on Linux; the distribution usually is.
-    EXPECT_NE(engine::AppInfo::OperatingSystem().find("Linux"), std::string::npos);
+    EXPECT_NE(platform::AppInfo::OperatingSystem().find("Linux"), std::string::npos);
 }
 
 TEST(AppInfoTest, UserDataDirectoryFollowsXdgAndIgnoresRelativePaths) {
@@ -119,11 +120,11 @@ TEST(AppInfoTest, UserDataDirectoryFollowsXdgAndIgnoresRelativePaths) {
     std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("HOME", "/home/cook", 1);
     setenv("XDG_DATA_HOME", "/data/xdg", 1);
-    EXPECT_EQ(engine::AppInfo::UserDataDirectory(), "/data/xdg/sudoku-pizzeria");
+    EXPECT_EQ(Identity::UserDataDirectory(), "/data/xdg/sudoku-pizzeria");
     setenv("XDG_DATA_HOME", "relative/dir", 1);
-    EXPECT_EQ(engine::AppInfo::UserDataDirectory(), "/home/cook/.local/share/sudoku-pizzeria");
+    EXPECT_EQ(Identity::UserDataDirectory(), "/home/cook/.local/share/sudoku-pizzeria");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(engine::AppInfo::UserDataDirectory(), "/home/cook/.local/share/sudoku-pizzeria");
+    EXPECT_EQ(Identity::UserDataDirectory(), "/home/cook/.local/share/sudoku-pizzeria");
     setenv("HOME", savedHome.c_str(), 1);
     if (!savedXdg.empty()) {
         setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
@@ -131,7 +132,7 @@ TEST(AppInfoTest, UserDataDirectoryFollowsXdgAndIgnoresRelativePaths) {
 }
 
 TEST(MainThreadQueueTest, RunsPostedWorkOnTheDrainingThreadInOrderAndDefersWorkPostedMeanwhile) {
-    engine::MainThreadQueue queue;
+    platform::MainThreadQueue queue;
     std::vector<int> ran;
     std::thread worker([&] {
         queue.Post([&] { ran.push_back(1); });

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/Template.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Template.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Log.h"
 
 using engine::Ref;
 using engine::SceneDriver;
@@ -83,11 +83,11 @@ TEST_F(DestroyTest, AComponentCanBeDestroyedAloneButNotTheRectTransform) {
     EXPECT_FALSE(r);
     EXPECT_EQ(a->components().size(), 1u);
 
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     engine::Destroy(a->rectTransform());
     driver.Frame();
     EXPECT_NE(a->rectTransform(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "RectTransform"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "RectTransform"));
 }
 
 struct SelfDestroyingTarget : engine::Component,

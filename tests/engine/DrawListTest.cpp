@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/CanvasGroup.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Image.h"
-#include "engine/MeshGraphic.h"
-#include "engine/RectMask.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/Text.h"
-#include "engine/TextMarkup.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMarkup.h"
 
 using engine::Color;
 using engine::DrawList;

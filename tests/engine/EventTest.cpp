@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 using ::testing::ElementsAre;
 

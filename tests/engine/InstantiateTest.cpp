@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "Recorder.h"
-#include "engine/Event.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/Template.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Event.h"
+#include "engine/core/Template.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Log.h"
 
 using engine::Ref;
 using engine::SceneDriver;
@@ -110,13 +110,13 @@ TEST_F(InstantiateTest, ListenersStayWithTheOriginal) {
 
 TEST_F(InstantiateTest, AComponentCopyIsFoundInTheCopyAndUncopyablePartsAreReported) {
     icon->AddComponent<NotCopyable>();
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     Linker* copied = engine::Instantiate(iconLinker, driver.canvas());
     ASSERT_NE(copied, nullptr);
     EXPECT_NE(copied, iconLinker);
     EXPECT_EQ(copied->sceneObject()->name, "Icon");
     EXPECT_EQ(copied->sceneObject()->GetComponent<NotCopyable>(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be copied"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot be copied"));
     // Its peer lies outside the copied hierarchy, so it is kept.
     EXPECT_EQ(copied->peer.get(), rootLinker);
 }
@@ -129,7 +129,7 @@ TEST_F(InstantiateTest, WorldPositionStaysOrLocalLayoutIsKept) {
     right->rectTransform()->SetLocalScale({2, 2, 1});
     SceneObject* live = SceneObject::Create("Live", left);
     live->rectTransform()->SetAnchoredPosition({10, 20});
-    const engine::Vector3 screen = live->rectTransform()->position();
+    const platform::Vector3 screen = live->rectTransform()->position();
 
     SceneObject* kept = engine::Instantiate(live, right, true);
     EXPECT_NEAR(kept->rectTransform()->position().x, screen.x, 1e-3);

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
-#include "engine/CanvasScaler.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::CanvasScaler;
 using engine::Rect;
@@ -179,7 +179,7 @@ TEST(RectTransform, ReparentingKeepsTheScreenPlaceOrTheLocalLayout) {
     b->rectTransform()->SetLocalEulerAngles({0, 0, 90});
     SceneObject* item = SceneObject::Create("Item", a);
     item->rectTransform()->SetAnchoredPosition({10, 0});
-    const engine::Vector3 before = item->rectTransform()->position();
+    const platform::Vector3 before = item->rectTransform()->position();
 
     item->SetParent(b, true);
     EXPECT_EQ(item->parent(), b);

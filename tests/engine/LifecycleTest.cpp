@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/SceneDriver.h"
-#include "engine/Template.h"
-#include "engine/Time.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/testing/SceneDriver.h"
+#include "platform/Log.h"
 
 using engine::SceneDriver;
 using engine::SceneObject;
@@ -145,7 +145,7 @@ TEST_F(LifecycleTest, TimeReadsTheCurrentSceneAndTheManualClock) {
     EXPECT_FLOAT_EQ(engine::Time::time(), 3.0f / 60);
     EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 1.0f / 60);
 
-    engine::ManualClock clock;
+    platform::ManualClock clock;
     engine::Scene& scene = driver.scene();
     scene.Tick(clock);  // the first tick lasts nothing
     EXPECT_FLOAT_EQ(scene.deltaTime(), 0);
@@ -173,13 +173,13 @@ TEST_F(LifecycleTest, ApplicationEventsReachEveryActiveEnabledComponentInTreeOrd
 }
 
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     SceneObject* a = Make("A", driver.canvas());
     SceneObject* b = Make("B", driver.canvas());
     Add(a)->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
     Add(b);
     driver.Frame();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Exception in Update of Canvas/A: boom"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Exception in Update of Canvas/A: boom"));
     EXPECT_EQ(journal.back(), "B.Update");
 }
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <ostream>
 
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/PointerEvents.h"
-#include "engine/RectMask.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/Text.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using engine::SceneDriver;
 using engine::SceneObject;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/SceneObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 // A component that writes every lifecycle hook it receives, as
 // "<object>.<hook>", into a shared journal, and can run a test's action from

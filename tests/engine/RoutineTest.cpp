@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
-#include "engine/Routine.h"
-#include "engine/SceneDriver.h"
-#include "engine/Time.h"
-#include "engine/platform/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/testing/SceneDriver.h"
+#include "platform/Log.h"
 
 using engine::Routine;
 using engine::RoutineHandle;
@@ -156,14 +156,14 @@ TEST_F(RoutineTest, RoutinesEndWithTheirHostOrItsDeactivation) {
     EXPECT_TRUE(deactivatedGone);
     EXPECT_FALSE(b.running());
 
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     const RoutineHandle refused = otherHost->StartRoutine(forever(&deactivatedGone));
     EXPECT_FALSE(refused.running());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "inactive"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "inactive"));
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     auto failing = []() -> Routine {
         co_await WaitFrame{};
         throw std::runtime_error("bad step");
@@ -171,7 +171,7 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
     const RoutineHandle h = recorder->StartRoutine(failing());
     driver.Frame(2);
     EXPECT_FALSE(h.running());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad step"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bad step"));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/Text.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using engine::SceneDriver;
 using engine::SceneObject;

@@ -1,24 +1,24 @@
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
-using engine::Log;
-using engine::LogLevel;
+using platform::Log;
+using platform::LogLevel;
 
 TEST(Log, CaptureRecordsLinesWithTheirLevelAndNests) {
-    Log::Capture outer;
-    Log::Warning("outer warning");
+    platform::Log::Capture outer;
+    platform::Log::Warning("outer warning");
     {
-        Log::Capture inner;
-        Log::Error("inner error");
-        Log::Info("inner info");
+        platform::Log::Capture inner;
+        platform::Log::Error("inner error");
+        platform::Log::Info("inner info");
         EXPECT_EQ(inner.Lines().size(), 2u);
-        EXPECT_TRUE(inner.Contains(LogLevel::Error, "inner"));
-        EXPECT_FALSE(inner.Contains(LogLevel::Warning, "inner"));
+        EXPECT_TRUE(inner.Contains(platform::LogLevel::Error, "inner"));
+        EXPECT_FALSE(inner.Contains(platform::LogLevel::Warning, "inner"));
     }
-    Log::Info("after");
+    platform::Log::Info("after");
     ASSERT_EQ(outer.Lines().size(), 2u);
     EXPECT_EQ(outer.Lines()[0].message, "outer warning");
-    EXPECT_EQ(outer.Count(LogLevel::Warning), 1u);
-    EXPECT_EQ(outer.Count(LogLevel::Info), 1u);
+    EXPECT_EQ(outer.Count(platform::LogLevel::Warning), 1u);
+    EXPECT_EQ(outer.Count(platform::LogLevel::Info), 1u);
 }

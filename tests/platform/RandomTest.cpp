@@ -1,20 +1,20 @@
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-using engine::Random;
+using platform::Random;
 
 TEST(Random, SameSeedGivesSameSequence) {
-    Random a(42);
-    Random b(42);
+    platform::Random a(42);
+    platform::Random b(42);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(a.NextU32(), b.NextU32());
     }
-    Random c(43);
-    Random d(42);
+    platform::Random c(43);
+    platform::Random d(42);
     int same = 0;
     for (int i = 0; i < 100; ++i) {
         same += c.NextU32() == d.NextU32() ? 1 : 0;
@@ -27,7 +27,7 @@ TEST(Random, RangeStaysInsideHalfOpenIntervalAndReachesEveryValue) {
         int min, max;
     };
     for (Case c : {Case{0, 9}, Case{-3, 2}, Case{500, 3000}, Case{0, 1}}) {
-        Random random(7);
+        platform::Random random(7);
         std::set<int> seen;
         for (int i = 0; i < 20000; ++i) {
             const int v = random.Range(c.min, c.max);
@@ -42,13 +42,13 @@ TEST(Random, RangeStaysInsideHalfOpenIntervalAndReachesEveryValue) {
 }
 
 TEST(Random, EmptyRangeAnswersMin) {
-    Random random(1);
+    platform::Random random(1);
     EXPECT_EQ(random.Range(5, 5), 5);
     EXPECT_EQ(random.Range(5, 2), 5);
 }
 
 TEST(Random, RangeCoversTheWholeInt32Span) {
-    Random random(3);
+    platform::Random random(3);
     bool negative = false;
     bool positive = false;
     for (int i = 0; i < 1000; ++i) {
@@ -61,7 +61,7 @@ TEST(Random, RangeCoversTheWholeInt32Span) {
 }
 
 TEST(Random, ValueIsInClosedUnitIntervalWithAUniformMean) {
-    Random random(11);
+    platform::Random random(11);
     double sum = 0;
     const int n = 200000;
     for (int i = 0; i < n; ++i) {
@@ -74,7 +74,7 @@ TEST(Random, ValueIsInClosedUnitIntervalWithAUniformMean) {
 }
 
 TEST(Random, PointsInsideUnitSphereFillIt) {
-    Random random(5);
+    platform::Random random(5);
     double sx = 0, sy = 0, sz = 0;
     int outerShell = 0;
     const int n = 20000;

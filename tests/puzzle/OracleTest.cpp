@@ -10,7 +10,7 @@
 
 #include "BoardText.h"
 #include "PlainSudoku.h"
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/CandidateBoard.h"
 #include "puzzle/Modes.h"
 #include "puzzle/Sudoku3x3Logic.h"
@@ -121,7 +121,7 @@ TEST(Oracle, SolverMatchesPlainSearchOnRandomBoards) {
     };
     for (const SizeCase& size : sizes) {
         const SudokuLogic& logic = *size.logic;
-        engine::Random random(1000 + static_cast<uint64_t>(logic.Width()));
+        platform::Random random(1000 + static_cast<uint64_t>(logic.Width()));
         SolverTally tally;
         for (int32_t i = 0; i < size.boards / SCALE_DOWN; ++i) {
             Board board = plain::GenerateFullBoard(logic, random);
@@ -215,11 +215,11 @@ TEST(Oracle, SolverMatchesPlainSearchOnHandMadeBoards) {
 // the same state: the fast generator neither skips nor adds a draw.
 void CompareGenerate(const SudokuLogic& logic, float difficulty, uint64_t seed,
                      const std::function<bool(const SudokuLogic&, const Board&)>& unique) {
-    engine::Random& shared = engine::Random::Shared();
+    platform::Random& shared = platform::Random::Shared();
     shared.Seed(seed);
     const Board fast = SudokuGenerator::GenerateBoard(logic, difficulty);
     const uint32_t fastNext = shared.NextU32();
-    engine::Random random(0);
+    platform::Random random(0);
     random.Seed(seed);
     const Board slow = plain::GenerateBoard(logic, difficulty, random, unique);
     ASSERT_EQ(FormatBoard(fast), FormatBoard(slow)) << "seed " << seed;

@@ -58,7 +58,8 @@ bool SolveBoard(const SudokuLogic& logic, Board board, int64_t limit) {
 
 namespace {
 
-bool AddRandomNumber(const SudokuLogic& logic, Board& board, int32_t rank, engine::Random& random) {
+bool AddRandomNumber(const SudokuLogic& logic, Board& board, int32_t rank,
+                     platform::Random& random) {
     if (rank >= logic.TileCount()) {
         return true;
     }
@@ -96,13 +97,13 @@ bool TryPluckTwoPoints(const SudokuLogic& logic, Board& board, int32_t x1, int32
 
 }  // namespace
 
-Board GenerateFullBoard(const SudokuLogic& logic, engine::Random& random) {
+Board GenerateFullBoard(const SudokuLogic& logic, platform::Random& random) {
     Board board(logic.Width(), logic.Height(), 0);
     AddRandomNumber(logic, board, 0, random);
     return board;
 }
 
-void Pluck(const SudokuLogic& logic, Board& board, int32_t cluelessCount, engine::Random& random,
+void Pluck(const SudokuLogic& logic, Board& board, int32_t cluelessCount, platform::Random& random,
            const UniqueTest& unique) {
     if (cluelessCount < 2) {
         return;
@@ -132,7 +133,7 @@ void Pluck(const SudokuLogic& logic, Board& board, int32_t cluelessCount, engine
     }
 }
 
-Board GenerateBoard(const SudokuLogic& logic, float difficulty, engine::Random& random,
+Board GenerateBoard(const SudokuLogic& logic, float difficulty, platform::Random& random,
                     const UniqueTest& unique) {
     const float target = static_cast<float>(logic.MaxClue()) +
                          static_cast<float>(logic.MinClue() - logic.MaxClue()) * difficulty;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/Grid.h"
 #include "puzzle/SudokuLogic.h"
 
@@ -31,12 +31,12 @@ bool SolveBoard(const SudokuLogic& logic, Board board, std::optional<Board>& sol
 bool SolveBoard(const SudokuLogic& logic, Board board, int64_t limit = INT64_MAX);
 
 // The generator, drawing from random.
-Board GenerateFullBoard(const SudokuLogic& logic, engine::Random& random);
+Board GenerateFullBoard(const SudokuLogic& logic, platform::Random& random);
 // unique answers whether a board has exactly one solution.
 using UniqueTest = std::function<bool(const SudokuLogic&, const Board&)>;
-void Pluck(const SudokuLogic& logic, Board& board, int32_t cluelessCount, engine::Random& random,
+void Pluck(const SudokuLogic& logic, Board& board, int32_t cluelessCount, platform::Random& random,
            const UniqueTest& unique);
-Board GenerateBoard(const SudokuLogic& logic, float difficulty, engine::Random& random,
+Board GenerateBoard(const SudokuLogic& logic, float difficulty, platform::Random& random,
                     const UniqueTest& unique);
 
 }  // namespace plain

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BoardText.h"
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGenerator.h"
 #include "puzzle/SudokuSolver.h"
@@ -126,7 +126,7 @@ TEST(PuzzleTool, SameSeedPrintsTheGamesOwnPuzzlesAgain) {
     // The puzzles the game itself makes from that seed, cell for cell.
     Modes::Initialize();
     const ModeInfo& pro = *Modes::GetMode(Modes::SUDOKU_9x9_EXPERT);
-    engine::Random::Shared().Seed(42);
+    platform::Random::Shared().Seed(42);
     std::string expected;
     for (int i = 0; i < 4; ++i) {
         expected += FormatBoard(SudokuGenerator::GenerateBoard(*pro.logic, pro.difficulty)) + "\n";

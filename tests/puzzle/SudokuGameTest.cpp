@@ -4,18 +4,6 @@
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 
-// Reads and writes the persisted fields the way the save reader does.
-class SudokuGameSerializer {
-  public:
-    static void SetModeId(SudokuGame& game, int32_t modeId) { game._modeId = modeId; }
-    static void SetGrids(SudokuGame& game, Board board, Grid<bool> clues,
-                         Grid<std::vector<int32_t>> pencil) {
-        game._board = std::move(board);
-        game._clues = std::move(clues);
-        game._pencil = std::move(pencil);
-    }
-};
-
 namespace {
 
 using Tile = SudokuLogic::Tile;
@@ -163,24 +151,23 @@ TEST_F(SudokuGameTest, LoadRestoresTheModeOrRefusesUnknownModesAndMisfitGrids) {
     EXPECT_EQ(game.GetSolution(), solution);
 
     for (int32_t modeId : {0, 1, 8, 9, -1, 10}) {
-        SudokuGame stored = Tutorial();
-        SudokuGameSerializer::SetModeId(stored, modeId);
+        SudokuGame::Snapshot saved = Tutorial().GetSnapshot();
+        saved.modeId = modeId;
+        SudokuGame stored(saved);
         EXPECT_FALSE(stored.Load()) << modeId;
         EXPECT_EQ(stored.Mode(), nullptr);
     }
 
     // A 4x4 record claiming a 9x9 mode would be read outside its cells.
-    SudokuGame misfit = Tutorial();
-    SudokuGameSerializer::SetModeId(misfit, Modes::SUDOKU_9x9_HARD);
-    EXPECT_FALSE(misfit.Load());
+    SudokuGame::Snapshot misfit = Tutorial().GetSnapshot();
+    misfit.modeId = Modes::SUDOKU_9x9_HARD;
+    EXPECT_FALSE(SudokuGame(misfit).Load());
 
-    SudokuGame loaded;
-    SudokuGameSerializer::SetModeId(loaded, Modes::SUDOKU_4x4_TUTORIAL);
-    SudokuGameSerializer::SetGrids(loaded, ParseBoard(4, PUZZLE_4x4), Grid<bool>(4, 4, false),
-                                   Grid<std::vector<int32_t>>(4, 3));
-    EXPECT_FALSE(loaded.Load());
-    SudokuGameSerializer::SetGrids(loaded, ParseBoard(4, PUZZLE_4x4), Grid<bool>(4, 4, false),
-                                   Grid<std::vector<int32_t>>(4, 4));
+    SudokuGame::Snapshot saved{ParseBoard(4, PUZZLE_4x4), Grid<bool>(4, 4, false),
+                               Grid<std::vector<int32_t>>(4, 3), Modes::SUDOKU_4x4_TUTORIAL, 0};
+    EXPECT_FALSE(SudokuGame(saved).Load());
+    saved.pencil = Grid<std::vector<int32_t>>(4, 4);
+    SudokuGame loaded(saved);
     EXPECT_TRUE(loaded.Load());
     EXPECT_EQ(loaded.Logic(), Modes::GetMode(2)->logic.get());
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/Sudoku3x3Logic.h"
 #include "puzzle/Sudoku4x4Logic.h"
 #include "puzzle/Sudoku6x6Logic.h"
@@ -46,7 +46,7 @@ TEST(SudokuGenerator, PuzzlesAreSymmetricUniqueAndKeepAtLeastTheTargetClues) {
         for (uint64_t seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(testing::Message() << logic.Width() << "x" << logic.Height() << " at "
                                             << c.difficulty << ", seed " << seed);
-            engine::Random::Shared().Seed(seed);
+            platform::Random::Shared().Seed(seed);
             const Board board = SudokuGenerator::GenerateBoard(logic, c.difficulty);
             ASSERT_EQ(board.Width(), logic.Width());
             ASSERT_EQ(board.Height(), logic.Height());
@@ -77,10 +77,10 @@ TEST(SudokuGenerator, PuzzlesAreSymmetricUniqueAndKeepAtLeastTheTargetClues) {
 
 TEST(SudokuGenerator, SameSeedGivesTheSamePuzzleAndOtherSeedsOthers) {
     Sudoku9x9Logic logic;
-    engine::Random::Shared().Seed(99);
+    platform::Random::Shared().Seed(99);
     const Board first = SudokuGenerator::GenerateBoard(logic, 0.5f);
     const Board second = SudokuGenerator::GenerateBoard(logic, 0.5f);
-    engine::Random::Shared().Seed(99);
+    platform::Random::Shared().Seed(99);
     EXPECT_EQ(SudokuGenerator::GenerateBoard(logic, 0.5f), first);
     EXPECT_NE(first, second);
 }
@@ -90,7 +90,7 @@ TEST(SudokuGenerator, SameSeedGivesTheSamePuzzleAndOtherSeedsOthers) {
 TEST(SudokuGenerator, FewerThanTwoCellsToEmptyLeaveTheFullGrid) {
     Sudoku4x4Logic logic;
     for (float difficulty : {-1.75f, -2.0f, -10.0f}) {
-        engine::Random::Shared().Seed(5);
+        platform::Random::Shared().Seed(5);
         const Board board = SudokuGenerator::GenerateBoard(logic, difficulty);
         EXPECT_EQ(CountClues(board), 16) << difficulty;
         EXPECT_TRUE(logic.Valid(board));
@@ -102,7 +102,7 @@ TEST(SudokuGenerator, FewerThanTwoCellsToEmptyLeaveTheFullGrid) {
 TEST(SudokuGenerator, DifficultyBeyondOneIsNotClampedButStillEnds) {
     Sudoku9x9Logic logic;
     for (float difficulty : {3.0f, 1e30f, -1e30f}) {
-        engine::Random::Shared().Seed(8);
+        platform::Random::Shared().Seed(8);
         const Board board = SudokuGenerator::GenerateBoard(logic, difficulty);
         EXPECT_TRUE(SudokuSolver::SolveBoard(logic, board)) << difficulty;
     }

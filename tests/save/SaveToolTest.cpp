@@ -9,12 +9,12 @@
 #include <iterator>
 #include <memory>
 
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
-#include "state/Flags.h"
-#include "state/Save.h"
+#include "save/Flags.h"
+#include "save/Save.h"
 #include "state/StateManager.h"
 #include "toppings/Toppings.h"
 
@@ -61,8 +61,8 @@ class SaveToolTest : public ::testing::Test {
         Modes::Initialize();
         Toppings catalogue;
         catalogue.Initialize();
-        engine::SqlitePreferenceStore store(_path);
-        engine::PreferenceStore::Use use(store);
+        platform::SqlitePreferenceStore store(_path);
+        platform::PreferenceStore::Use use(store);
         Save save("default-save");
         StateManager manager;
         manager.Load(save);
@@ -123,7 +123,7 @@ TEST_F(SaveToolTest, DumpNeverWritesTheStore) {
 
 TEST_F(SaveToolTest, AnUnreadableRecordIsAnErrorAndTheRestIsStillShown) {
     {
-        engine::SqlitePreferenceStore store(_path);
+        platform::SqlitePreferenceStore store(_path);
         store.SetString("board", "AAEAAAD/////AQAAAAAAAAAM");
         store.SetString("highscore", "not base64");
         store.SetInt("default-save/COIN", 3);
@@ -142,7 +142,7 @@ TEST_F(SaveToolTest, AnUnreadableRecordIsAnErrorAndTheRestIsStillShown) {
 
 TEST_F(SaveToolTest, DecodeReadsOneRecordFromStandardInput) {
     WriteGameStore();
-    std::string record = engine::SqlitePreferenceStore(_path).GetString("highscore");
+    std::string record = platform::SqlitePreferenceStore(_path).GetString("highscore");
     ToolRun run = Tool("decode", record + "\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,

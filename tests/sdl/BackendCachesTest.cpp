@@ -3,17 +3,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
-#include "engine/sdl/OffscreenTarget.h"
-#include "engine/sdl/TextRenderer.h"
-#include "engine/sdl/TextureCache.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/TextRenderer.h"
+#include "backend/sdl/TextureCache.h"
+#include "platform/Log.h"
 
 namespace {
 
-using engine::LogLevel;
 using engine::sdl::OffscreenTarget;
 using engine::sdl::TextRenderer;
 using engine::sdl::TextureCache;
+using platform::LogLevel;
 
 const std::string DATA = SP_SOURCE_DIR "/tests/sdl/data";
 
@@ -83,14 +83,14 @@ TEST(TextureCacheTest, MissingAndBrokenFilesLogOnceNamingTheFileAndDrawAPlacehol
                           {"no-such-sprite", "no-such-sprite.svg"},
                           {"broken.png", "broken.png"}};
     for (const auto& c : cases) {
-        engine::Log::Capture log;
+        platform::Log::Capture log;
         auto first = cache.Get(c.name, 20, 20);
         auto again = cache.Get(c.name, 60, 60);
         EXPECT_TRUE(first.placeholder) << c.name;
         EXPECT_NE(first.texture, nullptr) << c.name;
         EXPECT_EQ(again.texture, first.texture) << c.name;
-        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << c.name;
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged)) << c.name;
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, c.logged)) << c.name;
     }
 }
 
@@ -171,12 +171,12 @@ TEST_F(TextRendererTest, GlyphsAreRenderedOncePerSizeWhateverTheColour) {
 }
 
 TEST_F(TextRendererTest, AFontThatWillNotOpenFallsBackWithOneError) {
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     auto [w1, h1] = text.Measure("pizza", "/no/such/font.ttf", 20, 0);
     auto [w2, h2] = text.Measure("pizza", "/no/such/font.ttf", 24, 0);
     auto [fallbackWidth, fallbackHeight] = text.Measure("pizza", "", 20, 0);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/font.ttf"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "/no/such/font.ttf"));
     EXPECT_FLOAT_EQ(w1, fallbackWidth);
     EXPECT_GT(w2, w1);
 }

@@ -1,21 +1,21 @@
 // The draw list as pixels: the software renderer draws exactly what a
 // window would, so these read the picture back.
-#include "engine/sdl/DrawListRenderer.h"
+#include "backend/sdl/DrawListRenderer.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/SceneObject.h"
-#include "engine/sdl/DesktopLoop.h"
-#include "engine/sdl/OffscreenTarget.h"
-#include "engine/sdl/SdlWindow.h"
-#include "ui/RoundRectGraphic.h"
+#include "backend/sdl/DesktopLoop.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "widgets/RoundRectGraphic.h"
 
 // Opening the video subsystem connects to the session bus, and libdbus keeps
 // that buffer until the process ends (SDL 2.26 never shuts it down): not
@@ -113,7 +113,7 @@ TEST_F(DrawListRendererTest, RotatedSpriteFollowsItsCornersAndTint) {
 TEST_F(DrawListRendererTest, AMissingSpriteDrawsThePlaceholder) {
     DrawQuad quad = Solid(0, 0, 100, 80, Color{1, 1, 1, 1});
     quad.sprite = "no-such-sprite.svg";
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     Draw(quad);
     std::set<uint32_t> colours;
     for (int x = 0; x < 100; x += 3) {
@@ -121,7 +121,7 @@ TEST_F(DrawListRendererTest, AMissingSpriteDrawsThePlaceholder) {
     }
     EXPECT_TRUE(colours.count(0xff00ffff)) << "magenta checks";
     EXPECT_TRUE(colours.count(BLACK)) << "black checks";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-sprite.svg"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no-such-sprite.svg"));
 }
 
 TEST_F(DrawListRendererTest, MeshesSkipTrianglesThatNameMissingVertices) {

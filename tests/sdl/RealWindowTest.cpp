@@ -22,7 +22,7 @@
 
 #include "app/TestScene.h"
 #include "app/program/TestSceneRender.h"
-#include "engine/sdl/OffscreenTarget.h"
+#include "backend/sdl/OffscreenTarget.h"
 
 extern char** environ;
 

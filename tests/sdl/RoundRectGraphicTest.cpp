@@ -1,13 +1,13 @@
-#include "ui/RoundRectGraphic.h"
+#include "widgets/RoundRectGraphic.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-#include "engine/RectTransform.h"
-#include "engine/SceneDriver.h"
-#include "engine/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/SceneDriver.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "app/TestScene.h"
 #include "app/program/TestSceneRender.h"
-#include "engine/platform/Log.h"
-#include "engine/sdl/OffscreenTarget.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -47,10 +47,10 @@ Difference Compare(SDL_Surface* actual, SDL_Surface* reference, int tolerance) {
 
 TEST(TestSceneRenderTest, MatchesTheReferencePicture) {
     engine::sdl::OffscreenTarget target(TestScene::WIDTH, TestScene::HEIGHT);
-    engine::Log::Capture log;  // the scene's missing and broken sprites are reported
+    platform::Log::Capture log;  // the scene's missing and broken sprites are reported
     ASSERT_TRUE(TestSceneRender::Render(target, TestSceneRender::DefaultFont()));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-sprite.svg"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "broken.png"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no-such-sprite.svg"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "broken.png"));
 
     SDL_Surface* loaded = IMG_Load(REFERENCE.c_str());
     ASSERT_NE(loaded, nullptr) << "no reference picture " << REFERENCE
@@ -70,7 +70,7 @@ TEST(TestSceneRenderTest, MatchesTheReferencePicture) {
 }
 
 TEST(TestSceneRenderTest, IsTheSameOnEveryRun) {
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     engine::sdl::OffscreenTarget first(TestScene::WIDTH, TestScene::HEIGHT);
     engine::sdl::OffscreenTarget second(TestScene::WIDTH, TestScene::HEIGHT);
     ASSERT_TRUE(TestSceneRender::Render(first, TestSceneRender::DefaultFont()));

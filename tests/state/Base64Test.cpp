@@ -1,8 +1,8 @@
-#include "state/Base64.h"
+#include "save/Base64.h"
 
 #include <gtest/gtest.h>
 
-#include "state/FormatError.h"
+#include "save/FormatError.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "state/NrbfReader.h"
+#include "save/NrbfReader.h"
 
 #include <gtest/gtest.h>
 
 #include "Records.h"
 #include "StreamBuilder.h"
-#include "state/FormatError.h"
-#include "state/RecordCodec.h"
-#include "state/RecordJson.h"
+#include "save/FormatError.h"
+#include "save/RecordCodec.h"
+#include "save/RecordJson.h"
 #include "state/SudokuGameSerializer.h"
 
 namespace {

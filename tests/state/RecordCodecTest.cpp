@@ -1,4 +1,4 @@
-#include "state/RecordCodec.h"
+#include "save/RecordCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "state/Save.h"
+#include "save/Save.h"
 
 #include <gtest/gtest.h>
 
 #include "Records.h"
 #include "TestStore.h"
-#include "state/Flags.h"
-#include "state/PlayerPrefFlagDictionnary.h"
+#include "save/Flags.h"
+#include "save/PlayerPrefFlagDictionnary.h"
 #include "state/StateManager.h"
 
 namespace {
@@ -52,8 +52,8 @@ TEST_F(SaveTest, PlayerPrefDictionaryUsesKeysUnchanged) {
 TEST_F(SaveTest, ClearWipesEveryKeyOfTheStore) {
     _save.SetInt(Flags::COIN, 5);
     _store.store.SetInt("NO_AUDIO", 1);
-    _save.SaveHighscore(records::Highscores());
-    _save.SaveBoard(records::Board4x4());
+    _save.Store(HighscoreState::RECORD, records::Highscores());
+    _save.Store(BoardState::RECORD, records::Board4x4());
     _store.store.SetString("other-save/COIN", "x");
     ASSERT_TRUE(_store.store.HasKey("board"));
     _save.Clear();
@@ -61,12 +61,12 @@ TEST_F(SaveTest, ClearWipesEveryKeyOfTheStore) {
 }
 
 TEST_F(SaveTest, RecordsLiveUnderTheirBareNames) {
-    _save.SaveHighscore(records::Highscores());
-    _save.SaveBoard(records::Board4x4());
+    _save.Store(HighscoreState::RECORD, records::Highscores());
+    _save.Store(BoardState::RECORD, records::Board4x4());
     EXPECT_TRUE(_store.store.HasKey("highscore"));
     EXPECT_TRUE(_store.store.HasKey("board"));
-    ASSERT_TRUE(_save.LoadBoard());
-    EXPECT_EQ(_save.LoadHighscore()->modeHighscore.size(), 2u);
+    ASSERT_TRUE(_save.Load<BoardState::Model>(BoardState::RECORD));
+    EXPECT_EQ(_save.Load<HighscoreState::Model>(HighscoreState::RECORD)->modeHighscore.size(), 2u);
 }
 
 TEST_F(SaveTest, StateManagerForwardsFlagsThroughItsSave) {

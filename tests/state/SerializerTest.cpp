@@ -1,4 +1,4 @@
-#include "state/Serializer.h"
+#include "save/Serializer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,19 +8,19 @@
 
 namespace {
 
-using engine::Log;
-using engine::LogLevel;
+using platform::Log;
+using platform::LogLevel;
 
 class SerializerTest : public ::testing::Test {
   protected:
     TestStore _store;
-    Log::Capture _log;
+    platform::Log::Capture _log;
 };
 
 TEST_F(SerializerTest, AMissingRecordIsNoneWithTheDoesntExistWarning) {
     EXPECT_FALSE(Serializer<HighscoreState::Model>("highscore").Load());
     ASSERT_EQ(_log.Lines().size(), 1u);
-    EXPECT_EQ(_log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(_log.Lines()[0].level, platform::LogLevel::Warning);
     EXPECT_EQ(_log.Lines()[0].message, "[CACHE - highscore] Load failed. Exception=Doesn't exist");
 }
 

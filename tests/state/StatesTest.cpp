@@ -2,18 +2,18 @@
 
 #include "Records.h"
 #include "TestStore.h"
-#include "engine/platform/UtcClock.h"
+#include "platform/UtcClock.h"
 #include "puzzle/Sudoku4x4Logic.h"
-#include "state/Save.h"
-#include "state/Serializer.h"
+#include "save/Save.h"
+#include "save/Serializer.h"
 #include "state/StateManager.h"
 #include "state/SudokuGameSerializer.h"
 #include "toppings/Toppings.h"
 
 namespace {
 
-using engine::Log;
-using engine::LogLevel;
+using platform::Log;
+using platform::LogLevel;
 
 class StatesTest : public ::testing::Test {
   protected:
@@ -59,7 +59,7 @@ TEST_F(StatesTest, UnsortedStoredBestTimesAreSortedAtLoad) {
     HighscoreState::Model stored;
     stored.modeHighscore[5] = HighscoreState::ModeHighscore(5);
     stored.modeHighscore[5].highscores = {900, 120, 450, 120};
-    _save.SaveHighscore(stored);
+    _save.Store(HighscoreState::RECORD, stored);
     EXPECT_EQ(Restart().highscore->GetHighscores(5).highscores,
               (std::vector<int32_t>{120, 120, 450, 900}));
 }
@@ -112,13 +112,14 @@ TEST_F(StatesTest, AGameOfAnUnknownModeIsNeverHandedOutButStaysStored) {
 
 TEST_F(StatesTest, AnUnreadableRecordLeavesThatStateFreshAndTheOthersLoad) {
     HighscoreState::Model stored = records::Highscores();
-    _save.SaveHighscore(stored);
+    _save.Store(HighscoreState::RECORD, stored);
     _store.store.SetString("board", "garbage!");
-    Log::Capture log;
+    platform::Log::Capture log;
     StateManager manager = Restart();
     EXPECT_TRUE(manager.board->model().boards.empty());
     EXPECT_EQ(manager.highscore->GetHighscores(6).highscores, (std::vector<int32_t>{1000}));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[CACHE - board] Load failed. Exception="));
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning, "[CACHE - board] Load failed. Exception="));
     // The fresh model replaces the unreadable text at the next save.
     manager.Save();
     EXPECT_TRUE(Restart().board->model().boards.empty());
@@ -126,7 +127,7 @@ TEST_F(StatesTest, AnUnreadableRecordLeavesThatStateFreshAndTheOthersLoad) {
 }
 
 TEST_F(StatesTest, EveryStateSurvivesARestartThroughTheManager) {
-    engine::UtcClock::Manual clock(int64_t{1'800'000'000});
+    platform::UtcClock::Manual clock(int64_t{1'800'000'000});
     {
         StateManager manager = Restart();
         manager.coin->IncreaseCoin(7600);

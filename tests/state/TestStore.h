@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/PreferenceStore.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStore.h"
 
 // A fresh in-memory preference store, current while the fixture lives.
 class TestStore {
   public:
-    engine::MemoryPreferenceStore store;
+    platform::MemoryPreferenceStore store;
 
   private:
-    engine::PreferenceStore::Use _use{store};
+    platform::PreferenceStore::Use _use{store};
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ TEST(VersionModel, MalformedTextFailsWithTheArgumentError) {
 }
 
 TEST(VersionModel, CurrentVersionFallsBackToOneWithAnError) {
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     VersionModel version = VersionModel::GetCurrentVersion("beta");
     EXPECT_EQ(version.ToString(), "v1.0.0");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[MainManager] Couldn't retrieve version"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[MainManager] Couldn't retrieve version"));
     EXPECT_EQ(VersionModel::GetCurrentVersion().ToString(), "v" SP_VERSION);
 }
 

@@ -2,24 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/AppInfo.h"
+#include "platform/AppInfo.h"
 
 namespace {
 
-using engine::AppEventsClient;
-using engine::RecordingAppEventsClient;
+using platform::AppEventsClient;
+using platform::RecordingAppEventsClient;
 
 // Installs a recording client for one test and restores the inert one.
 class AnalyticsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto owned = std::make_unique<RecordingAppEventsClient>();
+        auto owned = std::make_unique<platform::RecordingAppEventsClient>();
         client = owned.get();
-        AppEventsClient::SetShared(std::move(owned));
+        platform::AppEventsClient::SetShared(std::move(owned));
     }
     void TearDown() override {
-        AppEventsClient::SetShared(nullptr);
-        engine::AppInfo::SetDevelopmentMode(false);
+        platform::AppEventsClient::SetShared(nullptr);
+        platform::AppInfo::SetDevelopmentMode(false);
     }
 
     void StartAndComplete() {
@@ -27,7 +27,7 @@ class AnalyticsTest : public ::testing::Test {
         client->CompleteInitialization();
     }
 
-    RecordingAppEventsClient* client = nullptr;
+    platform::RecordingAppEventsClient* client = nullptr;
 };
 
 TEST_F(AnalyticsTest, EventsBeforeInitialisationCompletesAreDroppedNotQueued) {
@@ -57,7 +57,7 @@ TEST_F(AnalyticsTest, StartServiceReportsActivationOnceTheClientIsReady) {
 
 TEST_F(AnalyticsTest, DevelopmentModeDropsEveryEvent) {
     StartAndComplete();
-    engine::AppInfo::SetDevelopmentMode(true);
+    platform::AppInfo::SetDevelopmentMode(true);
     Analytics::Track("Customise_topping_visited");
     Analytics::Track("Tutorial_Steps", {{"step", int32_t{1}}});
     EXPECT_TRUE(client->events.empty());
@@ -85,11 +85,11 @@ TEST_F(AnalyticsTest, BothFormsPassNameTypedPropertiesAndValueToSum) {
 }
 
 TEST_F(AnalyticsTest, WithoutAnInstalledClientNothingIsReportedAndNothingBreaks) {
-    AppEventsClient::SetShared(nullptr);
+    platform::AppEventsClient::SetShared(nullptr);
     client = nullptr;
     Analytics::StartService();
     Analytics::Track("Customise_topping_visited");
-    EXPECT_FALSE(AppEventsClient::Shared().IsInitialized());
+    EXPECT_FALSE(platform::AppEventsClient::Shared().IsInitialized());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/FileAppEventsClient.h"
+#include "platform/FileAppEventsClient.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,14 +8,14 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/platform/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using engine::FileAppEventsClient;
-using engine::MainThreadQueue;
+using platform::FileAppEventsClient;
+using platform::MainThreadQueue;
 
 class FileAppEventsClientTest : public ::testing::Test {
   protected:
@@ -46,12 +46,12 @@ class FileAppEventsClientTest : public ::testing::Test {
     }
 
     fs::path dir;
-    MainThreadQueue queue;
+    platform::MainThreadQueue queue;
 };
 
 TEST_F(FileAppEventsClientTest, CompletesOnTheMainThreadAndAppendsOneLinePerEvent) {
     fs::path path = dir / "nested" / "events.jsonl";
-    FileAppEventsClient client(path.string(), queue);
+    platform::FileAppEventsClient client(path.string(), queue);
     bool completed = false;
     std::thread::id completedOn;
     client.Initialize([&] {
@@ -65,7 +65,7 @@ TEST_F(FileAppEventsClientTest, CompletesOnTheMainThreadAndAppendsOneLinePerEven
     EXPECT_EQ(completedOn, std::this_thread::get_id());
     EXPECT_TRUE(client.IsInitialized());
 
-    engine::AppEventProperties props = {{"step", int32_t{2}}};
+    platform::AppEventProperties props = {{"step", int32_t{2}}};
     client.LogAppEvent("Tutorial_Steps", std::nullopt, &props);
 
     auto lines = Lines(path);
@@ -80,8 +80,8 @@ TEST_F(FileAppEventsClientTest, CompletesOnTheMainThreadAndAppendsOneLinePerEven
 TEST_F(FileAppEventsClientTest, KeepsEarlierLinesAcrossRuns) {
     fs::path path = dir / "events.jsonl";
     for (int run = 0; run < 2; ++run) {
-        MainThreadQueue runQueue;
-        FileAppEventsClient client(path.string(), runQueue);
+        platform::MainThreadQueue runQueue;
+        platform::FileAppEventsClient client(path.string(), runQueue);
         bool ready = false;
         client.Initialize([&] { ready = true; });
         for (int i = 0; i < 2000 && !ready; ++i) {
@@ -97,12 +97,12 @@ TEST_F(FileAppEventsClientTest, AnUnwritableFileWarnsAndStaysNotReady) {
     fs::create_directories(dir);
     fs::path blocker = dir / "file";
     std::ofstream(blocker) << "x";
-    FileAppEventsClient client((blocker / "events.jsonl").string(), queue);
+    platform::FileAppEventsClient client((blocker / "events.jsonl").string(), queue);
     bool called = false;
-    engine::Log::Capture log;
+    platform::Log::Capture log;
     client.Initialize([&] { called = true; });
-    PumpUntil([&] { return log.Count(engine::LogLevel::Warning) > 0; });
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "usage events are off"));
+    PumpUntil([&] { return log.Count(platform::LogLevel::Warning) > 0; });
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "usage events are off"));
     EXPECT_FALSE(called);
     EXPECT_FALSE(client.IsInitialized());
     client.LogAppEvent("Customise_topping_visited", std::nullopt, nullptr);  // must not crash
@@ -111,7 +111,7 @@ TEST_F(FileAppEventsClientTest, AnUnwritableFileWarnsAndStaysNotReady) {
 TEST_F(FileAppEventsClientTest, DestroyedBeforeTheCompletionRunsIsSafe) {
     bool called = false;
     {
-        FileAppEventsClient client((dir / "events.jsonl").string(), queue);
+        platform::FileAppEventsClient client((dir / "events.jsonl").string(), queue);
         client.Initialize([&] { called = true; });
     }  // joins the opener; the completion is still queued
     queue.RunPending();
@@ -121,7 +121,7 @@ TEST_F(FileAppEventsClientTest, DestroyedBeforeTheCompletionRunsIsSafe) {
 struct LineCase {
     const char* what;
     std::optional<float> valueToSum;
-    std::optional<engine::AppEventProperties> properties;
+    std::optional<platform::AppEventProperties> properties;
     const char* expected;
 };
 
@@ -131,17 +131,18 @@ TEST(FileAppEventsClientLine, EncodesTypesAndEscapesText) {
         {"value to sum", 2.5f, std::nullopt,
          R"({"type":"event","time":"T","name":"N","valueToSum":2.5})"},
         {"each value type", std::nullopt,
-         engine::AppEventProperties{{"a", std::string("none")}, {"b", int32_t{-7}}, {"c", 12.5f}},
+         platform::AppEventProperties{{"a", std::string("none")}, {"b", int32_t{-7}}, {"c", 12.5f}},
          R"({"type":"event","time":"T","name":"N","properties":{"a":{"type":"string","value":"none"},"b":{"type":"int","value":-7},"c":{"type":"float","value":12.5}}})"},
         {"quotes, backslashes and control characters", std::nullopt,
-         engine::AppEventProperties{{"k\"", std::string("a\\b\n\x01")}},
+         platform::AppEventProperties{{"k\"", std::string("a\\b\n\x01")}},
          R"({"type":"event","time":"T","name":"N","properties":{"k\"":{"type":"string","value":"a\\b\n\u0001"}}})"},
         {"a float JSON cannot hold", std::numeric_limits<float>::infinity(), std::nullopt,
          R"({"type":"event","time":"T","name":"N","valueToSum":null})"},
     };
     for (const auto& c : cases) {
-        const engine::AppEventProperties* props = c.properties ? &*c.properties : nullptr;
-        EXPECT_EQ(FileAppEventsClient::EventLine("T", "N", c.valueToSum, props), c.expected)
+        const platform::AppEventProperties* props = c.properties ? &*c.properties : nullptr;
+        EXPECT_EQ(platform::FileAppEventsClient::EventLine("T", "N", c.valueToSum, props),
+                  c.expected)
             << c.what;
     }
 }

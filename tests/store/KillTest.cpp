@@ -11,8 +11,8 @@
 
 #include "StoreFixture.h"
 #include "StoreWriterText.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ TEST(StoreKill, EveryCompletedWriteSurvivesAKillAndTheStoreOpens) {
         int writes = std::uniform_int_distribution<int>(1, 30)(random);
         Killed killed = RunAndKill(path, next, writes, random);
         ASSERT_GE(killed.lastDone, next - 1) << "round " << round;
-        engine::Log::Capture log;
-        engine::SqlitePreferenceStore store(path);
+        platform::Log::Capture log;
+        platform::SqlitePreferenceStore store(path);
         EXPECT_TRUE(log.Lines().empty()) << "round " << round << ": " << log.Lines()[0].message;
         for (int i = 0; i <= killed.lastDone; ++i) {
             ASSERT_EQ(store.GetInt(Key("n/", i)), i) << "round " << round;

@@ -1,4 +1,4 @@
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -11,13 +11,13 @@
 
 #include "StoreFixture.h"
 #include "StoreWriterText.h"
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
 namespace {
 
-using engine::Log;
-using engine::LogLevel;
-using engine::SqlitePreferenceStore;
+using platform::Log;
+using platform::LogLevel;
+using platform::SqlitePreferenceStore;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -40,7 +40,7 @@ TEST(SqliteStore, ValuesSurviveReopeningWithTheirKind) {
     std::string path = folder.File("deep/er/store.sqlite3");  // folders are created
     const std::string hostile = "a'); DROP TABLE prefs; --\"\n\xe2\x82\xac";
     {
-        SqlitePreferenceStore store(path);
+        platform::SqlitePreferenceStore store(path);
         store.SetInt("COIN", 1234);
         store.SetInt("NEG", -7);
         store.SetString("board", "QUJD");
@@ -51,7 +51,7 @@ TEST(SqliteStore, ValuesSurviveReopeningWithTheirKind) {
         store.SetString("COIN", "replaced by text");
         store.SetInt("COIN", 99);
     }
-    SqlitePreferenceStore store(path);
+    platform::SqlitePreferenceStore store(path);
     EXPECT_EQ(store.GetInt("COIN"), 99);
     EXPECT_EQ(store.GetString("COIN"), "");  // an integer reads as no text
     EXPECT_EQ(store.GetInt("NEG"), -7);
@@ -79,7 +79,7 @@ TEST(SqliteStore, ADamagedStoreIsSetAsideAndAFreshOneStarts) {
         {"damaged pages",
          [](const std::string& path) {
              {
-                 SqlitePreferenceStore store(path);
+                 platform::SqlitePreferenceStore store(path);
                  for (int i = 0; i < 200; ++i) {
                      store.SetString(Key("k", i), std::string(500, 'x'));
                  }
@@ -100,18 +100,18 @@ TEST(SqliteStore, ADamagedStoreIsSetAsideAndAFreshOneStarts) {
         std::string path = folder.File("store.sqlite3");
         c.damage(path);
         std::string original = ReadAll(path);
-        Log::Capture log;
+        platform::Log::Capture log;
         {
-            SqlitePreferenceStore store(path);
+            platform::SqlitePreferenceStore store(path);
             EXPECT_EQ(store.GetInt("COIN"), 0) << c.name;
             store.SetInt("COIN", 5);
         }
         std::vector<std::filesystem::path> aside = AsideFiles(folder);
         ASSERT_EQ(aside.size(), 1u) << c.name;
         EXPECT_TRUE(ReadAll(aside[0].string()) == original) << c.name << ": the file was changed";
-        ASSERT_EQ(log.Count(LogLevel::Warning), 1u) << c.name;
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, path + " is damaged")) << c.name;
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, aside[0].string())) << c.name;
+        ASSERT_EQ(log.Count(platform::LogLevel::Warning), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, path + " is damaged")) << c.name;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, aside[0].string())) << c.name;
         EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 5) << c.name;
     }
 }
@@ -121,8 +121,8 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     // A folder that cannot be created: its parent is a file.
     std::ofstream(folder.File("file")) << "x";
     std::string path = folder.File("file/store.sqlite3");
-    Log::Capture log;
-    SqlitePreferenceStore store(path);
+    platform::Log::Capture log;
+    platform::SqlitePreferenceStore store(path);
     for (int i = 0; i < 3; ++i) {
         store.SetInt("COIN", i);
         store.SetString("board", "text");
@@ -130,8 +130,8 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     EXPECT_EQ(store.GetInt("COIN"), 2);
     EXPECT_EQ(store.GetString("board"), "text");
     EXPECT_FALSE(store.Persisting());
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, path));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, path));
 }
 
 TEST(SqliteStore, AReadOnlyStoreFileKeepsValuesInMemoryWithOneWarning) {
@@ -145,13 +145,13 @@ TEST(SqliteStore, AReadOnlyStoreFileKeepsValuesInMemoryWithOneWarning) {
     std::filesystem::permissions(
         folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
-        Log::Capture log;
-        SqlitePreferenceStore store(path);
+        platform::Log::Capture log;
+        platform::SqlitePreferenceStore store(path);
         EXPECT_EQ(store.GetInt("COIN"), 10);
         store.SetInt("COIN", 11);
         store.SetInt("COIN", 12);
         EXPECT_EQ(store.GetInt("COIN"), 12);
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
     }
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     std::filesystem::permissions(
@@ -185,15 +185,16 @@ TEST(SqliteStore, AStoreLockedByAnotherProcessIsNotCorrupted) {
     char byte;
     ASSERT_EQ(read(locked[0], &byte, 1), 1);
 
-    Log::Capture log;
-    SqlitePreferenceStore store(path);
+    platform::Log::Capture log;
+    platform::SqlitePreferenceStore store(path);
     EXPECT_EQ(store.GetInt("before"), 1);  // reading goes on under the lock
     store.SetInt("COIN", 40);
     store.SetInt("COIN", 41);
     EXPECT_EQ(store.GetInt("COIN"), 41);
     EXPECT_FALSE(store.Persisting());
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "in use by another running copy of the game"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning, "in use by another running copy of the game"));
 
     ASSERT_EQ(write(release[1], &byte, 1), 1);
     int status = 0;
@@ -201,7 +202,7 @@ TEST(SqliteStore, AStoreLockedByAnotherProcessIsNotCorrupted) {
     store.SetInt("after", 3);  // flushes what waited
     EXPECT_TRUE(store.Persisting());
 
-    SqlitePreferenceStore reopened(path);
+    platform::SqlitePreferenceStore reopened(path);
     EXPECT_EQ(reopened.GetInt("COIN"), 41);
     EXPECT_EQ(reopened.GetInt("after"), 3);
     EXPECT_FALSE(reopened.HasKey("other"));
@@ -218,11 +219,11 @@ TEST(SqliteStore, AStoreLockedByAnotherProcessIsNotCorrupted) {
 TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
     StoreFolder folder;
     std::string error;
-    EXPECT_FALSE(SqlitePreferenceStore::ReadOnly(folder.File("none.sqlite3"), error));
+    EXPECT_FALSE(platform::SqlitePreferenceStore::ReadOnly(folder.File("none.sqlite3"), error));
     EXPECT_NE(error.find("no store at"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.File("none.sqlite3")));
     SqlitePreferenceStore(folder.File("s.sqlite3")).SetString("board", "x");
-    auto values = SqlitePreferenceStore::ReadOnly(folder.File("s.sqlite3"), error);
+    auto values = platform::SqlitePreferenceStore::ReadOnly(folder.File("s.sqlite3"), error);
     ASSERT_TRUE(values);
     EXPECT_EQ(std::get<std::string>(values->at("board")), "x");
 }

@@ -1,4 +1,5 @@
-#include "engine/platform/StoreLocation.h"
+#include "app/Identity.h"
+#include "platform/StoreLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 
 namespace {
 
-using engine::StoreLocation;
+using platform::StoreLocation;
 
 // Sets or clears the variables that decide the location, and restores them.
 class Environment {
@@ -50,22 +51,22 @@ TEST(StoreLocation, OptionThenEnvironmentThenDataHomeThenHome) {
     };
     for (const Case& c : cases) {
         Environment environment(c.store, c.xdg, c.home);
-        EXPECT_EQ(StoreLocation::Resolve(c.option), c.expected);
+        EXPECT_EQ(Identity::StorePath(c.option), c.expected);
     }
 }
 
 TEST(StoreLocation, TakesTheStoreOptionOutOfTheArguments) {
     std::vector<std::string> arguments = {"dump", "--store", "/a b/s.db", "--x"};
-    EXPECT_EQ(StoreLocation::TakeOption(arguments), "/a b/s.db");
+    EXPECT_EQ(platform::StoreLocation::TakeOption(arguments), "/a b/s.db");
     EXPECT_EQ(arguments, (std::vector<std::string>{"dump", "--x"}));
     arguments = {"--store=/s.db"};
-    EXPECT_EQ(StoreLocation::TakeOption(arguments), "/s.db");
+    EXPECT_EQ(platform::StoreLocation::TakeOption(arguments), "/s.db");
     EXPECT_TRUE(arguments.empty());
     arguments = {"dump"};
-    EXPECT_EQ(StoreLocation::TakeOption(arguments), std::nullopt);
+    EXPECT_EQ(platform::StoreLocation::TakeOption(arguments), std::nullopt);
     for (std::vector<std::string> bad :
          {std::vector<std::string>{"--store"}, std::vector<std::string>{"--store="}}) {
-        EXPECT_THROW(StoreLocation::TakeOption(bad), std::invalid_argument);
+        EXPECT_THROW(platform::StoreLocation::TakeOption(bad), std::invalid_argument);
     }
 }
 

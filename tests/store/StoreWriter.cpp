@@ -6,14 +6,14 @@
 #include <string>
 
 #include "StoreWriterText.h"
-#include "engine/platform/SqlitePreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: store_writer PATH FIRST\n");
         return 2;
     }
-    engine::SqlitePreferenceStore store(argv[1]);
+    platform::SqlitePreferenceStore store(argv[1]);
     for (int i = std::atoi(argv[2]);; ++i) {
         store.SetInt(Key("n/", i), i);
         store.SetString(Key("t/", i), WriterText(i));

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "SaveFixture.h"
-#include "engine/platform/UtcClock.h"
+#include "platform/UtcClock.h"
 
 namespace {
 
-using engine::UtcClock;
+using platform::UtcClock;
 
 constexpr int64_t kRollover = int64_t{1} << 31;  // 2038-01-19 03:14:08 UTC
 
@@ -21,7 +21,7 @@ class DailyGiftStateTest : public SaveFixture {
         coins.Load(save);
     }
 
-    UtcClock::Manual clock{int64_t{1'766'448'000}};  // 2025-12-23 00:00:00 UTC
+    platform::UtcClock::Manual clock{int64_t{1'766'448'000}};  // 2025-12-23 00:00:00 UTC
     DailyGiftState gift;
     CoinState coins;
 };
@@ -31,20 +31,20 @@ class DailyGiftStateTest : public SaveFixture {
 TEST(DailyGiftTime, IsTheLowThirtyTwoBitsOfTheSecondsSince1970) {
     using namespace std::chrono;
     struct Case {
-        UtcClock::TimePoint at;
+        platform::UtcClock::TimePoint at;
         int32_t time;
     };
     const Case cases[] = {
-        {UtcClock::TimePoint(seconds(0)), 0},
-        {UtcClock::TimePoint(seconds(1'766'448'000) + milliseconds(999)), 1'766'448'000},
-        {UtcClock::TimePoint(seconds(kRollover - 1)), INT32_MAX},
-        {UtcClock::TimePoint(seconds(kRollover)), INT32_MIN},
-        {UtcClock::TimePoint(seconds(kRollover + 86401)), INT32_MIN + 86401},
+        {platform::UtcClock::TimePoint(seconds(0)), 0},
+        {platform::UtcClock::TimePoint(seconds(1'766'448'000) + milliseconds(999)), 1'766'448'000},
+        {platform::UtcClock::TimePoint(seconds(kRollover - 1)), INT32_MAX},
+        {platform::UtcClock::TimePoint(seconds(kRollover)), INT32_MIN},
+        {platform::UtcClock::TimePoint(seconds(kRollover + 86401)), INT32_MIN + 86401},
         // Before 1970 the fraction is cut towards zero.
-        {UtcClock::TimePoint(-milliseconds(1500)), -1},
+        {platform::UtcClock::TimePoint(-milliseconds(1500)), -1},
     };
     for (const Case& c : cases) {
-        UtcClock::Manual clock(c.at);
+        platform::UtcClock::Manual clock(c.at);
         EXPECT_EQ(DailyGiftState::GetTime(), c.time) << c.at.time_since_epoch().count();
     }
 }
@@ -88,7 +88,7 @@ TEST_F(DailyGiftStateTest, NextGiftNeedsMoreThanADayAlsoAcrossThe2038Rollover) {
 
 TEST_F(DailyGiftStateTest, ClockSetBackGivesNothingUntilItIsADayPastTheLastGift) {
     gift.CollectCoins();
-    const UtcClock::TimePoint given = clock.Time();
+    const platform::UtcClock::TimePoint given = clock.Time();
     clock.Set(given - std::chrono::hours(24 * 30));
     EXPECT_FALSE(gift.CanCollectCoins());
     clock.Set(given + std::chrono::seconds(86401));

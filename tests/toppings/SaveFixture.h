@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/PreferenceStore.h"
-#include "state/Save.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStore.h"
+#include "save/Save.h"
 #include "toppings/Toppings.h"
 
 // A catalogue and an empty in-memory preference store with the game's save
@@ -17,7 +17,7 @@ class SaveFixture : public ::testing::Test {
     int32_t Stored(const std::string& key) const { return store.GetInt("default-save/" + key); }
 
     Toppings catalogue;
-    engine::MemoryPreferenceStore store;
-    engine::PreferenceStore::Use use{store};
+    platform::MemoryPreferenceStore store;
+    platform::PreferenceStore::Use use{store};
     Save save{"default-save"};
 };

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "SaveFixture.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/UtcClock.h"
+#include "platform/Log.h"
+#include "platform/UtcClock.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
 #include "toppings/DailyGiftState.h"
@@ -30,11 +30,11 @@ class ToppingStateTest : public SaveFixture {
 
     // Stores a record as a save of an earlier session would have, and loads it.
     void LoadRecord(const ToppingState::Model& record) {
-        save.SaveTopping(record);
+        save.Store(ToppingState::RECORD, record);
         toppings.Load(save);
     }
 
-    engine::Log::Capture log;  // a fresh save warns that no record exists yet
+    platform::Log::Capture log;  // a fresh save warns that no record exists yet
     ToppingState toppings;
     CoinState coins;
 };
@@ -61,11 +61,11 @@ TEST_F(ToppingStateTest, StoredRecordKeepsItsForm) {
     ToppingState::Model record;
     record.equippedToppings = kDefault;
     record.ownedToppings = std::vector<int32_t>{Toppings::BACON, Toppings::CHORIZO};
-    save.SaveTopping(record);
+    save.Store(ToppingState::RECORD, record);
     EXPECT_EQ(store.GetString("topping"), kStoredRecord);
 
     store.SetString("topping", kStoredRecord);
-    EXPECT_EQ(save.LoadTopping(), record);
+    EXPECT_EQ(save.Load<ToppingState::Model>(ToppingState::RECORD), record);
 }
 
 TEST_F(ToppingStateTest, FreshSaveEquipsTheNineDefaultsWithNoBonus) {
@@ -196,7 +196,7 @@ TEST_F(ToppingStateTest, UnreadableRecordStartsAfresh) {
     toppings.Load(save);
     EXPECT_EQ(Ids(toppings.GetToppings()), kDefault);
     EXPECT_TRUE(toppings.GetModel().ownedToppings->empty());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[CACHE - topping] Load failed."));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "[CACHE - topping] Load failed."));
 }
 
 TEST_F(ToppingStateTest, SavedProgressSurvivesARestart) {
@@ -205,7 +205,7 @@ TEST_F(ToppingStateTest, SavedProgressSurvivesARestart) {
     achievements.Load(save);
     gift.Load(save);
 
-    engine::UtcClock::Manual clock(int64_t{1'766'448'000});
+    platform::UtcClock::Manual clock(int64_t{1'766'448'000});
     gift.CollectCoins();  // 500
     coins.IncreaseCoin(9500);
     bool needMoreCoins = false;

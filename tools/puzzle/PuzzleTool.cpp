@@ -7,7 +7,7 @@
 #include <optional>
 #include <ostream>
 
-#include "engine/platform/Random.h"
+#include "platform/Random.h"
 #include "puzzle/Modes.h"
 #include "puzzle/Sudoku3x3Logic.h"
 #include "puzzle/Sudoku4x4Logic.h"
@@ -145,7 +145,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return UsageError(err, "generate: --seed must be a whole number from 0 to " +
                                        std::to_string(UINT64_MAX) + ", not '" + *seedText + "'");
         }
-        engine::Random::Shared().Seed(*parsed);
+        platform::Random::Shared().Seed(*parsed);
     }
     for (int32_t i = 0; i < count; ++i) {
         out << Format(SudokuGenerator::GenerateBoard(*mode->logic, mode->difficulty), '.') << '\n';

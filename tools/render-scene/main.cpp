@@ -6,7 +6,7 @@
 
 #include "app/TestScene.h"
 #include "app/program/TestSceneRender.h"
-#include "engine/sdl/OffscreenTarget.h"
+#include "backend/sdl/OffscreenTarget.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <ostream>
 
-#include "state/Base64.h"
+#include "save/Base64.h"
+#include "save/FormatError.h"
+#include "save/NrbfReader.h"
+#include "save/RecordCodec.h"
+#include "save/RecordJson.h"
 #include "state/BoardState.h"
-#include "state/FormatError.h"
 #include "state/HighscoreState.h"
-#include "state/NrbfReader.h"
-#include "state/RecordCodec.h"
-#include "state/RecordJson.h"
 #include "state/SudokuGameSerializer.h"
 #include "toppings/ToppingState.h"
 

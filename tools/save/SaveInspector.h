@@ -8,13 +8,13 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/platform/MemoryPreferenceStore.h"
+#include "platform/MemoryPreferenceStore.h"
 
 // The save inspector's work, apart from its command line: every key of a
 // store with its value, the model records decoded into JSON.
 class SaveInspector {
   public:
-    using Values = std::map<std::string, engine::MemoryPreferenceStore::Value, std::less<>>;
+    using Values = std::map<std::string, platform::MemoryPreferenceStore::Value, std::less<>>;
 
     // Prints every key in key order. Answers false when a record could not be
     // decoded (its error is printed in its place and on `errors`).

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "SaveInspector.h"
-#include "engine/platform/SqlitePreferenceStore.h"
-#include "engine/platform/StoreLocation.h"
+#include "app/Identity.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/StoreLocation.h"
 #include "puzzle/Modes.h"
-#include "state/FormatError.h"
+#include "save/FormatError.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int Fail(const std::string& message) {
 
 int Dump(const std::string& path) {
     std::string error;
-    auto values = engine::SqlitePreferenceStore::ReadOnly(path, error);
+    auto values = platform::SqlitePreferenceStore::ReadOnly(path, error);
     if (!values) {
         return Fail(error);
     }
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     std::optional<std::string> store;
     try {
-        store = engine::StoreLocation::TakeOption(arguments);
+        store = platform::StoreLocation::TakeOption(arguments);
     } catch (const std::invalid_argument& error) {
         return Fail(error.what());
     }
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     }
     Modes::Initialize();
     if (arguments.size() == 1 && arguments[0] == "dump") {
-        return Dump(engine::StoreLocation::Resolve(store));
+        return Dump(Identity::StorePath(store));
     }
     if (arguments.size() == 1 && arguments[0] == "decode" && !store) {
         return Decode();

@@ -1,11 +1,11 @@
 #include "app/program/TestSceneRender.h"
 
 #include "app/TestScene.h"
-#include "engine/Clock.h"
-#include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/sdl/DrawListRenderer.h"
-#include "engine/sdl/OffscreenTarget.h"
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "platform/FrameClock.h"
 
 std::string TestSceneRender::DataDir() {
     return SP_SOURCE_DIR "/tests/sdl/data";

@@ -9,22 +9,23 @@
 #include <vector>
 
 #include "app/AudioManager.h"
+#include "app/Identity.h"
 #include "app/TestScene.h"
-#include "engine/Scene.h"
-#include "engine/SceneObject.h"
-#include "engine/platform/AppEventsClient.h"
-#include "engine/platform/AppInfo.h"
-#include "engine/platform/FileAppEventsClient.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/MainThreadQueue.h"
-#include "engine/platform/PreferenceStore.h"
-#include "engine/platform/SqlitePreferenceStore.h"
-#include "engine/platform/StoreLocation.h"
-#include "engine/sdl/DesktopLoop.h"
-#include "engine/sdl/DrawListRenderer.h"
-#include "engine/sdl/SdlAudioOutput.h"
-#include "engine/sdl/SdlLibrary.h"
-#include "engine/sdl/SdlWindow.h"
+#include "backend/sdl/DesktopLoop.h"
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/SdlAudioOutput.h"
+#include "backend/sdl/SdlLibrary.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "platform/AppEventsClient.h"
+#include "platform/AppInfo.h"
+#include "platform/FileAppEventsClient.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/StoreLocation.h"
 #include "stats/Analytics.h"
 
 #ifndef SP_ASSETS_DIR
@@ -61,7 +62,7 @@ bool EnvFlag(const char* name) {
 // Answers -1 to go on, or the exit status.
 int Parse(std::vector<std::string> args, Options& options) {
     try {
-        options.store = engine::StoreLocation::TakeOption(args);
+        options.store = platform::StoreLocation::TakeOption(args);
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "sudoku-pizzeria: %s\n%s", error.what(), USAGE);
         return 2;
@@ -75,8 +76,7 @@ int Parse(std::vector<std::string> args, Options& options) {
         } else if (arg == "--no-analytics") {
             options.noAnalytics = true;
         } else if (arg == "--version") {
-            std::printf("%s %s\n", engine::AppInfo::PRODUCT_NAME,
-                        engine::AppInfo::Version().c_str());
+            std::printf("%s %s\n", Identity::PRODUCT_NAME, platform::AppInfo::Version().c_str());
             return 0;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(USAGE, stdout);
@@ -105,12 +105,12 @@ int main(int argc, char** argv) {
     }
     // The player's progress; a damaged or unwritable file is dealt with (and
     // reported) by the store itself, so the game always starts.
-    engine::SqlitePreferenceStore store(engine::StoreLocation::Resolve(options.store));
-    engine::PreferenceStore::Use useStore(store);
-    engine::AppInfo::SetDevelopmentMode(options.dev);
+    platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
+    platform::PreferenceStore::Use useStore(store);
+    platform::AppInfo::SetDevelopmentMode(options.dev);
     if (!options.noAnalytics) {
-        engine::AppEventsClient::SetShared(std::make_unique<engine::FileAppEventsClient>(
-            engine::FileAppEventsClient::DefaultPath(), engine::MainThreadQueue::Shared()));
+        platform::AppEventsClient::SetShared(std::make_unique<platform::FileAppEventsClient>(
+            Identity::UserDataDirectory() + "/events.jsonl", platform::MainThreadQueue::Shared()));
     }
 
     engine::sdl::SdlLibrary sdl;
@@ -135,12 +135,12 @@ int main(int argc, char** argv) {
 
     engine::sdl::DesktopLoop::Options loopOptions;
     loopOptions.screenshotPath = options.screenshot;
-    loopOptions.screenshotDirectory = engine::AppInfo::UserDataDirectory() + "/screenshots";
+    loopOptions.screenshotDirectory = Identity::UserDataDirectory() + "/screenshots";
     loopOptions.onFirstFrame = [started] {
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - started)
                       .count();
-        engine::Log::Info("First frame after " + std::to_string(ms) + " ms");
+        platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
     };
     engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
     int status = loop.Run();

@@ -1,0 +1,231 @@
+#include "backend/sdl/DesktopLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/Screenshot.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/core/Scene.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+
+namespace engine::sdl {
+
+double PausableClock::Now() const {
+    return (_paused ? _pausedAt : _real.Now()) - _pausedTotal;
+}
+
+void PausableClock::Pause() {
+    if (!_paused) {
+        _pausedAt = _real.Now();
+        _paused = true;
+    }
+}
+
+void PausableClock::Resume() {
+    if (_paused) {
+        _pausedTotal += _real.Now() - _pausedAt;
+        _paused = false;
+    }
+}
+
+DesktopLoop::DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene,
+                         Options options)
+    : _window(window), _renderer(renderer), _scene(scene), _options(std::move(options)) {}
+
+Vector2 DesktopLoop::ToScreen(float windowX, float windowY, float pixelScaleX, float pixelScaleY,
+                              int pixelHeight) {
+    return {windowX * pixelScaleX, static_cast<float>(pixelHeight) - windowY * pixelScaleY};
+}
+
+int DesktopLoop::Run() {
+    int width = 0, height = 0;
+    _window.PixelSize(width, height);
+    _scene.SetScreenSize(width, height);
+    while (_HandleEvents()) {
+        if (_clock.paused()) {
+            // Nothing to draw for a hidden window; wake up for its events.
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        _Frame();
+        if (!_options.screenshotPath.empty() && _frames >= _options.screenshotFrame) {
+            break;
+        }
+    }
+    _scene.NotifyQuit();
+    return _exitStatus;
+}
+
+void DesktopLoop::_Suspend() {
+    if (!_clock.paused()) {
+        _clock.Pause();
+        _scene.NotifyPause(true);
+    }
+}
+
+void DesktopLoop::_Resume() {
+    if (_clock.paused()) {
+        _clock.Resume();
+        _scene.NotifyPause(false);
+    }
+}
+
+bool DesktopLoop::_HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        float sx = 1, sy = 1;
+        int width = 0, height = 0;
+        _window.PixelScale(sx, sy);
+        _window.PixelSize(width, height);
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_APP_WILLENTERBACKGROUND:
+                _Suspend();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                _Resume();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        _scene.SetScreenSize(width, height);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        _Suspend();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        _Resume();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _scene.NotifyFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        _scene.NotifyFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        if (!_scene.pointerPressed()) {
+                            _scene.PointerLeave();
+                        }
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as fingers below; SDL also mirrors them as
+                // mouse events, which would press twice.
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                {
+                    Vector2 at = ToScreen(static_cast<float>(event.button.x),
+                                          static_cast<float>(event.button.y), sx, sy, height);
+                    if (event.type == SDL_MOUSEBUTTONDOWN) {
+                        _scene.PointerDown(at);
+                    } else {
+                        _scene.PointerUp(at);
+                    }
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    _scene.PointerMove(ToScreen(static_cast<float>(event.motion.x),
+                                                static_cast<float>(event.motion.y), sx, sy,
+                                                height));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // The first finger down is the pointer until it lifts.
+                long long finger = static_cast<long long>(event.tfinger.fingerId);
+                if (event.type == SDL_FINGERDOWN && _touchFinger == -1) {
+                    _touchFinger = finger;
+                } else if (finger != _touchFinger) {
+                    break;
+                }
+                Vector2 at{
+                    event.tfinger.x * static_cast<float>(width),
+                    static_cast<float>(height) - event.tfinger.y * static_cast<float>(height)};
+                if (event.type == SDL_FINGERDOWN) {
+                    _scene.PointerDown(at);
+                } else if (event.type == SDL_FINGERMOTION) {
+                    _scene.PointerMove(at);
+                } else {
+                    _scene.PointerUp(at);
+                    _scene.PointerLeave();
+                    _touchFinger = -1;
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (event.key.repeat != 0) {
+                    break;
+                }
+                if (event.key.keysym.sym == SDLK_F11) {
+                    _window.ToggleFullscreen();
+                } else if (event.key.keysym.sym == SDLK_F12) {
+                    _screenshotRequested = true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void DesktopLoop::_Frame() {
+    auto frameStart = std::chrono::steady_clock::now();
+    _scene.Tick(_clock);
+    platform::MainThreadQueue::Shared().RunPending();
+    DrawList list = _scene.BuildDrawList();
+    int width = 0, height = 0;
+    _window.PixelSize(width, height);
+    _renderer.Render(list, height, _options.background);
+    ++_frames;
+    if (!_options.screenshotPath.empty() && _frames >= _options.screenshotFrame) {
+        if (!SaveScreenshot(_window.renderer(), _options.screenshotPath)) {
+            _exitStatus = 1;
+        }
+    }
+    if (_screenshotRequested) {
+        _screenshotRequested = false;
+        _SaveScreenshotNow();
+    }
+    SDL_RenderPresent(_window.renderer());
+    if (_frames == 1 && _options.onFirstFrame) {
+        _options.onFirstFrame();
+    }
+    if (!_window.hasVsync()) {
+        int fps = _scene.targetFrameRate() > 0 ? _scene.targetFrameRate() : 60;
+        auto frameEnd = frameStart + std::chrono::microseconds(1000000 / fps);
+        std::this_thread::sleep_until(frameEnd);
+    }
+}
+
+void DesktopLoop::_SaveScreenshotNow() {
+    std::error_code error;
+    std::filesystem::create_directories(_options.screenshotDirectory, error);
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[64];
+    std::strftime(name, sizeof name, "sudoku-pizzeria-%Y%m%d-%H%M%S.png", &local);
+    SaveScreenshot(_window.renderer(),
+                   (std::filesystem::path(_options.screenshotDirectory) / name).string());
+}
+
+}  // namespace engine::sdl

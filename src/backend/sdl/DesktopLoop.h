@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "platform/FrameClock.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+class SdlWindow;
+class DrawListRenderer;
+
+// A frame clock that stands still while the game is suspended (window
+// minimised or hidden), as a phone pauses a game in the background: no
+// time passes for animations, routines or fixed steps.
+class PausableClock final : public platform::FrameClock {
+  public:
+    double Now() const override;
+    void Pause();
+    void Resume();
+    bool paused() const { return _paused; }
+
+  private:
+    platform::RealClock _real;
+    double _pausedAt = 0;
+    double _pausedTotal = 0;
+    bool _paused = false;
+};
+
+// Runs the game in the window: real input to the scene's pointer, one scene
+// frame per display frame (vsync where available, a sleep otherwise), the
+// draw list to the screen, F11 for fullscreen, F12 for a screenshot. The
+// scene hears of focus changes, of the window going to the background
+// (minimised or hidden: the clock then stands still) and coming back, and
+// of the end of the program, so the game can save.
+class DesktopLoop {
+  public:
+    struct Options {
+        // Write a screenshot after this many frames and quit (empty: play).
+        std::string screenshotPath;
+        int screenshotFrame = 5;
+        // Where the screenshot key saves its files.
+        std::string screenshotDirectory;
+        Color background{0, 0, 0, 1};
+        // Called once, after the first frame has been presented.
+        std::function<void()> onFirstFrame;
+    };
+
+    DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);
+
+    // Runs until the window is closed; answers the exit status.
+    int Run();
+
+    // Window units (y down, as SDL reports the mouse) to the scene's screen
+    // pixels (y up).
+    static Vector2 ToScreen(float windowX, float windowY, float pixelScaleX, float pixelScaleY,
+                            int pixelHeight);
+
+  private:
+    bool _HandleEvents();
+    void _Suspend();
+    void _Resume();
+    void _Frame();
+    void _SaveScreenshotNow();
+
+    SdlWindow& _window;
+    DrawListRenderer& _renderer;
+    Scene& _scene;
+    Options _options;
+    PausableClock _clock;
+    long long _frames = 0;
+    bool _screenshotRequested = false;
+    long long _touchFinger = -1;  // the finger that acts as the pointer, -1: none
+    int _exitStatus = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,235 @@
+#include "backend/sdl/DrawListRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+
+Uint8 Channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+float Distance(Vector2 a, Vector2 b) {
+    return (b - a).Length();
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir,
+                                   std::string defaultFont)
+    : _renderer(renderer),
+      _assetsDir(assetsDir),
+      _textures(renderer, std::move(assetsDir)),
+      _text(renderer, std::move(defaultFont)) {}
+
+void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
+    _screenHeight = static_cast<float>(screenHeight);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(_renderer);
+    for (const DrawCommand& command : list) {
+        std::visit(
+            [this](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                _SetClip(c.clip);
+                if constexpr (std::is_same_v<T, DrawQuad>) {
+                    _Quad(c);
+                } else if constexpr (std::is_same_v<T, DrawMesh>) {
+                    _Mesh(c);
+                } else {
+                    _Text(c);
+                }
+            },
+            command);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void DrawListRenderer::_SetClip(const ClipRect& clip) {
+    if (!clip.enabled) {
+        if (_clipOn) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            _clipOn = false;
+        }
+        return;
+    }
+    if (_clipOn && clip.rect == _clip) {
+        return;
+    }
+    // Whole pixels whose centres lie inside the rectangle.
+    int left = static_cast<int>(std::lround(clip.rect.x));
+    int right = static_cast<int>(std::lround(clip.rect.x + clip.rect.width));
+    int top = static_cast<int>(std::lround(_screenHeight - (clip.rect.y + clip.rect.height)));
+    int bottom = static_cast<int>(std::lround(_screenHeight - clip.rect.y));
+    SDL_Rect rect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL reads an empty clip rectangle as "no clipping"; a clip that
+        // shows nothing must still hide everything.
+        rect = SDL_Rect{-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(_renderer, &rect);
+    _clipOn = true;
+    _clip = clip.rect;
+}
+
+void DrawListRenderer::_Quad(const DrawQuad& quad) {
+    std::array<Vector2, 4> corners =
+        quad.corners;  // bottom-left, top-left, top-right, bottom-right
+    float width = Distance(corners[0], corners[3]);
+    float height = Distance(corners[0], corners[1]);
+    if (width < 1e-3f || height < 1e-3f || quad.color.a <= 0) {
+        return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!quad.sprite.empty()) {
+        TextureCache::Sprite sprite = _textures.Get(quad.sprite, static_cast<int>(std::ceil(width)),
+                                                    static_cast<int>(std::ceil(height)));
+        if (quad.preserveAspect && !sprite.placeholder) {
+            // Fit the sprite's proportions inside the quad, centred, by
+            // moving along the quad's own edges (this holds when rotated).
+            float aspect =
+                static_cast<float>(sprite.naturalWidth) / static_cast<float>(sprite.naturalHeight);
+            float fx = 1, fy = 1;
+            if (width / height > aspect) {
+                fx = aspect * height / width;
+            } else {
+                fy = width / aspect / height;
+            }
+            auto at = [&](float u, float v) {
+                Vector2 bottom = corners[0] + (corners[3] - corners[0]) * u;
+                Vector2 top = corners[1] + (corners[2] - corners[1]) * u;
+                return bottom + (top - bottom) * v;
+            };
+            float u0 = (1 - fx) * 0.5f, u1 = 1 - u0, v0 = (1 - fy) * 0.5f, v1 = 1 - v0;
+            corners = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+            sprite = _textures.Get(quad.sprite, static_cast<int>(std::ceil(width * fx)),
+                                   static_cast<int>(std::ceil(height * fy)));
+        }
+        texture = sprite.texture;
+    }
+    SDL_Color color = ToSdl(quad.color);
+    // Upright rectangles (nearly all of them) take the renderers' fast
+    // paths, a blit or a fill, instead of two triangles: in the software
+    // renderer that is several times faster for a large element.
+    const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+                         corners[1].y == corners[2].y && corners[0].y == corners[3].y &&
+                         corners[3].x > corners[0].x && corners[1].y > corners[0].y;
+    if (upright) {
+        SDL_FRect dst{corners[0].x, _screenHeight - corners[1].y, corners[3].x - corners[0].x,
+                      corners[1].y - corners[0].y};
+        if (texture == nullptr) {
+            // An opaque fill needs no blending, and skipping it is what
+            // makes large panels cheap in the software renderer.
+            SDL_SetRenderDrawBlendMode(_renderer,
+                                       color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        }
+        return;
+    }
+    // Texture v runs downwards: the top corners take v = 0.
+    const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = SDL_FPoint{corners[i].x, _screenHeight - corners[i].y};
+        vertices[i].color = color;
+        vertices[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
+    }
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
+}
+
+void DrawListRenderer::_Mesh(const DrawMesh& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.size() < 3) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices(mesh.vertices.size());
+    bool opaque = true;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        vertices[i].position = SDL_FPoint{v.position.x, _screenHeight - v.position.y};
+        vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        opaque = opaque && v.color.a == 255;
+    }
+    // Whole triangles only, and none that names a vertex that is not there.
+    std::vector<int> indices;
+    indices.reserve(mesh.indices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (mesh.indices[i] < vertices.size() && mesh.indices[i + 1] < vertices.size() &&
+            mesh.indices[i + 2] < vertices.size()) {
+            for (size_t k = 0; k < 3; ++k) {
+                indices.push_back(static_cast<int>(mesh.indices[i + k]));
+            }
+        }
+    }
+    // Meshes carry no texture, so an opaque one needs no blending (much
+    // cheaper in the software renderer).
+    SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::_Text(const DrawText& text) {
+    int pixelSize = static_cast<int>(std::lround(text.fontSize));
+    if (pixelSize <= 0 || text.spans.empty()) {
+        return;
+    }
+    std::vector<TextRenderer::Span> spans;
+    spans.reserve(text.spans.size());
+    for (const TextSpan& span : text.spans) {
+        SDL_Color c = ToSdl(span.color);
+        spans.push_back({span.text, c.r, c.g, c.b, c.a});
+    }
+    TextRenderer::Layout layout;
+    layout.x = text.rect.x;
+    layout.y = _screenHeight - (text.rect.y + text.rect.height);
+    layout.width = text.rect.width;
+    layout.height = text.rect.height;
+    layout.wrap = text.wrap;
+    Vector2 fraction = AlignmentFraction(text.alignment);
+    layout.hAlign = fraction.x < 0.25f   ? TextRenderer::HAlign::Left
+                    : fraction.x > 0.75f ? TextRenderer::HAlign::Right
+                                         : TextRenderer::HAlign::Center;
+    layout.vAlign = fraction.y > 0.75f   ? TextRenderer::VAlign::Top
+                    : fraction.y < 0.25f ? TextRenderer::VAlign::Bottom
+                                         : TextRenderer::VAlign::Middle;
+    _text.Draw(spans, _FontPath(text.font), pixelSize, layout, 1.0f);
+}
+
+std::string DrawListRenderer::_FontPath(const std::string& font) const {
+    if (font.empty() || font.front() == '/') {
+        return font;
+    }
+    return _assetsDir + "/" + font;
+}
+
+Text::Measurer DrawListRenderer::TextMeasurer() {
+    return [this](std::string_view text, std::string_view font, float size, float wrapWidth) {
+        int pixelSize = static_cast<int>(std::lround(size));
+        if (pixelSize <= 0) {
+            return Vector2{0, 0};
+        }
+        auto [w, h] =
+            _text.Measure(std::string(text), _FontPath(std::string(font)), pixelSize, wrapWidth);
+        return Vector2{w, h};
+    };
+}
+
+}  // namespace engine::sdl

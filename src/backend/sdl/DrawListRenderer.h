@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/sdl/TextRenderer.h"
+#include "backend/sdl/TextureCache.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Text.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+// Draws the engine's draw list with an SDL renderer: sprites and solid
+// quads as textured triangle pairs (so rotation and projected corners need
+// no special case), meshes through SDL_RenderGeometry, text through the
+// glyph cache. Works the same on a window's renderer and on the software
+// renderer of an offscreen surface.
+class DrawListRenderer {
+  public:
+    DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir, std::string defaultFont);
+
+    // Clears to `background` and draws the list. `screenHeight` is the
+    // height of the target in pixels (the engine's y axis points up).
+    void Render(const DrawList& list, int screenHeight, Color background);
+
+    // Measures text with the real glyphs, for engine::Text::SetMeasurer; it
+    // refers to this renderer, so uninstall it before the renderer goes.
+    Text::Measurer TextMeasurer();
+
+    TextureCache& textures() { return _textures; }
+    TextRenderer& text() { return _text; }
+
+  private:
+    void _SetClip(const ClipRect& clip);
+    void _Quad(const DrawQuad& quad);
+    void _Mesh(const DrawMesh& mesh);
+    void _Text(const DrawText& text);
+    // A font asset name as a file: under the assets folder unless absolute;
+    // empty stays empty (the default font).
+    std::string _FontPath(const std::string& font) const;
+
+    SDL_Renderer* _renderer;
+    std::string _assetsDir;
+    TextureCache _textures;
+    TextRenderer _text;
+    float _screenHeight = 0;
+    bool _clipOn = false;
+    Rect _clip;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,17 @@
+#include "backend/sdl/SdlLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace engine::sdl {
+
+SdlLibrary::~SdlLibrary() {
+    if (TTF_WasInit() != 0) {
+        TTF_Quit();
+    }
+    IMG_Quit();
+    SDL_Quit();
+}
+
+}  // namespace engine::sdl

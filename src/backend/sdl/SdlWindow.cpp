@@ -1,0 +1,98 @@
+#include "backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+
+std::string SdlWindow::NoDisplayMessage(const std::string& reason) {
+    return "Sudoku Pizzeria needs a display, and none could be opened (" + reason +
+           ").\n"
+           "Start it from a desktop session, or on a machine without a screen run it under a "
+           "virtual X server:\n"
+           "    xvfb-run -a -s \"-screen 0 1080x1920x24\" build/release/sudoku-pizzeria\n"
+           "(xvfb-run comes with the Debian package xvfb). To render the scene to a PNG without "
+           "any display, use build/release/sudoku-pizzeria-render-scene.";
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = NoDisplayMessage(SDL_GetError());
+        return nullptr;
+    }
+    // With no display at all SDL falls back to its invisible offscreen
+    // driver: a window nobody can see is no window for a player. Only a
+    // driver asked for by name is taken as meant.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr &&
+        (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        (requested == nullptr || SDL_strcasecmp(requested, driver) != 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = NoDisplayMessage("no X11 or Wayland display was found");
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> self(new SdlWindow());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    self->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (self->_window == nullptr) {
+        error = NoDisplayMessage(SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(self->_window, options.minWidth, options.minHeight);
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) {
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    }
+    self->_renderer = SDL_CreateRenderer(self->_window, -1, rendererFlags);
+    if (self->_renderer == nullptr) {
+        // No GPU driver (a virtual X server, say): the software renderer
+        // draws the same picture.
+        self->_renderer = SDL_CreateRenderer(self->_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (self->_renderer == nullptr) {
+        error = std::string("Could not create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(self->_renderer, &info);
+    self->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_SetRenderDrawBlendMode(self->_renderer, SDL_BLENDMODE_BLEND);
+    return self;
+}
+
+SdlWindow::~SdlWindow() {
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::PixelSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        SDL_GetWindowSize(_window, &width, &height);
+    }
+}
+
+void SdlWindow::PixelScale(float& x, float& y) const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    PixelSize(pw, ph);
+    SDL_GetWindowSize(_window, &ww, &wh);
+    x = ww > 0 ? static_cast<float>(pw) / static_cast<float>(ww) : 1.0f;
+    y = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindow::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+}  // namespace engine::sdl

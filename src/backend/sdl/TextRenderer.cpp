@@ -1,0 +1,260 @@
+#include "backend/sdl/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+
+std::vector<uint32_t> DecodeUtf8(std::string_view text) {
+    std::vector<uint32_t> out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        auto b0 = static_cast<unsigned char>(text[i]);
+        int extra = b0 < 0x80           ? 0
+                    : (b0 >> 5) == 0x6  ? 1
+                    : (b0 >> 4) == 0xe  ? 2
+                    : (b0 >> 3) == 0x1e ? 3
+                                        : -1;
+        if (extra == 0) {
+            out.push_back(b0);
+            ++i;
+            continue;
+        }
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        uint32_t cp = b0 & (0x3fu >> extra);
+        bool ok = true;
+        for (int k = 1; ok && k <= extra; ++k) {
+            auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            ok = (b & 0xc0) == 0x80;
+            cp = (cp << 6) | (b & 0x3fu);
+        }
+        static constexpr uint32_t MIN_FOR_LENGTH[] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < MIN_FOR_LENGTH[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
+            out.push_back(0xfffd);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return out;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fallbackFont)
+    : _renderer(renderer), _fallbackFont(std::move(fallbackFont)) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        platform::Log::Error(std::string("Could not start the font library: ") + TTF_GetError());
+    }
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& [key, glyph] : _glyphs) {
+        if (glyph.texture != nullptr) {
+            SDL_DestroyTexture(glyph.texture);
+        }
+    }
+    for (auto& [key, font] : _fonts) {
+        if (font != nullptr) {
+            TTF_CloseFont(font);
+        }
+    }
+}
+
+TTF_Font* TextRenderer::_Font(const std::string& file, int pixelSize) {
+    const std::string& path = file.empty() ? _fallbackFont : file;
+    auto key = std::make_pair(path, pixelSize);
+    auto found = _fonts.find(key);
+    if (found == _fonts.end()) {
+        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (font == nullptr && !_reportedFonts[path]) {
+            _reportedFonts[path] = true;
+            platform::Log::Error("Could not open the font " + path + ": " + TTF_GetError());
+        }
+        if (font != nullptr) {
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        }
+        // A font that failed is remembered as null, so it is tried once.
+        found = _fonts.emplace(key, font).first;
+    }
+    if (found->second == nullptr && path != _fallbackFont) {
+        return _Font(_fallbackFont, pixelSize);
+    }
+    return found->second;
+}
+
+const TextRenderer::Glyph& TextRenderer::_Glyph(TTF_Font* font, const std::string& file,
+                                                int pixelSize, uint32_t codePoint) {
+    auto key = std::make_tuple(file, pixelSize, codePoint);
+    auto found = _glyphs.find(key);
+    if (found != _glyphs.end()) {
+        return found->second;
+    }
+    Glyph glyph;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        glyph.advance = advance;
+    }
+    if (codePoint != ' ' && codePoint != '\t') {
+        SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+        if (surface != nullptr) {
+            glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+            glyph.width = surface->w;
+            glyph.height = surface->h;
+            if (glyph.texture != nullptr) {
+                SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+            }
+            SDL_FreeSurface(surface);
+        }
+    }
+    return _glyphs.emplace(key, glyph).first->second;
+}
+
+std::vector<TextRenderer::Line> TextRenderer::_LayOut(const std::vector<Span>& spans,
+                                                      const std::string& file, int pixelSize,
+                                                      float maxWidth) {
+    std::vector<Line> lines(1);
+    TTF_Font* font = _Font(file, pixelSize);
+    if (font == nullptr) {
+        return lines;
+    }
+    // The start of the current word in the current line, for wrapping.
+    size_t wordStart = 0;
+    float pen = 0;
+    uint32_t previous = 0;
+    for (size_t s = 0; s < spans.size(); ++s) {
+        for (uint32_t cp : DecodeUtf8(spans[s].text)) {
+            if (cp == '\n') {
+                lines.back().width = pen;
+                lines.emplace_back();
+                pen = 0;
+                previous = 0;
+                wordStart = 0;
+                continue;
+            }
+            const Glyph& glyph = _Glyph(font, file, pixelSize, cp);
+            if (previous != 0) {
+                pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, cp));
+            }
+            previous = cp;
+            Line& line = lines.back();
+            if (cp == ' ') {
+                line.glyphs.push_back({&glyph, pen, s});
+                pen += static_cast<float>(glyph.advance);
+                wordStart = line.glyphs.size();
+                continue;
+            }
+            float end = pen + static_cast<float>(glyph.advance);
+            if (maxWidth > 0 && end > maxWidth && wordStart > 0) {
+                // Move the current word to a new line; the spaces before it
+                // stay behind and do not count towards the width.
+                Line next;
+                // The word may begin with this very glyph.
+                float shift = wordStart < line.glyphs.size() ? line.glyphs[wordStart].x : pen;
+                for (size_t k = wordStart; k < line.glyphs.size(); ++k) {
+                    Placed moved = line.glyphs[k];
+                    moved.x -= shift;
+                    next.glyphs.push_back(moved);
+                }
+                line.glyphs.resize(wordStart);
+                while (!line.glyphs.empty() && line.glyphs.back().glyph->texture == nullptr) {
+                    line.glyphs.pop_back();
+                }
+                line.width = line.glyphs.empty()
+                                 ? 0
+                                 : line.glyphs.back().x +
+                                       static_cast<float>(line.glyphs.back().glyph->advance);
+                pen -= shift;
+                lines.push_back(std::move(next));
+                wordStart = 0;
+            }
+            lines.back().glyphs.push_back({&glyph, pen, s});
+            pen += static_cast<float>(glyph.advance);
+        }
+    }
+    lines.back().width = pen;
+    // Trailing spaces do not push a centred or right-aligned line aside.
+    for (Line& line : lines) {
+        float width = 0;
+        for (const Placed& placed : line.glyphs) {
+            if (placed.glyph->texture != nullptr) {
+                width = std::max(width, placed.x + static_cast<float>(placed.glyph->advance));
+            }
+        }
+        line.width = width;
+    }
+    return lines;
+}
+
+void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font, int pixelSize,
+                        const Layout& layout, float alpha) {
+    if (pixelSize <= 0) {
+        return;
+    }
+    TTF_Font* ttf = _Font(font, pixelSize);
+    if (ttf == nullptr) {
+        return;
+    }
+    std::vector<Line> lines = _LayOut(spans, font, pixelSize, layout.wrap ? layout.width : 0);
+    float lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
+    float fontHeight = static_cast<float>(TTF_FontHeight(ttf));
+    float total = lineSkip * static_cast<float>(lines.size() - 1) + fontHeight;
+    float top = layout.y;
+    if (layout.vAlign == VAlign::Middle) {
+        top += (layout.height - total) * 0.5f;
+    } else if (layout.vAlign == VAlign::Bottom) {
+        top += layout.height - total;
+    }
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        float left = layout.x;
+        if (layout.hAlign == HAlign::Center) {
+            left += (layout.width - line.width) * 0.5f;
+        } else if (layout.hAlign == HAlign::Right) {
+            left += layout.width - line.width;
+        }
+        float y = std::round(top + lineSkip * static_cast<float>(l));
+        for (const Placed& placed : line.glyphs) {
+            const Glyph& glyph = *placed.glyph;
+            if (glyph.texture == nullptr) {
+                continue;
+            }
+            const Span& span = spans[placed.span];
+            SDL_SetTextureColorMod(glyph.texture, span.r, span.g, span.b);
+            auto a = static_cast<uint8_t>(std::clamp(std::lround(span.a * alpha), 0L, 255L));
+            SDL_SetTextureAlphaMod(glyph.texture, a);
+            SDL_Rect dst{static_cast<int>(std::round(left + placed.x)), static_cast<int>(y),
+                         glyph.width, glyph.height};
+            SDL_RenderCopy(_renderer, glyph.texture, nullptr, &dst);
+        }
+    }
+}
+
+std::pair<float, float> TextRenderer::Measure(const std::string& text, const std::string& font,
+                                              int pixelSize, float maxWidth) {
+    TTF_Font* ttf = pixelSize > 0 ? _Font(font, pixelSize) : nullptr;
+    if (ttf == nullptr) {
+        return {0, 0};
+    }
+    std::vector<Line> lines = _LayOut({Span{text}}, font, pixelSize, maxWidth);
+    float width = 0;
+    for (const Line& line : lines) {
+        width = std::max(width, line.width);
+    }
+    float height =
+        static_cast<float>(TTF_FontLineSkip(ttf)) * static_cast<float>(lines.size() - 1) +
+        static_cast<float>(TTF_FontHeight(ttf));
+    return {width, height};
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,209 @@
+#include "backend/sdl/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int MAX_RASTER = 4096;
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    std::string s(suffix);
+    return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxTextures)
+    : _renderer(renderer),
+      _assetsDir(std::move(assetsDir)),
+      _maxTextures(std::max<size_t>(maxTextures, 1)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : _textures) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    if (_placeholder != nullptr) {
+        SDL_DestroyTexture(_placeholder);
+    }
+}
+
+int TextureCache::StepUp(int pixels) {
+    // Steps of at most 1/8 of the size: sharp enough that the downscale is
+    // invisible, coarse enough that a scale animation reuses textures.
+    if (pixels <= 16) {
+        return std::max(pixels, 1);
+    }
+    int step = 1;
+    while (step * 16 < pixels) {
+        step *= 2;
+    }
+    return std::min((pixels + step - 1) / step * step, MAX_RASTER);
+}
+
+TextureCache::Source& TextureCache::_Resolve(const std::string& name) {
+    auto found = _sources.find(name);
+    if (found != _sources.end()) {
+        return found->second;
+    }
+    namespace fs = std::filesystem;
+    Source source;
+    fs::path base = fs::path(name).is_absolute() ? fs::path(name) : fs::path(_assetsDir) / name;
+    std::vector<fs::path> candidates = {base};
+    if (!base.has_extension()) {
+        candidates = {fs::path(base.string() + ".svg"), fs::path(base.string() + ".png")};
+    }
+    for (const auto& candidate : candidates) {
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error)) {
+            source.path = candidate.string();
+            break;
+        }
+    }
+    if (source.path.empty()) {
+        platform::Log::Error("Missing sprite file " + candidates.front().string());
+        source.broken = true;
+        return _sources.emplace(name, std::move(source)).first->second;
+    }
+    source.svg = EndsWith(source.path, ".svg") || EndsWith(source.path, ".SVG");
+    SDL_Surface* natural = nullptr;
+    if (source.svg) {
+        std::ifstream in(source.path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        source.svgText = bytes.str();
+        SDL_RWops* rw =
+            SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size()));
+        natural = IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+    } else {
+        natural = IMG_Load(source.path.c_str());
+    }
+    if (natural == nullptr) {
+        platform::Log::Error("Broken sprite file " + source.path + ": " + IMG_GetError());
+        source.broken = true;
+    } else {
+        source.naturalWidth = std::max(natural->w, 1);
+        source.naturalHeight = std::max(natural->h, 1);
+        if (!source.svg) {
+            // A PNG has one size: keep its texture under size 0 x 0.
+            _EvictIfFull();
+            Entry entry{_Upload(natural), _uses.end()};
+            if (entry.texture != nullptr) {
+                Key key{name, 0, 0};
+                _uses.push_front(key);
+                entry.use = _uses.begin();
+                _textures.emplace(key, entry);
+            }
+        }
+        SDL_FreeSurface(natural);
+    }
+    return _sources.emplace(name, std::move(source)).first->second;
+}
+
+SDL_Texture* TextureCache::_Upload(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+SDL_Texture* TextureCache::_Placeholder() {
+    if (_placeholder == nullptr) {
+        // Magenta and black checks: unmistakable, and never art of ours.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 8; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                    y * surface->pitch);
+            for (int x = 0; x < 8; ++x) {
+                bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
+                row[x] = magenta ? SDL_MapRGBA(surface->format, 255, 0, 255, 255)
+                                 : SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+            }
+        }
+        _placeholder = SDL_CreateTextureFromSurface(_renderer, surface);
+        SDL_SetTextureScaleMode(_placeholder, SDL_ScaleModeNearest);
+        SDL_FreeSurface(surface);
+    }
+    return _placeholder;
+}
+
+void TextureCache::_Touch(Entry& entry) {
+    _uses.splice(_uses.begin(), _uses, entry.use);
+}
+
+void TextureCache::_EvictIfFull() {
+    while (_textures.size() >= _maxTextures && !_uses.empty()) {
+        auto found = _textures.find(_uses.back());
+        SDL_DestroyTexture(found->second.texture);
+        _textures.erase(found);
+        _uses.pop_back();
+    }
+}
+
+TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
+    Source& source = _Resolve(name);
+    Sprite sprite;
+    sprite.naturalWidth = source.naturalWidth;
+    sprite.naturalHeight = source.naturalHeight;
+    if (source.broken) {
+        sprite.texture = _Placeholder();
+        sprite.placeholder = true;
+        return sprite;
+    }
+    Key key{name, 0, 0};
+    if (source.svg) {
+        // Rasterise in the sprite's own proportions at the larger of the two
+        // scales; the draw stretches it to the drawn rectangle.
+        double scale =
+            std::max(static_cast<double>(std::max(pixelWidth, 1)) / source.naturalWidth,
+                     static_cast<double>(std::max(pixelHeight, 1)) / source.naturalHeight);
+        key = Key{name, StepUp(static_cast<int>(std::ceil(scale * source.naturalWidth))), 0};
+    }
+    auto found = _textures.find(key);
+    if (found == _textures.end()) {
+        SDL_Texture* texture = nullptr;
+        if (source.svg) {
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size()));
+            SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), 0);
+            SDL_RWclose(rw);
+            if (surface != nullptr) {
+                texture = _Upload(surface);
+                SDL_FreeSurface(surface);
+            }
+        } else if (SDL_Surface* surface = IMG_Load(source.path.c_str())) {
+            // Evicted earlier: read it again.
+            texture = _Upload(surface);
+            SDL_FreeSurface(surface);
+        }
+        if (texture == nullptr) {
+            platform::Log::Error("Could not rasterise the sprite " + source.path);
+            source.broken = true;
+            sprite.texture = _Placeholder();
+            sprite.placeholder = true;
+            return sprite;
+        }
+        _EvictIfFull();
+        _uses.push_front(key);
+        found = _textures.emplace(key, Entry{texture, _uses.begin()}).first;
+    } else {
+        _Touch(found->second);
+    }
+    sprite.texture = found->second.texture;
+    return sprite;
+}
+
+}  // namespace engine::sdl

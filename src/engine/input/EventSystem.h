@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/PointerEvents.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+// Turns the pointer input of one scene into element events (see
+// PointerEvents.h for the order). Owned by the scene, run once per frame.
+class EventSystem {
+  public:
+    explicit EventSystem(Scene& scene) : _scene(scene) {}
+
+    void QueueDown(Vector2 p) { _queue.push_back({Kind::Down, p}); }
+    void QueueMove(Vector2 p) { _queue.push_back({Kind::Move, p}); }
+    void QueueUp(Vector2 p) { _queue.push_back({Kind::Up, p}); }
+    void QueueLeave() { _queue.push_back({Kind::Leave, _position}); }
+
+    // Handles every queued event in order.
+    void Process();
+
+    Vector2 position() const { return _position; }
+    bool pressed() const { return _pressed; }
+
+  private:
+    enum class Kind { Down, Move, Up, Leave };
+    struct Queued {
+        Kind kind;
+        Vector2 position;
+    };
+
+    void Down(Vector2 p);
+    void Move(Vector2 p);
+    void Up(Vector2 p);
+    void MovePointer(Vector2 p);
+    void UpdateHover(SceneObject* hit);
+
+    Scene& _scene;
+    std::vector<Queued> _queue;
+    Vector2 _position;
+    bool _pressed = false;
+    PointerEventData _data;
+    std::vector<Ref<SceneObject>> _hovered;  // the element under the pointer and its ancestors
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/testing/SceneDriver.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextMarkup.h"
+
+namespace engine {
+
+namespace {
+
+SceneObject* FindByName(const SceneObject* o, std::string_view name) {
+    for (const auto& child : o->children()) {
+        if (child->name == name) {
+            return child.get();
+        }
+    }
+    for (const auto& child : o->children()) {
+        if (SceneObject* found = FindByName(child.get(), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string Number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", std::round(v * 10.0f) / 10.0f + 0.0f);
+    return buf;
+}
+
+}  // namespace
+
+SceneDriver::SceneDriver(int screenWidth, int screenHeight, float frameSeconds)
+    : _scene(screenWidth, screenHeight), _frameSeconds(frameSeconds) {}
+
+void SceneDriver::Frame(int count) {
+    for (int i = 0; i < count; ++i) {
+        _clock.Advance(_frameSeconds);
+        _scene.Step(_frameSeconds);
+    }
+}
+
+void SceneDriver::Advance(float seconds) {
+    // Counted in whole frames so that rounding never adds a sliver of a
+    // frame at the end.
+    const double frames = static_cast<double>(seconds) / _frameSeconds;
+    const int whole = static_cast<int>(std::floor(frames + 1e-4));
+    Frame(whole);
+    const float rest = seconds - static_cast<float>(whole) * _frameSeconds;
+    if (rest > _frameSeconds * 1e-4f) {
+        _clock.Advance(rest);
+        _scene.Step(rest);
+    }
+}
+
+void SceneDriver::FixedSteps(int count) {
+    const int64_t target = _scene.fixedStepCount() + count;
+    while (_scene.fixedStepCount() < target) {
+        Frame();
+    }
+}
+
+SceneObject* SceneDriver::Find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        const size_t slash = nameOrPath.find('/');
+        const std::string_view first = nameOrPath.substr(0, slash);
+        for (const auto& root : _scene.roots()) {
+            if (root->name == first) {
+                if (SceneObject* o = root->Find(nameOrPath.substr(slash + 1))) {
+                    return o;
+                }
+            }
+        }
+        return canvas()->Find(nameOrPath);
+    }
+    for (const auto& root : _scene.roots()) {
+        if (root->name == nameOrPath) {
+            return root.get();
+        }
+    }
+    for (const auto& root : _scene.roots()) {
+        if (SceneObject* o = FindByName(root.get(), nameOrPath)) {
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* SceneDriver::Require(std::string_view nameOrPath) const {
+    SceneObject* o = Find(nameOrPath);
+    if (o == nullptr) {
+        throw std::out_of_range("SceneDriver: no object \"" + std::string(nameOrPath) + "\"");
+    }
+    return o;
+}
+
+Vector2 SceneDriver::CenterOf(const SceneObject* object) {
+    if (object == nullptr) {
+        return {};
+    }
+    const auto c = object->rectTransform()->GetWorldCorners();
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
+void SceneDriver::Press(Vector2 point) {
+    _scene.PointerDown(point);
+    Frame();
+}
+
+void SceneDriver::MoveTo(Vector2 point) {
+    _scene.PointerMove(point);
+    Frame();
+}
+
+void SceneDriver::Release(Vector2 point) {
+    _scene.PointerUp(point);
+    Frame();
+}
+
+void SceneDriver::Tap(Vector2 point) {
+    Press(point);
+    Release(point);
+}
+
+void SceneDriver::Tap(const SceneObject* object) {
+    Tap(CenterOf(object));
+}
+
+void SceneDriver::Tap(std::string_view nameOrPath) {
+    Tap(Require(nameOrPath));
+}
+
+void SceneDriver::Drag(Vector2 from, Vector2 to, int steps) {
+    Press(from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        MoveTo(from + (to - from) * t);
+    }
+    Release(to);
+}
+
+void SceneDriver::Drag(const SceneObject* from, const SceneObject* to, int steps) {
+    Drag(CenterOf(from), CenterOf(to), steps);
+}
+
+std::string SceneDriver::Dump() const {
+    std::string out;
+    std::function<void(const SceneObject*, int)> walk = [&](const SceneObject* o, int depth) {
+        if (!o->activeSelf()) {
+            return;
+        }
+        const Rect r = o->rectTransform()->screenRect();
+        out += std::string(static_cast<size_t>(depth) * 2, ' ') + o->name + " [" + Number(r.x) +
+               "," + Number(r.y) + " " + Number(r.width) + "x" + Number(r.height) + "]";
+        for (const auto& c : o->components()) {
+            if (!c->enabled()) {
+                continue;
+            }
+            if (auto* image = dynamic_cast<const Image*>(c.get())) {
+                out += " image(" + (image->sprite ? image->sprite.name : std::string("-")) +
+                       (image->color.a <= 0 ? ", clear" : "") + ")";
+            } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
+                out += " text(\"" + (text->richText ? TextMarkup::Strip(text->text) : text->text) +
+                       "\")";
+            } else if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+                out += " alpha(" + Number(group->alpha) + ")";
+            } else if (dynamic_cast<const MeshGraphic*>(c.get()) != nullptr) {
+                out += " mesh";
+            }
+        }
+        out += "\n";
+        for (const auto& child : o->children()) {
+            walk(child.get(), depth + 1);
+        }
+    };
+    walk(canvas(), 0);
+    return out;
+}
+
+std::vector<std::string> SceneDriver::VisibleTexts() const {
+    std::vector<std::string> out;
+    for (const DrawCommand& command : _scene.BuildDrawList()) {
+        if (const auto* text = std::get_if<DrawText>(&command)) {
+            std::string plain;
+            for (const auto& span : text->spans) {
+                plain += span.text;
+            }
+            out.push_back(plain);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

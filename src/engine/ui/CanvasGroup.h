@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Fades an element and everything under it, and can make the whole subtree
+// let the pointer through.
+class CanvasGroup final : public Component {
+  public:
+    float alpha = 1;
+    // False: nothing in this subtree catches the pointer.
+    bool blocksRaycasts = true;
+    // True: the alpha and blocking of enclosing groups do not apply here.
+    bool ignoreParentGroups = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/ui/MeshGraphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+const Mesh& MeshGraphic::GetMesh() const {
+    const Rect r = rectTransform()->rect();
+    if (_dirty || !(r == _builtRect) || !(color == _builtColor)) {
+        _mesh.Clear();
+        OnPopulateMesh(_mesh);
+        _dirty = false;
+        _builtRect = r;
+        _builtColor = color;
+    }
+    return _mesh;
+}
+
+void MeshGraphic::Draw(const DrawContext& context, DrawList& out) const {
+    const Mesh& mesh = GetMesh();
+    if (mesh.indices.empty()) {
+        return;
+    }
+    DrawMesh m;
+    m.vertices.reserve(mesh.vertices.size());
+    for (const UIVertex& v : mesh.vertices) {
+        Color32 c = v.color;
+        c.a = static_cast<uint8_t>(static_cast<float>(c.a) * context.alpha + 0.5f);
+        m.vertices.push_back(
+            {ToVector2(context.localToScreen.MultiplyPoint(v.position)), c, v.uv0});
+    }
+    m.indices = mesh.indices;
+    m.clip = context.clip;
+    out.emplace_back(std::move(m));
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Clips this element and everything under it to the element's rectangle
+// (its bounds on screen): nothing outside is drawn or catches the pointer.
+// Disabling the component lifts the clipping.
+class RectMask final : public Component {};
+
+}  // namespace engine

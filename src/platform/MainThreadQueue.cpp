@@ -1,0 +1,27 @@
+#include "platform/MainThreadQueue.h"
+
+namespace platform {
+
+MainThreadQueue& MainThreadQueue::Shared() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
+void MainThreadQueue::Post(std::function<void()> work) {
+    std::lock_guard lock(_mutex);
+    _pending.push_back(std::move(work));
+}
+
+size_t MainThreadQueue::RunPending() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(_mutex);
+        batch.swap(_pending);
+    }
+    for (auto& work : batch) {
+        work();
+    }
+    return batch.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The persistent key-value store behind everything the game remembers:
+// strings and 32-bit integers under string keys. A read of an absent key (or
+// of a key holding the other kind of value) answers "" or 0.
+//
+// The process has one current store. Until the application installs the real
+// one, Current() answers a process-wide in-memory store, so code and tests
+// that never touch the disk still run.
+class PreferenceStore {
+  public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::string GetString(std::string_view key) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual int32_t GetInt(std::string_view key) const = 0;
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+
+    static PreferenceStore& Current();
+
+    // While a Use lives, Current() answers its store. Uses nest; the store
+    // must outlive the Use.
+    class Use {
+      public:
+        explicit Use(PreferenceStore& store);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+      private:
+        PreferenceStore* _outer;
+    };
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PreferenceStore.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// The preference store as a SQLite database file: one table of keys and
+// values, in WAL mode with full sync, every write its own transaction, so a
+// write that has returned survives a killed process or a crash.
+//
+// Reads come from a copy in memory loaded at open, and every write lands
+// there first, so the game keeps working when the file cannot be written:
+//  - a file that is not a database, or a damaged one, is renamed aside with a
+//    time stamp (never deleted) and a fresh store starts in its place;
+//  - a read-only file or folder, a full disk, or a store locked by another
+//    running copy of the game: a warning once, and the values stay in memory;
+//    pending writes go out with the next write that succeeds.
+class SqlitePreferenceStore : public PreferenceStore {
+  public:
+    explicit SqlitePreferenceStore(std::string path);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    std::string GetString(std::string_view key) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    int32_t GetInt(std::string_view key) const override;
+    void SetInt(std::string_view key, int32_t value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    const std::string& Path() const { return _path; }
+    // Every key with its value, as the store holds them.
+    const std::map<std::string, MemoryPreferenceStore::Value, std::less<>>& Values() const {
+        return _memory.Values();
+    }
+    // False while writes are being kept in memory only.
+    bool Persisting() const { return _pending.empty() && !_clearPending && _db != nullptr; }
+
+    // Opens an existing store without ever writing to it (the save
+    // inspector). Answers none, with the reason in `error`, when the file is
+    // missing or unreadable.
+    static std::optional<std::map<std::string, MemoryPreferenceStore::Value, std::less<>>> ReadOnly(
+        const std::string& path, std::string& error);
+
+  private:
+    bool Open();
+    bool LoadAll();
+    void SetAside();
+    void Flush();
+    void Warn(const std::string& what);
+
+    std::string _path;
+    sqlite3* _db = nullptr;
+    MemoryPreferenceStore _memory;
+    // Keys written since the last successful flush; none = deleted.
+    std::map<std::string, std::optional<MemoryPreferenceStore::Value>, std::less<>> _pending;
+    bool _clearPending = false;
+    bool _warned = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "save/NrbfGraph.h"
+
+namespace nrbf {
+
+// Reads one MS-NRBF stream into a graph. Library names are read and ignored.
+// Built for untrusted bytes: truncated, malformed or hostile input (huge
+// lengths, deep nesting, dangling or duplicate ids, unknown records) throws
+// FormatError with the offset, and nothing is allocated beyond what the
+// input's size justifies. The graph may still hold cycles; its users guard
+// against them.
+class NrbfReader {
+  public:
+    static Graph Read(std::span<const uint8_t> bytes);
+
+    // How deeply records may nest in place inside one another.
+    static constexpr int MAX_DEPTH = 32;
+};
+
+}  // namespace nrbf

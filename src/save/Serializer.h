@@ -1,0 +1,60 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "save/Base64.h"
+#include "save/RecordCodec.h"
+
+// One model record stored as Base64 text under its bare key name (no save
+// id). Failures never reach the caller: they are logged and answered as
+// none (Load) or false (Save), and the game goes on with a fresh model.
+template <class X>
+class Serializer {
+  public:
+    explicit Serializer(std::string recordName) : name(std::move(recordName)) {}
+
+    std::string name;
+    const std::string& saveKey() const { return name; }
+
+    // None when the record is missing, unreadable (with a warning), or holds
+    // another class (silently).
+    std::optional<X> Load() {
+        std::string text = platform::PreferenceStore::Current().GetString(saveKey());
+        if (text.empty()) {
+            platform::Log::Warning("[CACHE - " + name + "] Load failed. Exception=Doesn't exist");
+            return std::nullopt;
+        }
+        try {
+            return StringToObject(text);
+        } catch (const std::exception& error) {
+            platform::Log::Warning("[CACHE - " + name + "] Load failed. Exception=" + error.what());
+            return std::nullopt;
+        }
+    }
+
+    // False, with the stored text unchanged, when encoding fails.
+    bool Save(const X& element) {
+        try {
+            platform::PreferenceStore::Current().SetString(saveKey(), ObjectToString(element));
+            return true;
+        } catch (const std::exception& error) {
+            platform::Log::Warning("[CACHE - " + name + "] Save failed. Exception=" + error.what());
+            return false;
+        }
+    }
+
+    void Clear() { platform::PreferenceStore::Current().DeleteKey(saveKey()); }
+
+  private:
+    static std::string ObjectToString(const X& obj) {
+        return Base64::Encode(record::RecordCodec::Encode(obj));
+    }
+    static std::optional<X> StringToObject(const std::string& base64String) {
+        return record::RecordCodec::Decode<X>(Base64::Decode(base64String));
+    }
+};
