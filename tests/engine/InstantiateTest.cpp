@@ -100,7 +100,7 @@ TEST_F(InstantiateTest, CopiesActiveFlagsAndLayoutAndWakesOnlyActiveParts) {
 
 TEST_F(InstantiateTest, ListenersStayWithTheOriginal) {
     int pokes = 0;
-    rootLinker->onPoke.AddListener([&] { ++pokes; });
+    rootLinker->onPoke.AddListener(rootLinker, [&] { ++pokes; });
     SceneObject* copy = engine::Instantiate(tpl.root(), driver.canvas());
     copy->GetComponent<Linker>()->onPoke.Invoke();
     EXPECT_EQ(pokes, 0);

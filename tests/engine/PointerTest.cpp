@@ -182,7 +182,7 @@ TEST_F(PointerTest, ADragTakesOverAPressOnAButtonInsideTheDraggedList) {
     list->AddComponent<ReleaseProbe>()->journal = &journal;
     SceneObject* entry = Element("Entry", {0, 0}, list);
     int clicks = 0;
-    entry->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+    entry->AddComponent<engine::Button>()->onClick.AddListener(entry, [&] { ++clicks; });
     entry->AddComponent<PressProbe>()->journal = &journal;
     driver.Drag(MIDDLE, MIDDLE + Vector2{100, 0});
     EXPECT_THAT(journal, ElementsAre("Entry.Down", "List.BeginDrag", "Entry.Up", "Entry.Exit",
@@ -196,7 +196,7 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenInteractable) {
     SceneObject* o = Element("Play", {0, 0});
     auto* button = o->AddComponent<engine::Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    button->onClick.AddListener(o, [&] { ++clicks; });
     driver.Tap("Play");
     button->interactable = false;
     driver.Tap("Play");
