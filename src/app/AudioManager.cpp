@@ -39,7 +39,7 @@ void AudioManager::PlaySound(const platform::SoundClip& clip) {
 
 void AudioManager::PlayMusic(const platform::SoundClip& music, bool fadeIn) {
     if (AudioManager* self = instance()) {
-        self->_PlayMusic(music, fadeIn);
+        self->PlayMusic_(music, fadeIn);
     }
 }
 
@@ -70,24 +70,24 @@ void AudioManager::CheckIfOn() {
     }
 }
 
-void AudioManager::_StartMusic(const platform::SoundClip& music) {
+void AudioManager::StartMusic(const platform::SoundClip& music) {
     _current = music;
     _musicSource->SetClip(music);
     _musicSource->Play();
     _next = {};
 }
 
-void AudioManager::_PlayMusic(const platform::SoundClip& music, bool fadeIn) {
+void AudioManager::PlayMusic_(const platform::SoundClip& music, bool fadeIn) {
     if (!music || music == _musicSource->Clip()) {
         return;
     }
     _stop = false;
     if (!fadeIn) {
-        _StartMusic(music);
+        StartMusic(music);
         // A moment in the past: the per-frame step holds full volume.
         _changeAt = -5;
     } else if (_changeAt == DEFAULT_AT) {
-        _StartMusic(music);
+        StartMusic(music);
         _changeAt = engine::Time::time();  // fade in from silence
     } else {
         _next = music;
@@ -110,7 +110,7 @@ void AudioManager::Update() {
             // _changeAt keeps the end of the fade-out: from the next frame
             // on the new clip fades in from there.
             platform::SoundClip next = _next;
-            _StartMusic(next);
+            StartMusic(next);
         }
         // After a stop the volume stays where the last faded frame left it.
         return;

@@ -39,8 +39,8 @@ class AudioManager : public engine::Component {
     void Update() override;
 
   private:
-    void _PlayMusic(const platform::SoundClip& music, bool fadeIn);
-    void _StartMusic(const platform::SoundClip& music);
+    void PlayMusic_(const platform::SoundClip& music, bool fadeIn);
+    void StartMusic(const platform::SoundClip& music);
 
     static engine::Ref<AudioManager> _instance;
 

@@ -24,7 +24,7 @@ void PointerProbe::OnDrag(const engine::PointerEventData& e) {
     }
 }
 
-void PointerProbe::_Report(const char* what, const engine::PointerEventData& e) {
+void PointerProbe::Report(const char* what, const engine::PointerEventData& e) {
     char line[160];
     std::snprintf(line, sizeof line, "[Probe] %s %.0f %.0f %s", what,
                   static_cast<double>(e.position.x), static_cast<double>(e.position.y),

@@ -25,12 +25,12 @@ class PointerProbe : public engine::Component,
     engine::Ref<engine::SceneObject> marker;
     engine::Ref<engine::Text> label;
 
-    void OnPointerDown(const engine::PointerEventData& e) override { _Report("down", e); }
-    void OnPointerUp(const engine::PointerEventData& e) override { _Report("up", e); }
-    void OnPointerClick(const engine::PointerEventData& e) override { _Report("click", e); }
-    void OnBeginDrag(const engine::PointerEventData& e) override { _Report("begin-drag", e); }
+    void OnPointerDown(const engine::PointerEventData& e) override { Report("down", e); }
+    void OnPointerUp(const engine::PointerEventData& e) override { Report("up", e); }
+    void OnPointerClick(const engine::PointerEventData& e) override { Report("click", e); }
+    void OnBeginDrag(const engine::PointerEventData& e) override { Report("begin-drag", e); }
     void OnDrag(const engine::PointerEventData& e) override;
-    void OnEndDrag(const engine::PointerEventData& e) override { _Report("end-drag", e); }
+    void OnEndDrag(const engine::PointerEventData& e) override { Report("end-drag", e); }
 
   protected:
     void Start() override;
@@ -41,5 +41,5 @@ class PointerProbe : public engine::Component,
     void OnApplicationQuit() override;
 
   private:
-    void _Report(const char* what, const engine::PointerEventData& e);
+    void Report(const char* what, const engine::PointerEventData& e);
 };

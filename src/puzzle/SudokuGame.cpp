@@ -167,12 +167,12 @@ std::vector<SudokuLogic::Tile> SudokuGame::GetCompletedGroup(int32_t x, int32_t 
 
 const Board* SudokuGame::GetSolution() {
     if (!_cacheSolution) {
-        SudokuSolver::SolveBoard(*_logic, _InitialBoard(), _cacheSolution);
+        SudokuSolver::SolveBoard(*_logic, InitialBoard(), _cacheSolution);
     }
     return _cacheSolution ? &*_cacheSolution : nullptr;
 }
 
-Board SudokuGame::_InitialBoard() const {
+Board SudokuGame::InitialBoard() const {
     Board initial(Width(), Height(), SudokuValues::NO_VALUE);
     for (int32_t x = 0; x < Width(); ++x) {
         for (int32_t y = 0; y < Height(); ++y) {

@@ -88,7 +88,7 @@ class SudokuGame {
 
   private:
     // A board holding the clue values and 0 elsewhere.
-    Board _InitialBoard() const;
+    Board InitialBoard() const;
 
     // Persisted.
     Board _board;

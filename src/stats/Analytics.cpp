@@ -10,19 +10,19 @@ platform::AppEventsClient& Client() {
 
 }  // namespace
 
-bool Analytics::_CanReport() {
+bool Analytics::CanReport() {
     return !platform::AppInfo::IsDevelopmentMode() && Client().IsInitialized();
 }
 
 void Analytics::Track(std::string_view eventName) {
-    if (!_CanReport()) {
+    if (!CanReport()) {
         return;
     }
     Client().LogAppEvent(eventName, std::nullopt, nullptr);
 }
 
 void Analytics::Track(std::string_view eventName, const Properties& properties, double toSum) {
-    if (!_CanReport()) {
+    if (!CanReport()) {
         return;
     }
     std::optional<float> value;

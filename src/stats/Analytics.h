@@ -19,5 +19,5 @@ class Analytics {
     static void StartService();
 
   private:
-    static bool _CanReport();
+    static bool CanReport();
 };

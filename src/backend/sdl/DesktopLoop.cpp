@@ -47,13 +47,13 @@ int DesktopLoop::Run() {
     int width = 0, height = 0;
     _window.PixelSize(width, height);
     _scene.SetScreenSize(width, height);
-    while (_HandleEvents()) {
+    while (HandleEvents()) {
         if (_clock.paused()) {
             // Nothing to draw for a hidden window; wake up for its events.
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        _Frame();
+        Frame();
         if (!_options.screenshotPath.empty() && _frames >= _options.screenshotFrame) {
             break;
         }
@@ -62,21 +62,21 @@ int DesktopLoop::Run() {
     return _exitStatus;
 }
 
-void DesktopLoop::_Suspend() {
+void DesktopLoop::Suspend() {
     if (!_clock.paused()) {
         _clock.Pause();
         _scene.NotifyPause(true);
     }
 }
 
-void DesktopLoop::_Resume() {
+void DesktopLoop::Resume() {
     if (_clock.paused()) {
         _clock.Resume();
         _scene.NotifyPause(false);
     }
 }
 
-bool DesktopLoop::_HandleEvents() {
+bool DesktopLoop::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         float sx = 1, sy = 1;
@@ -87,10 +87,10 @@ bool DesktopLoop::_HandleEvents() {
             case SDL_QUIT:
                 return false;
             case SDL_APP_WILLENTERBACKGROUND:
-                _Suspend();
+                Suspend();
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                _Resume();
+                Resume();
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
@@ -99,12 +99,12 @@ bool DesktopLoop::_HandleEvents() {
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
-                        _Suspend();
+                        Suspend();
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                        _Resume();
+                        Resume();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         _scene.NotifyFocus(true);
@@ -187,7 +187,7 @@ bool DesktopLoop::_HandleEvents() {
     return true;
 }
 
-void DesktopLoop::_Frame() {
+void DesktopLoop::Frame() {
     auto frameStart = std::chrono::steady_clock::now();
     _scene.Tick(_clock);
     platform::MainThreadQueue::Shared().RunPending();
@@ -203,7 +203,7 @@ void DesktopLoop::_Frame() {
     }
     if (_screenshotRequested) {
         _screenshotRequested = false;
-        _SaveScreenshotNow();
+        SaveScreenshotNow();
     }
     SDL_RenderPresent(_window.renderer());
     if (_frames == 1 && _options.onFirstFrame) {
@@ -216,7 +216,7 @@ void DesktopLoop::_Frame() {
     }
 }
 
-void DesktopLoop::_SaveScreenshotNow() {
+void DesktopLoop::SaveScreenshotNow() {
     std::error_code error;
     std::filesystem::create_directories(_options.screenshotDirectory, error);
     std::time_t now = std::time(nullptr);

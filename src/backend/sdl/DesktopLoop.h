@@ -62,11 +62,11 @@ class DesktopLoop {
                             int pixelHeight);
 
   private:
-    bool _HandleEvents();
-    void _Suspend();
-    void _Resume();
-    void _Frame();
-    void _SaveScreenshotNow();
+    bool HandleEvents();
+    void Suspend();
+    void Resume();
+    void Frame();
+    void SaveScreenshotNow();
 
     SdlWindow& _window;
     DrawListRenderer& _renderer;

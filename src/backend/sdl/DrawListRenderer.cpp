@@ -41,13 +41,13 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
         std::visit(
             [this](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
-                _SetClip(c.clip);
+                SetClip(c.clip);
                 if constexpr (std::is_same_v<T, DrawQuad>) {
-                    _Quad(c);
+                    RenderQuad(c);
                 } else if constexpr (std::is_same_v<T, DrawMesh>) {
-                    _Mesh(c);
+                    RenderMesh(c);
                 } else {
-                    _Text(c);
+                    RenderText(c);
                 }
             },
             command);
@@ -55,7 +55,7 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
-void DrawListRenderer::_SetClip(const ClipRect& clip) {
+void DrawListRenderer::SetClip(const ClipRect& clip) {
     if (!clip.enabled) {
         if (_clipOn) {
             SDL_RenderSetClipRect(_renderer, nullptr);
@@ -82,7 +82,7 @@ void DrawListRenderer::_SetClip(const ClipRect& clip) {
     _clip = clip.rect;
 }
 
-void DrawListRenderer::_Quad(const DrawQuad& quad) {
+void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
     std::array<Vector2, 4> corners =
         quad.corners;  // bottom-left, top-left, top-right, bottom-right
     float width = Distance(corners[0], corners[3]);
@@ -154,7 +154,7 @@ void DrawListRenderer::_Quad(const DrawQuad& quad) {
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
 }
 
-void DrawListRenderer::_Mesh(const DrawMesh& mesh) {
+void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) {
         return;
     }
@@ -186,7 +186,7 @@ void DrawListRenderer::_Mesh(const DrawMesh& mesh) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void DrawListRenderer::_Text(const DrawText& text) {
+void DrawListRenderer::RenderText(const DrawText& text) {
     int pixelSize = static_cast<int>(std::lround(text.fontSize));
     if (pixelSize <= 0 || text.spans.empty()) {
         return;
@@ -210,10 +210,10 @@ void DrawListRenderer::_Text(const DrawText& text) {
     layout.vAlign = fraction.y > 0.75f   ? TextRenderer::VAlign::Top
                     : fraction.y < 0.25f ? TextRenderer::VAlign::Bottom
                                          : TextRenderer::VAlign::Middle;
-    _text.Draw(spans, _FontPath(text.font), pixelSize, layout, 1.0f);
+    _text.Draw(spans, FontPath(text.font), pixelSize, layout, 1.0f);
 }
 
-std::string DrawListRenderer::_FontPath(const std::string& font) const {
+std::string DrawListRenderer::FontPath(const std::string& font) const {
     if (font.empty() || font.front() == '/') {
         return font;
     }
@@ -227,7 +227,7 @@ Text::Measurer DrawListRenderer::TextMeasurer() {
             return Vector2{0, 0};
         }
         auto [w, h] =
-            _text.Measure(std::string(text), _FontPath(std::string(font)), pixelSize, wrapWidth);
+            _text.Measure(std::string(text), FontPath(std::string(font)), pixelSize, wrapWidth);
         return Vector2{w, h};
     };
 }

@@ -33,13 +33,13 @@ class DrawListRenderer {
     TextRenderer& text() { return _text; }
 
   private:
-    void _SetClip(const ClipRect& clip);
-    void _Quad(const DrawQuad& quad);
-    void _Mesh(const DrawMesh& mesh);
-    void _Text(const DrawText& text);
+    void SetClip(const ClipRect& clip);
+    void RenderQuad(const DrawQuad& quad);
+    void RenderMesh(const DrawMesh& mesh);
+    void RenderText(const DrawText& text);
     // A font asset name as a file: under the assets folder unless absolute;
     // empty stays empty (the default font).
-    std::string _FontPath(const std::string& font) const;
+    std::string FontPath(const std::string& font) const;
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;

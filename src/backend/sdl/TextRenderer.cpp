@@ -70,7 +70,7 @@ TextRenderer::~TextRenderer() {
     }
 }
 
-TTF_Font* TextRenderer::_Font(const std::string& file, int pixelSize) {
+TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
     const std::string& path = file.empty() ? _fallbackFont : file;
     auto key = std::make_pair(path, pixelSize);
     auto found = _fonts.find(key);
@@ -87,13 +87,13 @@ TTF_Font* TextRenderer::_Font(const std::string& file, int pixelSize) {
         found = _fonts.emplace(key, font).first;
     }
     if (found->second == nullptr && path != _fallbackFont) {
-        return _Font(_fallbackFont, pixelSize);
+        return Font(_fallbackFont, pixelSize);
     }
     return found->second;
 }
 
-const TextRenderer::Glyph& TextRenderer::_Glyph(TTF_Font* font, const std::string& file,
-                                                int pixelSize, uint32_t codePoint) {
+const TextRenderer::Glyph& TextRenderer::GlyphFor(TTF_Font* font, const std::string& file,
+                                                  int pixelSize, uint32_t codePoint) {
     auto key = std::make_tuple(file, pixelSize, codePoint);
     auto found = _glyphs.find(key);
     if (found != _glyphs.end()) {
@@ -120,11 +120,11 @@ const TextRenderer::Glyph& TextRenderer::_Glyph(TTF_Font* font, const std::strin
     return _glyphs.emplace(key, glyph).first->second;
 }
 
-std::vector<TextRenderer::Line> TextRenderer::_LayOut(const std::vector<Span>& spans,
-                                                      const std::string& file, int pixelSize,
-                                                      float maxWidth) {
+std::vector<TextRenderer::Line> TextRenderer::LayOut(const std::vector<Span>& spans,
+                                                     const std::string& file, int pixelSize,
+                                                     float maxWidth) {
     std::vector<Line> lines(1);
-    TTF_Font* font = _Font(file, pixelSize);
+    TTF_Font* font = Font(file, pixelSize);
     if (font == nullptr) {
         return lines;
     }
@@ -142,7 +142,7 @@ std::vector<TextRenderer::Line> TextRenderer::_LayOut(const std::vector<Span>& s
                 wordStart = 0;
                 continue;
             }
-            const Glyph& glyph = _Glyph(font, file, pixelSize, cp);
+            const Glyph& glyph = GlyphFor(font, file, pixelSize, cp);
             if (previous != 0) {
                 pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, cp));
             }
@@ -201,11 +201,11 @@ void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font,
     if (pixelSize <= 0) {
         return;
     }
-    TTF_Font* ttf = _Font(font, pixelSize);
+    TTF_Font* ttf = Font(font, pixelSize);
     if (ttf == nullptr) {
         return;
     }
-    std::vector<Line> lines = _LayOut(spans, font, pixelSize, layout.wrap ? layout.width : 0);
+    std::vector<Line> lines = LayOut(spans, font, pixelSize, layout.wrap ? layout.width : 0);
     float lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
     float fontHeight = static_cast<float>(TTF_FontHeight(ttf));
     float total = lineSkip * static_cast<float>(lines.size() - 1) + fontHeight;
@@ -242,11 +242,11 @@ void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font,
 
 std::pair<float, float> TextRenderer::Measure(const std::string& text, const std::string& font,
                                               int pixelSize, float maxWidth) {
-    TTF_Font* ttf = pixelSize > 0 ? _Font(font, pixelSize) : nullptr;
+    TTF_Font* ttf = pixelSize > 0 ? Font(font, pixelSize) : nullptr;
     if (ttf == nullptr) {
         return {0, 0};
     }
-    std::vector<Line> lines = _LayOut({Span{text}}, font, pixelSize, maxWidth);
+    std::vector<Line> lines = LayOut({Span{text}}, font, pixelSize, maxWidth);
     float width = 0;
     for (const Line& line : lines) {
         width = std::max(width, line.width);

@@ -66,11 +66,11 @@ class TextRenderer {
         float width = 0;
     };
 
-    _TTF_Font* _Font(const std::string& file, int pixelSize);
-    const Glyph& _Glyph(_TTF_Font* font, const std::string& file, int pixelSize,
-                        uint32_t codePoint);
-    std::vector<Line> _LayOut(const std::vector<Span>& spans, const std::string& file,
-                              int pixelSize, float maxWidth);
+    _TTF_Font* Font(const std::string& file, int pixelSize);
+    const Glyph& GlyphFor(_TTF_Font* font, const std::string& file, int pixelSize,
+                          uint32_t codePoint);
+    std::vector<Line> LayOut(const std::vector<Span>& spans, const std::string& file, int pixelSize,
+                             float maxWidth);
 
     SDL_Renderer* _renderer;
     std::string _fallbackFont;

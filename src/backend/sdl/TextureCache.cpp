@@ -51,7 +51,7 @@ int TextureCache::StepUp(int pixels) {
     return std::min((pixels + step - 1) / step * step, MAX_RASTER);
 }
 
-TextureCache::Source& TextureCache::_Resolve(const std::string& name) {
+TextureCache::Source& TextureCache::Resolve(const std::string& name) {
     auto found = _sources.find(name);
     if (found != _sources.end()) {
         return found->second;
@@ -97,8 +97,8 @@ TextureCache::Source& TextureCache::_Resolve(const std::string& name) {
         source.naturalHeight = std::max(natural->h, 1);
         if (!source.svg) {
             // A PNG has one size: keep its texture under size 0 x 0.
-            _EvictIfFull();
-            Entry entry{_Upload(natural), _uses.end()};
+            EvictIfFull();
+            Entry entry{Upload(natural), _uses.end()};
             if (entry.texture != nullptr) {
                 Key key{name, 0, 0};
                 _uses.push_front(key);
@@ -111,7 +111,7 @@ TextureCache::Source& TextureCache::_Resolve(const std::string& name) {
     return _sources.emplace(name, std::move(source)).first->second;
 }
 
-SDL_Texture* TextureCache::_Upload(SDL_Surface* surface) {
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -120,7 +120,7 @@ SDL_Texture* TextureCache::_Upload(SDL_Surface* surface) {
     return texture;
 }
 
-SDL_Texture* TextureCache::_Placeholder() {
+SDL_Texture* TextureCache::Placeholder() {
     if (_placeholder == nullptr) {
         // Magenta and black checks: unmistakable, and never art of ours.
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
@@ -140,11 +140,11 @@ SDL_Texture* TextureCache::_Placeholder() {
     return _placeholder;
 }
 
-void TextureCache::_Touch(Entry& entry) {
+void TextureCache::Touch(Entry& entry) {
     _uses.splice(_uses.begin(), _uses, entry.use);
 }
 
-void TextureCache::_EvictIfFull() {
+void TextureCache::EvictIfFull() {
     while (_textures.size() >= _maxTextures && !_uses.empty()) {
         auto found = _textures.find(_uses.back());
         SDL_DestroyTexture(found->second.texture);
@@ -154,12 +154,12 @@ void TextureCache::_EvictIfFull() {
 }
 
 TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
-    Source& source = _Resolve(name);
+    Source& source = Resolve(name);
     Sprite sprite;
     sprite.naturalWidth = source.naturalWidth;
     sprite.naturalHeight = source.naturalHeight;
     if (source.broken) {
-        sprite.texture = _Placeholder();
+        sprite.texture = Placeholder();
         sprite.placeholder = true;
         return sprite;
     }
@@ -181,26 +181,26 @@ TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, 
             SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), 0);
             SDL_RWclose(rw);
             if (surface != nullptr) {
-                texture = _Upload(surface);
+                texture = Upload(surface);
                 SDL_FreeSurface(surface);
             }
         } else if (SDL_Surface* surface = IMG_Load(source.path.c_str())) {
             // Evicted earlier: read it again.
-            texture = _Upload(surface);
+            texture = Upload(surface);
             SDL_FreeSurface(surface);
         }
         if (texture == nullptr) {
             platform::Log::Error("Could not rasterise the sprite " + source.path);
             source.broken = true;
-            sprite.texture = _Placeholder();
+            sprite.texture = Placeholder();
             sprite.placeholder = true;
             return sprite;
         }
-        _EvictIfFull();
+        EvictIfFull();
         _uses.push_front(key);
         found = _textures.emplace(key, Entry{texture, _uses.begin()}).first;
     } else {
-        _Touch(found->second);
+        Touch(found->second);
     }
     sprite.texture = found->second.texture;
     return sprite;

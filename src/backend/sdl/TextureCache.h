@@ -56,11 +56,11 @@ class TextureCache {
         std::list<Key>::iterator use;
     };
 
-    Source& _Resolve(const std::string& name);
-    SDL_Texture* _Placeholder();
-    SDL_Texture* _Upload(SDL_Surface* surface);
-    void _Touch(Entry& entry);
-    void _EvictIfFull();
+    Source& Resolve(const std::string& name);
+    SDL_Texture* Placeholder();
+    SDL_Texture* Upload(SDL_Surface* surface);
+    void Touch(Entry& entry);
+    void EvictIfFull();
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;
