@@ -11,6 +11,7 @@
 #include "BoardText.h"
 #include "PlainSudoku.h"
 #include "engine/platform/Random.h"
+#include "puzzle/BandBoard.h"
 #include "puzzle/CandidateBoard.h"
 #include "puzzle/Modes.h"
 #include "puzzle/Sudoku3x3Logic.h"
@@ -51,6 +52,43 @@ struct SolverTally {
     int32_t none = 0;
     int32_t several = 0;
 };
+
+Board ToBoard(const BandBoard::Cells& cells) {
+    Board board(9, 9);
+    for (int32_t rank = 0; rank < BandBoard::CELLS; ++rank) {
+        board(rank % 9, rank / 9) = cells[rank];
+    }
+    return board;
+}
+
+// The 9x9 search on its own: the exhaustive count, the rank-order count that
+// takes over from the fewest-candidates one at once or after a few steps, and
+// the first solution each of them meets.
+void CompareBands(const Board& board, int64_t plainCount, bool exhaustive,
+                  const std::optional<Board>& plainSolution) {
+    if (exhaustive) {
+        ASSERT_EQ(BandBoard(board).CountSolutions(INT32_MAX), plainCount) << Describe(board);
+    }
+    const int32_t limited = static_cast<int32_t>(std::min<int64_t>(plainCount, 2));
+    for (int64_t budget : {0, 3}) {
+        BandBoard bands(board);
+        bands.SetStepBudget(budget);
+        BandBoard::Cells first{};
+        ASSERT_EQ(bands.CountSolutions(2, &first), limited) << Describe(board);
+        if (budget == 0 && plainSolution) {
+            ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board);
+        }
+        if (limited == 1) {
+            ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board);
+        }
+    }
+    BandBoard::Cells first{};
+    ASSERT_EQ(BandBoard(board).CountInRankOrder(1, &first), plainSolution ? 1 : 0)
+        << Describe(board);
+    if (plainSolution) {
+        ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board);
+    }
+}
 
 // Compares one board, unless the plain search gives up on it.
 void CompareSolve(const SudokuLogic& logic, const Board& board, SolverTally& tally) {
@@ -100,6 +138,10 @@ void CompareSolve(const SudokuLogic& logic, const Board& board, SolverTally& tal
     if (plainSolution) {
         ASSERT_EQ(rankOrder.ToBoard(first), *plainSolution) << Describe(board);
         ASSERT_EQ(rankOrder.ToBoard(), *plainSolution) << Describe(board);
+    }
+
+    if (BandBoard::Fits(logic)) {
+        CompareBands(board, plainCount, exhaustive, plainSolution);
     }
 }
 
