@@ -1,5 +1,6 @@
 #include "puzzle/BandBoard.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
@@ -112,7 +113,8 @@ void BandBoard::Fix(int32_t rank, int32_t value) {
     Place(_start, value - 1, band, bit);
 }
 
-void BandBoard::Place(State& state, int32_t digit, int32_t band, int32_t bit) {
+[[gnu::always_inline]] inline void BandBoard::Place(State& state, int32_t digit, int32_t band,
+                                                    int32_t bit) {
     const uint32_t mask = 1u << bit;
     for (auto& other : state.candidates) {
         other[band] &= ~mask;
@@ -182,8 +184,20 @@ bool BandBoard::Propagate(State& state) const {
             uint32_t hidden[3];
             uint32_t columnsOnce = 0;
             uint32_t columnsTwice = 0;
+            bool open = false;
             for (int32_t band = 0; band < 3; ++band) {
                 const uint32_t bits = cells[band];
+                hidden[band] = 0;
+                if ((bits & state.empty[band]) == 0) {
+                    // Nowhere left to go in this band: it must already hold
+                    // the value in each of its rows (and so in each box).
+                    if ((bits & ROW) == 0 || (bits & (ROW << 9)) == 0 ||
+                        (bits & (ROW << 18)) == 0) {
+                        return false;
+                    }
+                    continue;
+                }
+                open = true;
                 uint32_t lone = 0;
                 for (int32_t i = 0; i < 3; ++i) {
                     const uint32_t row = bits & (ROW << (9 * i));
@@ -194,6 +208,13 @@ bool BandBoard::Propagate(State& state) const {
                     lone |= (Lone(row) ? row : 0) | (Lone(box) ? box : 0);
                 }
                 hidden[band] = lone;
+            }
+            // Placed everywhere: every group holds it.
+            if (!open) {
+                continue;
+            }
+            for (int32_t band = 0; band < 3; ++band) {
+                const uint32_t bits = cells[band];
                 const uint32_t r0 = bits & ROW;
                 const uint32_t r1 = (bits >> 9) & ROW;
                 const uint32_t r2 = bits >> 18;
@@ -258,7 +279,7 @@ int32_t BandBoard::CountInRankOrder(int32_t limit, Cells* first) {
         return 0;
     }
     State state = _start;
-    return CountRankOrder(state, limit, first);
+    return CountRankOrder(state, limit, first, false);
 }
 
 // The count does not depend on the order in which cells are filled: this
@@ -337,7 +358,16 @@ int32_t BandBoard::CountFewestFirst(State& state, int32_t limit, Cells* first) {
 // solutions come in the plain search's order. Every state it branches on
 // gives the cells up to that rank values the plain search also tries in
 // that combination, so it never takes more steps than the plain search.
-int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first) {
+//
+// With anyOrderAfterFirst, the search only needs the first solution in that
+// order: once it is met, the subtrees left are only asked whether they hold
+// another, which the fewest-candidates count answers sooner. That search
+// and the rank-order steps draw on _stepsLeft; -1 once it runs out.
+int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first,
+                                  bool anyOrderAfterFirst) {
+    if (anyOrderAfterFirst && --_stepsLeft < 0) {
+        return -1;
+    }
     if (!Propagate(state)) {
         return 0;
     }
@@ -360,7 +390,98 @@ int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first) {
         }
         State next = state;
         Place(next, digit, band, bit);
-        found += CountRankOrder(next, limit - found, found == 0 ? first : nullptr);
+        const int32_t below =
+            anyOrderAfterFirst && found > 0
+                ? CountFewestFirst(next, limit - found, nullptr)
+                : CountRankOrder(next, limit - found, found == 0 ? first : nullptr,
+                                 anyOrderAfterFirst);
+        if (below < 0) {
+            return -1;
+        }
+        found += below;
     }
     return found;
+}
+
+int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
+    if (limit <= 0 || _dead) {
+        return 0;
+    }
+    // Puzzles with several solutions, or with one that the first cells in
+    // rank order lead to, end fast in rank order. A hard puzzle with a
+    // single solution keeps the rank-order search busy refuting its first
+    // cells, where the count in any order finds the solution sooner; and on
+    // odd boards the count in any order can wander. Neither is known
+    // beforehand, so both take turns with growing budgets, and the plain
+    // rank-order search ends it when the budget is spent.
+    for (int64_t steps = std::min(_stepBudget, FIRST_TURN_STEPS);; steps *= 4) {
+        steps = std::min(steps, _stepBudget);
+        _stepsLeft = steps;
+        State state = _start;
+        const int32_t found = CountRankOrder(state, limit, &first, true);
+        if (found >= 0) {
+            return found;
+        }
+        _stepsLeft = steps;
+        state = _start;
+        const int32_t count = CountFewestFirst(state, limit, &first);
+        if (count >= 0 && count <= 1) {
+            return count;
+        }
+        if (count > 1) {
+            _stepsLeft = steps;
+            state = _start;
+            if (FirstByChecks(state, first) > 0) {
+                return count;
+            }
+        }
+        if (steps >= _stepBudget) {
+            return CountInRankOrder(limit, &first);
+        }
+    }
+}
+
+bool BandBoard::MakeFirstInRankOrder(Cells& solution) {
+    _stepsLeft = _stepBudget;
+    State state = _start;
+    return FirstByChecks(state, solution) > 0;
+}
+
+// The first solution in rank order, from any solution (witness) of a state:
+// at each empty cell in rank order, only the values below the witness's need
+// asking whether they lead anywhere, and the count in any order, which
+// refutes a dead end far sooner than a rank-order search, answers that and
+// gives the next witness. Answers 1, or -1 once _stepsLeft runs out.
+int32_t BandBoard::FirstByChecks(State& state, Cells& witness) {
+    for (;;) {
+        // The witness extends every choice made, so there is no dead end.
+        Propagate(state);
+        int32_t band = 0;
+        while (band < 3 && state.empty[band] == 0) {
+            ++band;
+        }
+        if (band == 3) {
+            return 1;
+        }
+        const int32_t bit = std::countr_zero(state.empty[band]);
+        const uint32_t mask = 1u << bit;
+        const int32_t known = witness[band * 27 + bit] - 1;
+        int32_t chosen = known;
+        for (int32_t digit = 0; digit < known; ++digit) {
+            if ((state.candidates[digit][band] & mask) == 0) {
+                continue;
+            }
+            State probe = state;
+            Place(probe, digit, band, bit);
+            const int32_t found = CountFewestFirst(probe, 1, &witness);
+            if (found < 0) {
+                return -1;
+            }
+            if (found > 0) {
+                chosen = digit;
+                break;
+            }
+        }
+        Place(state, chosen, band, bit);
+    }
 }

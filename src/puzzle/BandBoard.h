@@ -38,6 +38,12 @@ class BandBoard {
     // The same count, met in the plain search's order: first receives the
     // first solution in rank order, values ascending.
     int32_t CountInRankOrder(int32_t limit, Cells* first = nullptr);
+    // The same count and first solution, by whichever way ends soonest.
+    int32_t CountWithFirst(int32_t limit, Cells& first);
+    // Turns solution, any solution of the board, into the first one in rank
+    // order. False when the step budget runs out first; solution is then
+    // still a solution.
+    bool MakeFirstInRankOrder(Cells& solution);
 
     // Narrows an empty cell: it may not take value / it takes value. Values
     // outside 1..9 and filled cells are left alone.
@@ -45,7 +51,8 @@ class BandBoard {
     void Fix(int32_t rank, int32_t value);
 
     // Nodes the fewest-candidates count may visit before the rank-order
-    // count takes over; 0 uses the rank-order count alone.
+    // count takes over; 0 uses the rank-order count alone (and makes
+    // CountWithFirst take its last way at once).
     void SetStepBudget(int64_t steps) { _stepBudget = steps; }
 
   private:
@@ -60,6 +67,8 @@ class BandBoard {
     // See the .cpp for why a search in this order stays within the plain
     // search's steps and the fewest-candidates one need not.
     static constexpr int64_t DEFAULT_STEP_BUDGET = 100000;
+    // The budget of the first turns of CountWithFirst's searches.
+    static constexpr int64_t FIRST_TURN_STEPS = 500;
 
     void Load(const Cells& values);
     static void Place(State& state, int32_t digit, int32_t band, int32_t bit);
@@ -67,7 +76,8 @@ class BandBoard {
     void Record(const State& state, Cells& out) const;
     // -1 once the steps run out.
     int32_t CountFewestFirst(State& state, int32_t limit, Cells* first);
-    int32_t CountRankOrder(State& state, int32_t limit, Cells* first);
+    int32_t FirstByChecks(State& state, Cells& witness);
+    int32_t CountRankOrder(State& state, int32_t limit, Cells* first, bool anyOrderAfterFirst);
 
     State _start;
     Cells _givens;

@@ -18,19 +18,16 @@ Board ToBoard(const BandBoard::Cells& cells) {
 // Only "none, one or several" is asked, so counting stops at the second
 // solution. The kept solution must be the first in rank order: when the
 // board has a single solution it is whichever the count met; with several,
-// it is searched for in rank order.
+// it is searched for in rank order (on 9x9 boards, in the same search).
 bool SudokuSolver::SolveBoard(const SudokuLogic& logic, const Board& board,
                               std::optional<Board>& solution) {
     if (BandBoard::Fits(logic)) {
         BandBoard work(board);
         BandBoard::Cells first;
-        const int32_t count = work.CountSolutions(2, &first);
+        const int32_t count = work.CountWithFirst(2, first);
         if (count == 0) {
             solution.reset();
         } else {
-            if (count > 1) {
-                work.CountInRankOrder(1, &first);
-            }
             solution = ToBoard(first);
         }
         return count == 1;
