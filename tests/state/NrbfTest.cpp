@@ -174,8 +174,11 @@ TEST(NrbfReader, RejectsHostileStreamsWithAMessage) {
          "unsupported format version 2.0"},
         {"no end", StreamBuilder().Header().Library(2, "x").bytes, "truncated stream"},
         {"unknown record", StreamBuilder().Header().Byte(0x33).bytes, "unexpected record type 51"},
-        {"string record", StreamBuilder().Header().Byte(6).Int32(1).String("hi").End().bytes,
-         "unsupported record type 6"},
+        {"class without member types",
+         StreamBuilder().Header().Library(2, "x").Byte(3).Int32(1).String("A").Int32(0).Int32(2)
+             .End().bytes,
+         "record type 3 (a class without member types) cannot be read without the class's "
+         "definition"},
         {"root missing",
          StreamBuilder().Header(5).Library(2, "x").IntClass(1, "A", {"a"}, 2).Int32(1).End().bytes,
          "root object 5 is missing"},
