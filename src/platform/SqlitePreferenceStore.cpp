@@ -226,7 +226,8 @@ bool SqlitePreferenceStore::LoadAll() {
         rc = Exec(_db, "PRAGMA journal_mode=WAL");
         if (rc == SQLITE_OK) {
             Exec(_db, "PRAGMA synchronous=FULL");
-            rc = Exec(_db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+            rc = Exec(_db,
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
         }
         if (IsDamage(rc)) {
             return false;

@@ -225,8 +225,8 @@ class Reader {
                 ArrayObject array;
                 int32_t length = ReadCount("array length");
                 array.lengths = {length};
-                array.element.binary = type == RecordType::ArraySingleObject ? BinaryType::Object
-                                                                             : BinaryType::String;
+                array.element.binary =
+                    type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
                 array.element.primitive = PrimitiveType::Null;
                 ReadElements(array, static_cast<size_t>(length), at, depth);
                 object.body = std::move(array);
@@ -494,7 +494,8 @@ class Reader {
             // array of 2^31 x 0 holds nothing and still takes ages to visit.
             Spend(static_cast<size_t>(length) * sizeof(Value), at);
             // Capped by the budget long before it could overflow.
-            count = std::min(count * static_cast<size_t>(length), _budget.Left() / sizeof(Value) + 1);
+            count =
+                std::min(count * static_cast<size_t>(length), _budget.Left() / sizeof(Value) + 1);
         }
         size_t binaryAt = _at;
         uint8_t binary = ReadByte();

@@ -12,9 +12,9 @@ namespace nrbf {
 // Built for untrusted bytes: truncated, malformed or hostile input (huge
 // lengths, deep nesting, dangling or duplicate ids, unknown records, strings
 // that are not UTF-8) throws FormatError with the offset, and nothing is
-// allocated beyond what the input's size justifies. The graph may still hold cycles; its users guard
-// against them. What the graph keeps is charged to the budget, which later
-// stages of reading the same record go on spending from.
+// allocated beyond what the input's size justifies. The graph may still hold cycles; its users
+// guard against them. What the graph keeps is charged to the budget, which later stages of reading
+// the same record go on spending from.
 class NrbfReader {
   public:
     static Graph Read(std::span<const uint8_t> bytes);

@@ -186,7 +186,9 @@ struct Codec<X, Default> {
     static nrbf::Value Write(const X& record, WriteContext& context) {
         std::vector<nrbf::Member> members;
         std::apply(
-            [&](const auto&... field) { (members.push_back(WriteField(record, field, context)), ...); },
+            [&](const auto&... field) {
+                (members.push_back(WriteField(record, field, context)), ...);
+            },
             Record<X>::Fields());
         return nrbf::Value::Ref(
             context.graph.Add(nrbf::ClassObject(TypeName(), false, false, members)));

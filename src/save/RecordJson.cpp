@@ -65,7 +65,6 @@ class Renderer {
     }
 
   private:
-
     std::string RenderValue(const Value& value, int depth) {
         switch (value.kind) {
             case Value::Kind::Null:
@@ -243,8 +242,8 @@ class Renderer {
         std::string text = "{";
         Reserve(text, total + 2 * depth + 4);
         for (size_t i = 0; i < fields.size(); ++i) {
-            text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) + RecordJson::Quote(fields[i].first) +
-                    ": " + fields[i].second;
+            text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) +
+                    RecordJson::Quote(fields[i].first) + ": " + fields[i].second;
         }
         return text + "\n" + Indent(depth) + "}";
     }

@@ -143,7 +143,9 @@ struct record::Record<Span> {
 template <>
 struct record::Record<Flag> {
     static constexpr const char* NAME = "Flag";
-    static auto Fields() { return std::tuple{Field("on", &Flag::on), Field("level", &Flag::level)}; }
+    static auto Fields() {
+        return std::tuple{Field("on", &Flag::on), Field("level", &Flag::level)};
+    }
 };
 template <>
 struct record::Record<Holder> {
@@ -325,8 +327,16 @@ TEST(NrbfReader, RejectsHostileStreamsWithAMessage) {
         {"no end", StreamBuilder().Header().Library(2, "x").bytes, "truncated stream"},
         {"unknown record", StreamBuilder().Header().Byte(0x33).bytes, "unexpected record type 51"},
         {"class without member types",
-         StreamBuilder().Header().Library(2, "x").Byte(3).Int32(1).String("A").Int32(0).Int32(2)
-             .End().bytes,
+         StreamBuilder()
+             .Header()
+             .Library(2, "x")
+             .Byte(3)
+             .Int32(1)
+             .String("A")
+             .Int32(0)
+             .Int32(2)
+             .End()
+             .bytes,
          "record type 3 (a class without member types) cannot be read without the class's "
          "definition"},
         {"root missing",

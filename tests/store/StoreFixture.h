@@ -45,8 +45,8 @@ inline std::string RunUnprivileged(const std::function<std::string()>& body) {
     if (pid == 0) {
         close(fds[0]);
         std::string report;
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
-                               setuid(65534) != 0)) {
+        if (geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
             report = "cannot become nobody";
         } else {
             report = body();
