@@ -364,7 +364,7 @@ TEST(SqliteStore, AStoreThatCannotBeReadAtOpenIsNeverWrittenDuringThatRun) {
 TEST(SqliteStore, OpeningWaitsForALockThatIsSoonReleased) {
     StoreFolder folder;
     std::string path = WriteClosedStore(folder);
-    ExclusiveHolder holder(path, 400);
+    ExclusiveHolder holder(path, 1500);
     platform::Log::Capture log;
     SqlitePreferenceStore store(path);
     EXPECT_EQ(store.GetInt("default-save/COIN"), 1598);
