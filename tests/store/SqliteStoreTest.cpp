@@ -134,28 +134,25 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, path));
 }
 
+// Runs as nobody when the tests run as root, whom permissions do not bind.
 TEST(SqliteStore, AReadOnlyStoreFileKeepsValuesInMemoryWithOneWarning) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind root";
-    }
     StoreFolder folder;
     std::string path = folder.File("store.sqlite3");
     SqlitePreferenceStore(path).SetInt("COIN", 10);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    std::filesystem::permissions(
-        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
-        platform::Log::Capture log;
-        platform::SqlitePreferenceStore store(path);
-        EXPECT_EQ(store.GetInt("COIN"), 10);
-        store.SetInt("COIN", 11);
-        store.SetInt("COIN", 12);
-        EXPECT_EQ(store.GetInt("COIN"), 12);
-        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+        ReadOnlyFolder readOnly(folder.Path());
+        EXPECT_EQ(RunUnprivileged([&] {
+                      platform::Log::Capture log;
+                      platform::SqlitePreferenceStore store(path);
+                      std::string failures = store.GetInt("COIN") == 10 ? "" : "not read; ";
+                      store.SetInt("COIN", 11);
+                      store.SetInt("COIN", 12);
+                      failures += store.GetInt("COIN") == 12 ? "" : "not kept; ";
+                      failures += log.Count(platform::LogLevel::Warning) == 1 ? "" : "warnings";
+                      return failures;
+                  }),
+                  "");
     }
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
-    std::filesystem::permissions(
-        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 10);
 }
 
