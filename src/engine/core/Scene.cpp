@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "engine/core/Lifecycle.h"
@@ -28,6 +29,12 @@ std::vector<Scene*>& LiveScenes() {
 }
 Scene* g_current = nullptr;
 
+// The components of an object after its RectTransform, which is always
+// first and is neither drawn, nor a group, nor a mask.
+std::span<const std::unique_ptr<Component>> PartsAfterTransform(const SceneObject* o) {
+    return std::span(o->components()).subspan(1);
+}
+
 // The state a subtree inherits while it is drawn or hit-tested.
 struct Inherited {
     float alpha = 1;
@@ -42,7 +49,7 @@ struct Placement {
 };
 
 Inherited Enter(const SceneObject* o, Inherited in, const Placement& at) {
-    for (const auto& c : o->components()) {
+    for (const auto& c : PartsAfterTransform(o)) {
         if (!Lifecycle::ActiveAndEnabledInWalk(c.get())) {
             continue;
         }
@@ -356,7 +363,7 @@ SceneObject* Scene::Raycast(Vector2 p) const {
         if (!in.blocksRaycasts || (in.clip.enabled && !in.clip.rect.Contains(p))) {
             return;
         }
-        for (const auto& c : o->components()) {
+        for (const auto& c : PartsAfterTransform(o)) {
             if (!c->Is<Graphic>()) {
                 continue;
             }
@@ -383,7 +390,7 @@ DrawList Scene::BuildDrawList() const {
             return;
         }
         const DrawContext context{at.world, at.rect, in.alpha, in.clip};
-        for (const auto& c : o->components()) {
+        for (const auto& c : PartsAfterTransform(o)) {
             if (c->Is<Graphic>() && Lifecycle::ActiveAndEnabledInWalk(c.get())) {
                 static_cast<const Graphic*>(c.get())->Draw(context, out);
             }
