@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -16,45 +17,6 @@ class Scene;
 class SceneObject;
 class RectTransform;
 class Component;
-
-// An address unique to each type: lets the scene ask "is this component a
-// T" with a comparison instead of a dynamic_cast over every component.
-using TypeKey = const void*;
-template <class T>
-struct TypeKeyHolder {
-    static constexpr char key = 0;
-};
-template <class T>
-TypeKey KeyOf() {
-    return &TypeKeyHolder<std::remove_cv_t<T>>::key;
-}
-
-// What the scene knows about one concrete component type (the T of
-// AddComponent<T>): which lifecycle hooks it overrides, so that frames visit
-// only the components that have something to do, and which of the base
-// classes and interfaces asked about so far it derives from. Each answer is
-// found once per type with a dynamic_cast and kept; scene objects are used
-// from one thread only, so the answers need no lock.
-class ComponentType {
-  public:
-    enum Hook : uint8_t { kStart = 1, kUpdate = 2, kFixedUpdate = 4 };
-
-    ComponentType(TypeKey key, uint8_t hooks) : _key(key), _hooks(hooks) {}
-    ComponentType(const ComponentType&) = delete;
-    ComponentType& operator=(const ComponentType&) = delete;
-
-    bool overrides(Hook hook) const { return (_hooks & hook) != 0; }
-    bool hasFrameHooks() const { return _hooks != 0; }
-
-    // Whether `component`, an instance of this type, is also a U.
-    template <class U>
-    bool Is(const Component& component) const;
-
-  private:
-    TypeKey _key;
-    uint8_t _hooks;
-    mutable std::vector<std::pair<TypeKey, bool>> _answers;
-};
 
 // Base of every behaviour attached to a scene object. The scene calls the
 // lifecycle hooks in tree order (objects depth first, components in the
@@ -106,9 +68,12 @@ class Component : public Object {
 
     // Whether this component is a T (its own type, a base class or an
     // interface it implements); cheaper than a dynamic_cast.
+    // The concrete type of this component; null for one never attached.
+    const ComponentType* componentType() const { return _type; }
+
     template <class T>
     bool Is() const {
-        return _type != nullptr ? _type->Is<T>(*this) : dynamic_cast<const T*>(this) != nullptr;
+        return IsA<T>(this);
     }
 
   protected:
@@ -142,24 +107,28 @@ class Component : public Object {
         if constexpr (!requires {
                           requires std::is_same_v<decltype(&T::Start), void (Component::*)()>;
                       }) {
-            hooks |= ComponentType::kStart;
+            hooks |= static_cast<uint8_t>(ComponentType::Hook::Start);
         }
         if constexpr (!requires {
                           requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
                       }) {
-            hooks |= ComponentType::kUpdate;
+            hooks |= static_cast<uint8_t>(ComponentType::Hook::Update);
         }
         if constexpr (!requires {
                           requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
                       }) {
-            hooks |= ComponentType::kFixedUpdate;
+            hooks |= static_cast<uint8_t>(ComponentType::Hook::FixedUpdate);
         }
         return hooks;
     }
     template <class T>
     static const ComponentType* TypeOf() {
-        static const ComponentType type(KeyOf<T>(), HooksOf<T>());
+        static const ComponentType type(KeyOf<T>(), sizeof(T), HooksOf<T>());
         return &type;
+    }
+    template <class T>
+    static bool IsA(const Component* c) {
+        return c->_type != nullptr ? c->_type->Is<T>(c) : dynamic_cast<const T*>(c) != nullptr;
     }
     // A Component* that is a T as a T*: a static_cast where the language
     // allows it, a cross cast (to an interface) otherwise.
@@ -185,21 +154,5 @@ class Component : public Object {
 // Destroys one component at the end of the frame (on a template object, at
 // once). The RectTransform of an object cannot be removed on its own.
 void Destroy(Component* component);
-
-template <class U>
-bool ComponentType::Is(const Component& component) const {
-    const TypeKey key = KeyOf<U>();
-    if (key == _key) {
-        return true;
-    }
-    for (const auto& [asked, answer] : _answers) {
-        if (asked == key) {
-            return answer;
-        }
-    }
-    const bool answer = dynamic_cast<const U*>(&component) != nullptr;
-    _answers.emplace_back(key, answer);
-    return answer;
-}
 
 }  // namespace engine

@@ -247,7 +247,7 @@ void Scene::RunFixedSteps() {
         ++_fixedStepCount;
         const std::vector<Component*> all = FrameComponents();
         for (Component* c : all) {
-            if (c->_started && c->_type->overrides(ComponentType::kFixedUpdate) &&
+            if (c->_started && c->_type->overrides(ComponentType::Hook::FixedUpdate) &&
                 c->isActiveAndEnabled()) {
                 Lifecycle::Call(c, &Component::FixedUpdate, "FixedUpdate");
             }
@@ -258,7 +258,8 @@ void Scene::RunFixedSteps() {
 void Scene::RunUpdates() {
     const std::vector<Component*> all = FrameComponents();
     for (Component* c : all) {
-        if (c->_started && c->_type->overrides(ComponentType::kUpdate) && c->isActiveAndEnabled()) {
+        if (c->_started && c->_type->overrides(ComponentType::Hook::Update) &&
+            c->isActiveAndEnabled()) {
             Lifecycle::Call(c, &Component::Update, "Update");
         }
     }
