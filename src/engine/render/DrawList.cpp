@@ -1,4 +1,4 @@
-#include "engine/ui/Graphic.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
