@@ -4,7 +4,9 @@ namespace engine {
 
 Vector2 AlignmentFraction(Alignment a) {
     const int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int column = i % 3;
+    const int row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace engine

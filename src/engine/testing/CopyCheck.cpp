@@ -12,25 +12,32 @@ namespace {
 // The bytes one scene object or component takes, from its most derived
 // start.
 struct Extent {
+    const unsigned char* start = nullptr;
     uintptr_t begin = 0;
     size_t size = 0;
     std::string what;
 
+    Extent(const void* at, size_t bytes, std::string name)
+        : start(static_cast<const unsigned char*>(at)),
+          begin(reinterpret_cast<uintptr_t>(at)),
+          size(bytes),
+          what(std::move(name)) {}
+
     uintptr_t WordAt(size_t offset) const {
         uintptr_t word = 0;
-        std::memcpy(&word, reinterpret_cast<const void*>(begin + offset), sizeof word);
+        std::memcpy(&word, start + offset, sizeof word);
         return word;
     }
 };
 
 Extent ExtentOf(const SceneObject* o) {
-    return {reinterpret_cast<uintptr_t>(o), sizeof(SceneObject), o->Path()};
+    return {o, sizeof(SceneObject), o->Path()};
 }
 
 Extent ExtentOf(const Component* c, size_t index) {
     const ComponentType* type = c->componentType();
     const auto* start = dynamic_cast<const void*>(c);
-    return {reinterpret_cast<uintptr_t>(start), type ? type->size() : sizeof(Component),
+    return {start, type ? type->size() : sizeof(Component),
             c->sceneObject()->Path() + " component " + std::to_string(index) + " (" +
                 typeid(*c).name() + ")"};
 }
