@@ -5,10 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -152,10 +152,41 @@ TEST(CopyCheckTest, ARawPointerIntoTheTemplateIsFound) {
     EXPECT_THAT(found[1], EndsWith("points into Widget"));
 }
 
+// The classes a header declares with their first public base, read from
+// the words "class Name [final] : public Base".
+void ReadDeclarations(const std::string& text, std::map<std::string, std::string>& baseOf) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : text) {
+        if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+            word += ch;
+            continue;
+        }
+        if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+        if (ch == ':' || ch == ';' || ch == '{') {
+            words.emplace_back(1, ch);
+        }
+    }
+    for (size_t i = 0; i + 4 < words.size(); ++i) {
+        if (words[i] != "class") {
+            continue;
+        }
+        size_t at = i + 2;
+        if (words[at] == "final") {
+            ++at;
+        }
+        if (at + 2 < words.size() && words[at] == ":" && words[at + 1] == "public") {
+            baseOf[words[i + 1]] = words[at + 2];
+        }
+    }
+}
+
 // A new component class in the engine must join the template above: this
 // reads the engine's headers for classes derived from Component.
 TEST(CopyCheckTest, TheTemplateCoversEveryComponentClassOfTheEngine) {
-    const std::regex declaration(R"(class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(\w+))");
     std::map<std::string, std::string> baseOf;
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(SP_SOURCE_DIR "/src/engine")) {
@@ -165,10 +196,7 @@ TEST(CopyCheckTest, TheTemplateCoversEveryComponentClassOfTheEngine) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), declaration), end; it != end; ++it) {
-            baseOf[(*it)[1]] = (*it)[2];
-        }
+        ReadDeclarations(text.str(), baseOf);
     }
     auto isComponent = [&](std::string name) {
         for (int depth = 0; depth < 10 && baseOf.count(name) != 0; ++depth) {
