@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
@@ -16,7 +14,6 @@ namespace engine {
 class Scene;
 class SceneObject;
 class RectTransform;
-class Component;
 
 // Base of every behaviour attached to a scene object. The scene calls the
 // lifecycle hooks in tree order (objects depth first, components in the
@@ -38,7 +35,8 @@ class Component;
 // component member by member and then points every Ref into the copied
 // hierarchy at the matching copy, while a raw pointer would go on pointing
 // into the original (a template, or a live view that may be destroyed).
-// The engine's own components keep to this, and a test checks their copies.
+// PointersIntoOriginal (engine/testing/CopyCheck.h) finds such pointers in
+// a copy; the engine's tests run it over every engine component.
 class Component : public Object {
   public:
     Component() = default;
@@ -66,11 +64,11 @@ class Component : public Object {
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 
-    // Whether this component is a T (its own type, a base class or an
-    // interface it implements); cheaper than a dynamic_cast.
     // The concrete type of this component; null for one never attached.
     const ComponentType* componentType() const { return _type; }
 
+    // Whether this component is a T (its own type, a base class or an
+    // interface it implements); cheaper than a dynamic_cast.
     template <class T>
     bool Is() const {
         return IsA<T>(this);
@@ -98,9 +96,10 @@ class Component : public Object {
     friend void Destroy(Component*);
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
-    // The hooks T overrides. A hook that T (or a class between it and
-    // Component) declares, or hides where this cannot see it, makes &T::Hook
-    // something other than Component's own.
+    // The frame hooks T overrides. Where T or a class between it and
+    // Component declares the hook, &T::Hook names that class's member, or
+    // does not compile here when it is private or protected there; either
+    // way it is not Component's own.
     template <class T>
     static constexpr uint8_t HooksOf() {
         uint8_t hooks = 0;
