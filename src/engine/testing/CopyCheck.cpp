@@ -63,7 +63,13 @@ void EachPair(const SceneObject* original, const SceneObject* copy, F visit) {
     const auto& to = copy->components();
     size_t j = 0;
     for (size_t i = 0; i < to.size(); ++i) {
-        while (j < from.size() && typeid(*from[j]) != typeid(*to[i])) {
+        const Component& copied = *to[i];
+        const std::type_info& type = typeid(copied);
+        auto typeAt = [&](size_t k) -> const std::type_info& {
+            const Component& c = *from[k];
+            return typeid(c);
+        };
+        while (j < from.size() && typeAt(j) != type) {
             ++j;
         }
         if (j == from.size()) {
