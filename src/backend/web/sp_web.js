@@ -625,7 +625,7 @@ var SpWebLibrary = {
 
   sp_store_count: function() {
     try {
-      return window.localStorage.length;
+      return globalThis.localStorage.length;
     } catch (e) {
       return -1;
     }
@@ -634,8 +634,8 @@ var SpWebLibrary = {
   sp_store_entry: function(index, which) {
     var text = '';
     try {
-      var key = window.localStorage.key(index);
-      text = which === 0 ? key : window.localStorage.getItem(key);
+      var key = globalThis.localStorage.key(index);
+      text = which === 0 ? key : globalThis.localStorage.getItem(key);
     } catch (e) {}
     var length = lengthBytesUTF8(text || '') + 1;
     var out = _malloc(length);
@@ -645,8 +645,8 @@ var SpWebLibrary = {
 
   sp_store_write: function(key, value, remove) {
     try {
-      if (remove) window.localStorage.removeItem(UTF8ToString(key));
-      else window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      if (remove) globalThis.localStorage.removeItem(UTF8ToString(key));
+      else globalThis.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
       return 0;
     } catch (e) {
       return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
