@@ -21,10 +21,6 @@ if(EMSCRIPTEN)
   string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
   string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
   target_include_directories(sp_options BEFORE INTERFACE ${PROJECT_SOURCE_DIR}/src/backend/web/compat)
-  # size_t is 32 bits here: the record reader's 64-bit lengths narrow in
-  # ReadString. Shown as warnings, not fatal, until the reader checks them
-  # against the input explicitly.
-  target_compile_options(sp_options INTERFACE -Wno-error=shorten-64-to-32)
   # The coroutine TS is all this toolchain has (see compat/coroutine).
   target_compile_options(sp_options INTERFACE -Wno-deprecated-experimental-coroutine)
 endif()

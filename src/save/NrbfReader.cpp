@@ -1,5 +1,6 @@
 #include "save/NrbfReader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -72,7 +73,9 @@ class Reader {
         throw FormatError(what + " at offset " + std::to_string(at));
     }
 
-    void Need(size_t count) const {
+    // Lengths are checked in 64 bits: on a 32-bit platform (the browser) a
+    // size_t product of a hostile count could wrap to a small number.
+    void Need(uint64_t count) const {
         if (_bytes.size() - _at < count) {
             Fail("truncated stream: " + std::to_string(count) + " more bytes needed", _at);
         }
@@ -114,11 +117,13 @@ class Reader {
         }
         Need(length);
         Spend(length, at);
-        std::string text(reinterpret_cast<const char*>(_bytes.data() + _at), length);
+        // Fits a size_t now: it is no longer than what is left of the input.
+        const auto size = static_cast<size_t>(length);
+        std::string text(reinterpret_cast<const char*>(_bytes.data() + _at), size);
         if (!utf8::IsValid(text)) {
             Fail(std::string(what) + " is not valid UTF-8", at);
         }
-        _at += length;
+        _at += size;
         return text;
     }
 
@@ -132,8 +137,8 @@ class Reader {
     }
 
     // Charges memory the input asks for against the budget.
-    void Spend(size_t bytes, size_t at) {
-        if (!_budget.TrySpend(bytes)) {
+    void Spend(uint64_t bytes, size_t at) {
+        if (bytes > SIZE_MAX || !_budget.TrySpend(static_cast<size_t>(bytes))) {
             Fail("record holds more values than its size allows", at);
         }
     }
@@ -290,8 +295,8 @@ class Reader {
         size_t at = _at;
         int32_t count = ReadCount("member count");
         // Each member needs at least a name length and a type byte.
-        Need(static_cast<size_t>(count) * 2);
-        Spend(static_cast<size_t>(count) * (sizeof(std::string) + sizeof(MemberType)), at);
+        Need(uint64_t(count) * 2);
+        Spend(uint64_t(count) * (sizeof(std::string) + sizeof(MemberType)), at);
         shape->memberNames.reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
             shape->memberNames.push_back(ReadString("member name"));
@@ -399,7 +404,7 @@ class Reader {
     }
 
     void ReadPrimitives(ArrayObject& array, size_t count, size_t at) {
-        Need(count * PrimitiveSize(array.element.primitive));
+        Need(uint64_t{count} * PrimitiveSize(array.element.primitive));
         Spend(count * sizeof(Value), at);
         array.elements.reserve(count);
         for (size_t i = 0; i < count; ++i) {
@@ -492,10 +497,10 @@ class Reader {
             array.lengths.push_back(length);
             // Walking a dimension costs even when another one is empty: an
             // array of 2^31 x 0 holds nothing and still takes ages to visit.
-            Spend(static_cast<size_t>(length) * sizeof(Value), at);
-            // Capped by the budget long before it could overflow.
-            count =
-                std::min(count * static_cast<size_t>(length), _budget.Left() / sizeof(Value) + 1);
+            Spend(uint64_t(length) * sizeof(Value), at);
+            // Capped by the budget long before it could overflow 64 bits.
+            count = static_cast<size_t>(std::min<uint64_t>(uint64_t{count} * uint64_t(length),
+                                                           _budget.Left() / sizeof(Value) + 1));
         }
         size_t binaryAt = _at;
         uint8_t binary = ReadByte();

@@ -191,10 +191,10 @@ TEST(NrbfReader, ValueTypesInPlaceUnderOneIdEachKeepTheirOwnClass) {
 
 TEST(NrbfReader, EveryObjectKeptIsChargedAgainstTheRecordsSize) {
     // Nine bytes per object of a class without members; each takes far more
-    // than that once read.
+    // than that once read, on 32-bit platforms too, where objects are smaller.
     StreamBuilder s;
     s.Header().Library(2, THEIR_LIBRARY).IntClass(1, "Empty", {}, 2);
-    for (int32_t id = 2; id < 300000; ++id) {
+    for (int32_t id = 2; id < 1000000; ++id) {
         s.Byte(1).Int32(id).Int32(1);
     }
     s.End();
