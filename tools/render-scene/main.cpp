@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Identity.h"
 #include "app/TestScene.h"
 #include "app/program/TestSceneRender.h"
 #include "backend/sdl/OffscreenTarget.h"
@@ -14,7 +15,9 @@ constexpr const char* USAGE =
     "Usage: sudoku-pizzeria-render-scene [--out PATH] [--width W] [--height H] [--font FILE]\n"
     "Draws the test scene offscreen and writes it as a PNG (default: test-scene.png).\n"
     "The default size is the scene's own, 540 x 960; the default font is DejaVu Sans,\n"
-    "as in the reference image tests/sdl/data/test-scene.png.\n";
+    "as in the reference image tests/sdl/data/test-scene.png. The scene's pictures\n"
+    "come from the game's asset folder (SUDOKU_PIZZERIA_ASSETS, or the one beside\n"
+    "the program).\n";
 
 bool ParseSize(const char* text, int& out) {
     char* end = nullptr;
@@ -53,8 +56,16 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::string pictures;
+    try {
+        pictures = Identity::AssetsDirectory() + "/" SP_TEST_SCENE_ASSETS;
+    } catch (const platform::AssetLocation::MissingError& missing) {
+        std::fprintf(stderr, "render-scene: %s\n", missing.what());
+        return 1;
+    }
     engine::sdl::OffscreenTarget target(width, height);
-    if (!TestSceneRender::Render(target, font) || !target.SavePng(out)) {
+    if (!TestSceneRender::Render(target, font, TestSceneRender::FRAMES, pictures) ||
+        !target.SavePng(out)) {
         return 1;
     }
     std::printf("%s\n", out.c_str());

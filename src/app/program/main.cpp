@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "platform/AppEventsClient.h"
 #include "platform/AppInfo.h"
+#include "platform/AssetLocation.h"
 #include "platform/FileAppEventsClient.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
@@ -28,11 +30,11 @@
 #include "platform/StoreLocation.h"
 #include "stats/Analytics.h"
 
-#ifndef SP_ASSETS_DIR
-#define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
+#ifndef SP_FONT_ASSET
+#define SP_FONT_ASSET ""
 #endif
-#ifndef SP_FONT_FILE
-#define SP_FONT_FILE ""
+#ifndef SP_TEST_SCENE_ASSETS
+#define SP_TEST_SCENE_ASSETS "test-scene"
 #endif
 
 namespace {
@@ -90,9 +92,14 @@ int Parse(std::vector<std::string> args, Options& options) {
     return -1;
 }
 
-std::string FontFile() {
-    std::string font = SP_FONT_FILE;
-    return font.empty() ? std::string(SP_FALLBACK_FONT) : font;
+// The game's font, linked from the asset folder, else the fallback.
+std::string FontFile(const std::string& assets) {
+    std::string font = std::string(SP_FONT_ASSET).empty() ? "" : assets + "/" + SP_FONT_ASSET;
+    if (font.empty() || !std::filesystem::is_regular_file(font)) {
+        platform::Log::Warning("The game's font " + font + " is missing; using the fallback");
+        return SP_FALLBACK_FONT;
+    }
+    return font;
 }
 
 }  // namespace
@@ -113,6 +120,15 @@ int main(int argc, char** argv) {
             Identity::UserDataDirectory() + "/events.jsonl", platform::MainThreadQueue::Shared()));
     }
 
+    std::string assets;
+    try {
+        assets = Identity::AssetsDirectory();
+    } catch (const platform::AssetLocation::MissingError& missing) {
+        std::fprintf(stderr, "sudoku-pizzeria: %s\n", missing.what());
+        return 1;
+    }
+    platform::Log::Info("Assets from " + assets);
+
     engine::sdl::SdlLibrary sdl;
     std::string error;
     auto window = engine::sdl::SdlWindow::Open({}, error);
@@ -121,7 +137,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto audio = engine::sdl::SdlAudioOutput::Open();
-    engine::sdl::DrawListRenderer renderer(window->renderer(), SP_ASSETS_DIR, FontFile());
+    engine::sdl::DrawListRenderer renderer(window->renderer(), assets, FontFile(assets));
     int width = 0, height = 0;
     window->PixelSize(width, height);
     engine::Scene scene(width, height);
@@ -131,7 +147,7 @@ int main(int argc, char** argv) {
     engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio->CreatePlayer(),
                                                                      audio->CreatePlayer());
     Analytics::StartService();
-    TestScene::Build(scene, SP_SOURCE_DIR "/tests/sdl/data");
+    TestScene::Build(scene, assets + "/" SP_TEST_SCENE_ASSETS);
 
     engine::sdl::DesktopLoop::Options loopOptions;
     loopOptions.screenshotPath = options.screenshot;
