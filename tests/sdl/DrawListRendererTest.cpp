@@ -134,6 +134,35 @@ TEST_F(DrawListRendererTest, MeshesSkipTrianglesThatNameMissingVertices) {
     EXPECT_EQ(At(90, 10), BLACK);
 }
 
+TEST_F(DrawListRendererTest, ConvexMeshesFadeOutAcrossTheirEdgeAndOthersKeepItHard) {
+    engine::Color32 red{255, 0, 0, 255};
+    // A right triangle whose long edge runs diagonally through the pixels.
+    DrawMesh triangle;
+    triangle.vertices = {{{10, 10}, red, {}}, {{10, 70}, red, {}}, {{70, 10}, red, {}}};
+    triangle.indices = {0, 1, 2};
+    Draw(triangle);
+    int soft = 0;
+    for (int x = 14; x < 62; ++x) {
+        // Along the diagonal x + y = 80: inside, on, and well outside it.
+        EXPECT_EQ(At(x, 76 - x), RED) << x;
+        uint32_t edge = At(x, 80 - x);
+        uint32_t r = edge >> 24;
+        soft += r > 0 && r < 255 && (edge & 0x00ffff00) == 0 ? 1 : 0;
+        EXPECT_EQ(At(x, 83 - x), BLACK) << x;
+    }
+    EXPECT_GT(soft, 40) << "the pixels on the long edge are partly covered";
+
+    // An L: no fringe, so its notch stays untouched right up to its corner.
+    DrawMesh ell;
+    ell.vertices = {{{10, 10}, red, {}}, {{10, 70}, red, {}}, {{40, 70}, red, {}},
+                    {{40, 40}, red, {}}, {{90, 40}, red, {}}, {{90, 10}, red, {}}};
+    ell.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
+    Draw(ell);
+    EXPECT_EQ(At(41, 41), BLACK);
+    EXPECT_EQ(At(60, 60), BLACK);
+    EXPECT_EQ(At(39, 39), RED);
+}
+
 TEST(RoundRectRenderTest, CornersAreRoundExactlyWhereTheFlagsSay) {
     // A 100 x 80 panel filling the screen with radius 20: the very corner
     // pixel is background when that corner is rounded.
