@@ -13,24 +13,11 @@ namespace {
 // one width out often misses once both ends have moved.
 constexpr float SNAPPED_REACH = 1.5f;
 
-// The outline the fringe follows may cut across the mesh's own by this much
-// (pixels). A rounded corner's arc has a vertex every pixel or so; following
-// it that closely costs the software renderer a blended triangle pair per
-// vertex for no visible gain. The chords lie inside the shape, so they only
-// ever overlap its edge, never leave a gap.
-constexpr float SIMPLIFY_TOLERANCE = 0.2f;
-
 // Twice the signed area of the triangle o, a, b: positive when it turns
 // counter-clockwise (y up).
 double Cross(Vector2 o, Vector2 a, Vector2 b) {
     return (static_cast<double>(a.x) - o.x) * (static_cast<double>(b.y) - o.y) -
            (static_cast<double>(a.y) - o.y) * (static_cast<double>(b.x) - o.x);
-}
-
-// How far a point lies from the line through a and c.
-float LineDistance(Vector2 p, Vector2 a, Vector2 c) {
-    double length = std::hypot(static_cast<double>(c.x) - a.x, static_cast<double>(c.y) - a.y);
-    return length > 0 ? static_cast<float>(std::abs(Cross(a, c, p)) / length) : 0.0f;
 }
 
 // The outward unit normal of the edge a -> b of a counter-clockwise outline.
@@ -42,34 +29,26 @@ Vector2 Outward(Vector2 a, Vector2 b) {
 
 }  // namespace
 
-void MeshFringe::Simplify(const std::vector<MeshVertex>& vertices) {
-    auto at = [&](int i) { return vertices[i].position; };
-    const size_t n = _hull.size();
+void MeshFringe::MergeOnGrid(const std::vector<MeshVertex>& vertices, PixelGrid grid) {
+    auto snapped = [&](int i) { return grid.Snap(vertices[i].position); };
     _kept.clear();
-    _kept.push_back(_hull[0]);
-    size_t k = 1;
-    while (k < n) {
-        // Skip as many points from k on as the chord from the last kept one
-        // passes within the tolerance of.
-        size_t skipped = 0;
-        for (size_t end = k + 1; end <= n; ++end) {
-            Vector2 a = at(_kept.back()), c = at(_hull[end % n]);
-            bool close = true;
-            for (size_t m = k; m < end && close; ++m) {
-                close = LineDistance(at(_hull[m]), a, c) <= SIMPLIFY_TOLERANCE;
-            }
-            if (!close) {
-                break;
-            }
-            skipped = end - k;
+    for (int i : _hull) {
+        if (_kept.empty() || !(snapped(i) == snapped(_kept.back()))) {
+            _kept.push_back(i);
         }
-        if (k + skipped < n) {
-            _kept.push_back(_hull[k + skipped]);
-        }
-        k += skipped + 1;
     }
-    if (_kept.size() >= 3) {
-        _hull.swap(_kept);
+    while (_kept.size() > 1 && snapped(_kept.front()) == snapped(_kept.back())) {
+        _kept.pop_back();
+    }
+    // Whole pixel positions: a point on the line of its neighbours is
+    // exactly on it, and the outline keeps its shape without it.
+    _hull.clear();
+    const size_t n = _kept.size();
+    for (size_t k = 0; k < n; ++k) {
+        Vector2 prev = snapped(_hull.empty() ? _kept[(k + n - 1) % n] : _hull.back());
+        if (Cross(prev, snapped(_kept[k]), snapped(_kept[(k + 1) % n])) != 0) {
+            _hull.push_back(_kept[k]);
+        }
     }
 }
 
@@ -86,13 +65,20 @@ bool MeshFringe::Build(const std::vector<MeshVertex>& vertices, const std::vecto
     if (indices.size() < 3) {
         return false;
     }
-    // Every vertex a triangle uses, once; the filled area on the way.
+    // The area the triangles fill, overlaps counted twice.
     double filled = 0;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         filled += std::abs(Cross(vertices[indices[t]].position, vertices[indices[t + 1]].position,
                                  vertices[indices[t + 2]].position));
     }
-    _order.assign(indices.begin(), indices.end());
+    // Every vertex a triangle uses, once: a vertex is in several triangles.
+    _seen.assign(vertices.size(), 0);
+    for (int i : indices) {
+        if (!_seen[i]) {
+            _seen[i] = 1;
+            _order.push_back(i);
+        }
+    }
     auto before = [&](int a, int b) {
         Vector2 p = vertices[a].position, q = vertices[b].position;
         return p.x < q.x || (p.x == q.x && p.y < q.y);
@@ -131,7 +117,12 @@ bool MeshFringe::Build(const std::vector<MeshVertex>& vertices, const std::vecto
         _hull.clear();
         return false;
     }
-    Simplify(vertices);
+    if (grid.snaps) {
+        MergeOnGrid(vertices, grid);
+        if (_hull.size() < 3) {
+            return false;  // less than a pixel across: nothing to soften
+        }
+    }
 
     const int base = static_cast<int>(vertices.size());
     const size_t n = _hull.size();

@@ -49,12 +49,16 @@ class MeshFringe {
     const std::vector<int>& indices() const { return _indices; }
 
   private:
-    // Thins the outline where it is nearly straight (see the tolerance).
-    void Simplify(const std::vector<MeshVertex>& vertices);
+    // On a snapping grid, an arc's vertices a pixel or so apart often land
+    // on the same pixel corner or on one straight line. The fringe follows
+    // the outline as the renderer will draw it, without them: each is a
+    // blended triangle pair for the software renderer, and showed nothing.
+    void MergeOnGrid(const std::vector<MeshVertex>& vertices, PixelGrid grid);
 
     std::vector<int> _order;  // used vertices sorted by position, one per place
     std::vector<int> _hull;   // outline, counter-clockwise with y up
     std::vector<int> _kept;
+    std::vector<uint8_t> _seen;
     std::vector<MeshVertex> _outer;
     std::vector<int> _indices;
 };
