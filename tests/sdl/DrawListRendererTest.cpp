@@ -201,6 +201,69 @@ TEST(RoundRectRenderTest, CornersAreRoundExactlyWhereTheFlagsSay) {
     }
 }
 
+TEST(RoundRectRenderTest, EdgesFadeOutwardsWithoutHolesAtAnyPositionAndRadius) {
+    // Walking out from the centre along any row or column through the fill,
+    // the colour only ever fades: a pixel left uncovered between the fill
+    // and its fringe breaks that. (Along the corners the snapped fringe
+    // wavers by a few dozen levels; a hole is a drop to the background and
+    // back up by a hundred or more.)
+    constexpr int RISE = 72;
+    for (float offset : {0.0f, 0.3f, 0.5f, 0.75f}) {
+        for (int radius : {0, 5, 16, 20}) {
+            engine::SceneDriver driver(100, 80);
+            auto* object = engine::SceneObject::Create("Panel", driver.canvas());
+            object->rectTransform()->SetAnchors({0, 0}, {0, 0});
+            object->rectTransform()->SetPivot({0, 0});
+            object->rectTransform()->SetSizeDelta({61, 41});
+            object->rectTransform()->SetAnchoredPosition({19 + offset, 19 + offset});
+            auto* panel = object->AddComponent<RoundRectGraphic>();
+            panel->radius = radius;
+            panel->hasTop = true;
+            panel->color = Color{1, 0, 0, 1};
+            driver.Frame();
+            OffscreenTarget target(100, 80);
+            DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+            renderer.Render(driver.scene().BuildDrawList(), 80, Color{0, 0, 0, 1});
+            SCOPED_TRACE(testing::Message() << "offset " << offset << " radius " << radius);
+            auto red = [&](int x, int y) { return static_cast<int>(target.Pixel(x, y) >> 24); };
+            const int cx = 50, cy = 40;
+            int failures = 0;
+            for (int y = 0; y < 80 && failures < 3; ++y) {
+                for (int step : {-1, 1}) {
+                    if (red(cx, y) != 255) {
+                        break;
+                    }
+                    for (int x = cx + step; x >= 0 && x < 100; x += step) {
+                        if (red(x, y) > red(x - step, y) + RISE) {
+                            ADD_FAILURE() << "row " << y << ": " << red(x - step, y) << " then "
+                                          << red(x, y) << " at x " << x;
+                            ++failures;
+                            break;
+                        }
+                    }
+                }
+            }
+            for (int x = 0; x < 100 && failures < 3; ++x) {
+                for (int step : {-1, 1}) {
+                    if (red(x, cy) != 255) {
+                        break;
+                    }
+                    for (int y = cy + step; y >= 0 && y < 80; y += step) {
+                        if (red(x, y) > red(x, y - step) + RISE) {
+                            ADD_FAILURE() << "column " << x << ": " << red(x, y - step) << " then "
+                                          << red(x, y) << " at y " << y;
+                            ++failures;
+                            break;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(red(cx, cy), 255);
+            EXPECT_EQ(red(cx, 8), 0) << "far outside";
+        }
+    }
+}
+
 TEST(DesktopInputTest, WindowPositionsMapToScreenPixelsWithYUp) {
     struct Case {
         float x, y, scaleX, scaleY;
