@@ -80,8 +80,8 @@ class InstallTest : public ::testing::Test {
     fs::path bin, assets, work;
 };
 
-// Runs `args` with the source tree covered by an empty folder, in a user and
-// mount namespace of its own; false where the system does not allow that.
+// Whether a child may run in a user and mount namespace of its own, with
+// the source tree covered by an empty folder.
 bool CanHideTheSourceTree() {
     if (!OnPath("unshare")) {
         return false;
@@ -91,6 +91,7 @@ bool CanHideTheSourceTree() {
     return probe.Wait(20s) == 0;
 }
 
+// `args` run that way.
 std::vector<std::string> WithoutTheSourceTree(std::vector<std::string> args) {
     std::vector<std::string> wrapped = {
         "unshare", "-rm", "sh", "-c", "mount -t tmpfs tmpfs \"$0\" && exec \"$@\"", SP_SOURCE_DIR};
