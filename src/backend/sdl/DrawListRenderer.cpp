@@ -33,9 +33,24 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir
     SDL_RendererInfo info;
     _snapsToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
                      std::strcmp(info.name, "software") == 0;
+    // Fringes are drawn as this pixel tinted by their vertex colours: the
+    // software renderer blends a textured triangle straight into the
+    // target, but an untextured one through a scratch surface of its own,
+    // which for hundreds of thin fringe triangles costs more than the
+    // drawing.
+    _white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (_white != nullptr) {
+        const Uint32 white = 0xffffffff;
+        SDL_UpdateTexture(_white, nullptr, &white, sizeof white);
+        SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    }
 }
 
-DrawListRenderer::~DrawListRenderer() = default;
+DrawListRenderer::~DrawListRenderer() {
+    if (_white != nullptr) {
+        SDL_DestroyTexture(_white);
+    }
+}
 
 void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
     _screenHeight = static_cast<float>(screenHeight);
@@ -187,7 +202,8 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
     auto put = [&](size_t i, const MeshVertex& v) {
         vertices[i].position = SDL_FPoint{v.position.x, _screenHeight - v.position.y};
         vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+        // The one texel of the fringe's texture; the mesh itself has none.
+        vertices[i].tex_coord = SDL_FPoint{0, 0};
     };
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         put(i, mesh.vertices[i]);
@@ -197,25 +213,17 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
         put(mesh.vertices.size() + i, _fringe.vertices()[i]);
     }
     const int count = static_cast<int>(vertices.size());
-    if (opaque) {
-        // Meshes carry no texture, so an opaque one needs no blending (much
-        // cheaper in the software renderer); only its thin fringe does.
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, indices.data(),
-                           static_cast<int>(indices.size()));
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        if (fringe) {
-            SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, _fringe.indices().data(),
-                               static_cast<int>(_fringe.indices().size()));
-        }
-        return;
-    }
-    // The fringe lies outside the mesh's own triangles: one blended pass
-    // draws both without covering any pixel twice.
-    indices.insert(indices.end(), _fringe.indices().begin(), _fringe.indices().end());
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Meshes carry no texture, so an opaque one needs no blending (much
+    // cheaper in the software renderer); only its thin fringe does.
+    SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, indices.data(),
                        static_cast<int>(indices.size()));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (fringe) {
+        // It lies outside the mesh's own triangles: no pixel is blended twice.
+        SDL_RenderGeometry(_renderer, _white, vertices.data(), count, _fringe.indices().data(),
+                           static_cast<int>(_fringe.indices().size()));
+    }
 }
 
 void DrawListRenderer::RenderText(const DrawText& text) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine::sdl {
@@ -52,7 +53,8 @@ class DrawListRenderer {
     TextRenderer _text;
     // Kept between meshes so that a frame allocates nothing for them.
     MeshFringe _fringe;
-    bool _snapsToPixels = false;  // the software renderer: see MeshFringe::PixelGrid
+    SDL_Texture* _white = nullptr;  // one opaque white pixel, the fringes' texture
+    bool _snapsToPixels = false;    // the software renderer: see MeshFringe::PixelGrid
     std::vector<SDL_Vertex> _meshVertices;
     std::vector<int> _meshIndices;
     float _screenHeight = 0;
