@@ -53,7 +53,7 @@ void BoardScreenController::Initialize(std::any data) {
 
     PanScreenViewManager::nextDirection = {1, 0};
     _ui = dynamic_cast<BoardUI*>(
-        PanScreenViewManager::manager->ShowScreen(*TemplateStore::store->boardUI));
+        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->boardUI.get()));
     _ui->SetupBoard(rules.Width(), rules.Height(), rules.BoxWidth(), rules.BoxHeight());
     _ui->SetDelegate(this);
 
@@ -67,9 +67,10 @@ void BoardScreenController::Initialize(std::any data) {
 
     _ui->titleText->text = _game->Mode()->name;
 
-    _ui->backButton->onClick.AddListener(_ui.get(), [this] { HandleBackClick(); });
-    _ui->settingButton->onClick.AddListener(_ui.get(), [this] { HandleSettingClick(); });
-    _ui->clearButton->onClick.AddListener(_ui.get(), [this] { HandleClearClick(); });
+    OnClick(_ui->backButton.get(), [this] { HandleBackClick(); });
+    OnClick(_ui->settingButton.get(), [this] { HandleSettingClick(); });
+    _ui->clearButton->onClick.AddListener(_ui->clearButton.get(),
+                                          Guard([this] { HandleClearClick(); }));
 
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
@@ -96,28 +97,27 @@ void BoardScreenController::Initialize(std::any data) {
 }
 
 void BoardScreenController::Dispose() {
-    _disposed = true;
-    Confetti::StopShower();
+        Confetti::StopShower();
     // A topping still carried would float over every later screen.
     ClearTopping();
 }
 
 void BoardScreenController::HandleBackClick() {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
     Main::TransitionTo<ModeSelectScreenController>();
 }
 
 void BoardScreenController::HandleSettingClick() {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
     Popup::Show(*TemplateStore::store->settingPopup, {});
 }
 
 void BoardScreenController::HandleClearClick() {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
     AudioManager::PlaySound(ContentStore::store->buttonClip);
@@ -125,7 +125,7 @@ void BoardScreenController::HandleClearClick() {
 }
 
 void BoardScreenController::HandleUpdate() {
-    if (_disposed || !_running) {
+    if (disposed() || !_running) {
         return;
     }
     // Clamped before the conversion: a clock far ahead must not wrap the
@@ -148,7 +148,7 @@ void BoardScreenController::PlaceFloatingTopping() {
 }
 
 void BoardScreenController::HandleDragToppingOffContainer(int id) {
-    if (_disposed || !_running) {
+    if (disposed() || !_running) {
         return;
     }
     Deselect();
@@ -160,7 +160,7 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
 }
 
 void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
-    if (_disposed || !_running) {
+    if (disposed() || !_running) {
         return;
     }
     Deselect();
@@ -178,7 +178,7 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
 }
 
 void BoardScreenController::HandleDragToppingToTile(int x, int y, int offsetX, int offsetY) {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
     const int id = _toppingId;
@@ -223,7 +223,7 @@ void BoardScreenController::HandleDrop() {
 }
 
 void BoardScreenController::ReturnTopping() {
-    if (_disposed || _toppingId == 0) {
+    if (disposed() || _toppingId == 0) {
         return;
     }
     const int id = _toppingId;
@@ -233,14 +233,14 @@ void BoardScreenController::ReturnTopping() {
 }
 
 void BoardScreenController::HandleTileClick(int x, int y) {
-    if (_disposed || _toppingId != 0) {
+    if (disposed() || _toppingId != 0) {
         return;
     }
     Select(x, y);
 }
 
 void BoardScreenController::HandleContainerClick(int id) {
-    if (_disposed || _selectedX == -1) {
+    if (disposed() || _selectedX == -1) {
         return;
     }
     const int sx = _selectedX;
@@ -367,7 +367,7 @@ void BoardScreenController::ClearTopping() {
 }
 
 void BoardScreenController::HandleConfirmClick() {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
     for (int x = 0; x < _width; ++x) {
@@ -388,7 +388,7 @@ void BoardScreenController::HandleConfirmClick() {
 }
 
 void BoardScreenController::HandleNotesClick() {
-    if (_disposed) {
+    if (disposed()) {
         return;
     }
     for (int x = 0; x < _width; ++x) {

@@ -87,5 +87,4 @@ class BoardScreenController : public ScreenController,
     int _selectedY = -1;
     int _width = 0;
     int _height = 0;
-    bool _disposed = false;
 };

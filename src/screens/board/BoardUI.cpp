@@ -104,6 +104,17 @@ void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
                     TileView* tile = tileObject->GetComponent<TileView>();
                     _grid[static_cast<size_t>(x * height + y)] = tile;
                     _tiles.emplace_back(tile);
+                    // The marks sit in a grid of the box's shape: three by
+                    // three on 9x9, two by two on the tutorial board.
+                    if (auto* marks = tile->pencilContainer->GetComponent<engine::GridLayoutGroup>()) {
+                        const engine::Rect area = tile->pencilContainer->rectTransform()->rect();
+                        const float inset = tileTemplate->rectTransform()->sizeDelta().x -
+                                            area.width;
+                        marks->cellSize = {(cellX - inset) / static_cast<float>(boxWidth),
+                                           (cellY - inset) / static_cast<float>(boxHeight)};
+                        marks->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+                        marks->constraintCount = boxWidth;
+                    }
                     for (int m = 0; m < boxWidth * boxHeight && m < 9; ++m) {
                         engine::SceneObject* pencil = engine::Instantiate(
                             pencilTemplate.get(), tile->pencilContainer.get(), false);

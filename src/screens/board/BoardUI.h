@@ -27,7 +27,7 @@ class BoardUI : public PanScreenView, public engine::IDropHandler {
     // Template members.
     std::array<engine::Sprite, 9> slices9x9;
     std::array<engine::Sprite, 4> slices4x4;
-    engine::Ref<PressButton> backButton;
+    // backButton: the view's own (PanScreenView), pressed by the back gesture too.
     engine::Ref<PressButton> settingButton;
     engine::Ref<engine::Button> clearButton;
     engine::Ref<engine::Text> timerText;
