@@ -37,7 +37,7 @@ constexpr float TRAY_GAP = 6;
 // the sprite, paddings, cell size and size per box.
 SceneObject* MakeSlice(SceneObject* parent) {
     SceneObject* slice = Place("Slice", parent, {0.5f, 0.5f}, {0, 0}, {159, 159});
-    Picture(slice, "slice9x9_0");
+    Picture(slice, "sprites/slice9x9_0");
     slice->AddComponent<engine::GridLayoutGroup>();
     return slice;
 }
@@ -51,11 +51,11 @@ SceneObject* MakeTile(SceneObject* parent) {
     auto* view = tile->AddComponent<TileView>();
     view->button = button;
     view->normalGO = Stretch("Normal", tile);
-    Picture(view->normalGO.get(), "tile_normal");
+    Picture(view->normalGO.get(), "sprites/tile_normal");
     view->highlitGO = Stretch("Highlight", tile);
-    Picture(view->highlitGO.get(), "tile_highlight");
+    Picture(view->highlitGO.get(), "sprites/tile_highlight");
     view->selectedGO = Stretch("Selected", tile);
-    Picture(view->selectedGO.get(), "tile_selected");
+    Picture(view->selectedGO.get(), "sprites/tile_selected");
     SceneObject* icon = Stretch("Icon", tile, 2);
     view->icon = Picture(icon, "");
     view->icon->preserveAspect = true;
@@ -64,7 +64,7 @@ SceneObject* MakeTile(SceneObject* parent) {
     pencils->AddComponent<engine::GridLayoutGroup>();
     view->pencilContainer = pencils;
     view->conflictGO = Stretch("Conflict", tile);
-    Picture(view->conflictGO.get(), "tile_conflict");
+    Picture(view->conflictGO.get(), "sprites/tile_conflict");
     return tile;
 }
 
@@ -78,13 +78,13 @@ SceneObject* MakePencil(SceneObject* parent) {
 // the overlay that dims it, the complete or drop icon.
 SceneObject* MakeTray(SceneObject* parent) {
     SceneObject* tray = Place("Tray", parent, {0.5f, 0.5f}, {0, 0}, {TRAY, TRAY});
-    engine::Image* back = Picture(tray, "tray", true);
+    engine::Image* back = Picture(tray, "sprites/tray", true);
     (void)back;
     auto* button = tray->AddComponent<engine::Button>();
     auto* view = tray->AddComponent<ToppingContainerView>();
     view->button = button;
-    view->completeIcon.name = "tray_complete";
-    view->dropIcon.name = "tray_drop";
+    view->completeIcon.name = "sprites/tray_complete";
+    view->dropIcon.name = "sprites/tray_drop";
     SceneObject* pile = Stretch("Pile", tray, 12);
     const float step = (TRAY - 24) / 3;
     for (int i = 0; i < 9; ++i) {
@@ -97,12 +97,12 @@ SceneObject* MakeTray(SceneObject* parent) {
                                            {col * step + shift, -row * step}, {step, step}));
     }
     SceneObject* overlay = Stretch("Overlay", tray);
-    view->overlay = Picture(overlay, "tray_overlay");
+    view->overlay = Picture(overlay, "sprites/tray_overlay");
     SceneObject* icon = Place("Icon", tray, {0.5f, 0.5f}, {0, 0}, {TRAY * 0.55f, TRAY * 0.55f});
-    view->icon = Picture(icon, "tray_complete");
+    view->icon = Picture(icon, "sprites/tray_complete");
     SceneObject* selected = Stretch("Selected", tray);
     view->selectedGO = selected;
-    Picture(selected, "tray_selected");
+    Picture(selected, "sprites/tray_selected");
     selected->SetActive(false);
     return tray;
 }
@@ -122,7 +122,7 @@ SceneObject* TrayRow(const char* name, SceneObject* parent, float y, int count) 
 
 }  // namespace
 
-std::unique_ptr<engine::Template> MakeBoardViewTemplate() {
+std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     auto t = std::make_unique<engine::Template>("BoardUI");
     SceneObject* root = t->root();
     engine::RectTransform* rr = root->rectTransform();
@@ -133,17 +133,17 @@ std::unique_ptr<engine::Template> MakeBoardViewTemplate() {
     auto* ui = root->AddComponent<BoardUI>();
 
     for (int i = 0; i < 9; ++i) {
-        ui->slices9x9[static_cast<size_t>(i)].name = "slice9x9_" + std::to_string(i);
+        ui->slices9x9[static_cast<size_t>(i)].name = "sprites/slice9x9_" + std::to_string(i);
     }
     for (int i = 0; i < 4; ++i) {
-        ui->slices4x4[static_cast<size_t>(i)].name = "slice4x4_" + std::to_string(i);
+        ui->slices4x4[static_cast<size_t>(i)].name = "sprites/slice4x4_" + std::to_string(i);
     }
 
     // Top bar: back, title and timer, settings.
     SceneObject* top = Place("TopBar", root, {0.5f, 1}, {0, -62}, {540, 124});
-    ui->backButton = IconButton("BackButton", top, {0, 0.5f}, {52, 8}, 64, "icon_back", CREAM);
+    ui->backButton = IconButton("BackButton", top, {0, 0.5f}, {52, 8}, 64, "sprites/icon_back", CREAM);
     ui->settingButton =
-        IconButton("SettingButton", top, {1, 0.5f}, {-52, 8}, 64, "icon_settings", CREAM);
+        IconButton("SettingButton", top, {1, 0.5f}, {-52, 8}, 64, "sprites/icon_settings", CREAM);
     SceneObject* title = Place("Title", top, {0.5f, 0.5f}, {0, 28}, {300, 44});
     ui->titleText = Label(title, "Easy", 34, CREAM);
     SceneObject* timerPill = Place("TimerPill", top, {0.5f, 0.5f}, {0, -18}, {150, 40});
@@ -169,7 +169,7 @@ std::unique_ptr<engine::Template> MakeBoardViewTemplate() {
                                      {BOARD_WIDTH / 2 - 30, 44 - BOARD_HEIGHT / 2 - 6}, {72, 72});
     SceneObject* clear = Stretch("ClearButton", clearHolder);
     Rounded(clear, 36, TOMATO)->raycastTarget = true;
-    Picture(Stretch("Icon", clear, 14), "icon_clear");
+    Picture(Stretch("Icon", clear, 14), "sprites/icon_clear");
     ui->clearButton = clear->AddComponent<engine::Button>();
 
     // The trays, five over four, held to the bottom of the screen.

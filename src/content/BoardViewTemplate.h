@@ -8,4 +8,8 @@
 // box slices in the middle with the clear button on its rim, and the two
 // rows of topping trays at the bottom; with the slice, tile, pencil-mark
 // and tray templates the view copies.
-std::unique_ptr<engine::Template> MakeBoardViewTemplate();
+namespace content {
+
+std::unique_ptr<engine::Template> BoardViewTemplate();
+
+}  // namespace content

@@ -5,12 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/board/Currency.h"
 
-std::unique_ptr<engine::Template> MakeCoinTemplate() {
+std::unique_ptr<engine::Template> content::CoinTemplate() {
     auto t = std::make_unique<engine::Template>("Coin");
     engine::SceneObject* root = t->root();
     root->rectTransform()->SetSizeDelta({44, 44});
     auto* image = root->AddComponent<engine::Image>();
-    image->sprite.name = "coin";
+    image->sprite.name = "sprites/coin";
     image->preserveAspect = true;
     image->raycastTarget = false;
     root->AddComponent<Currency>();

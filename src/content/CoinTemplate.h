@@ -5,4 +5,8 @@
 #include "engine/core/Template.h"
 
 // One flying coin of a reward burst.
-std::unique_ptr<engine::Template> MakeCoinTemplate();
+namespace content {
+
+std::unique_ptr<engine::Template> CoinTemplate();
+
+}  // namespace content

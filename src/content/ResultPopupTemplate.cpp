@@ -36,14 +36,14 @@ engine::Text* RewardLine(const char* name, SceneObject* parent, float y, engine:
     if (caption != nullptr) {
         *caption = label;
     }
-    Picture(Place("Coin", line, {1, 0.5f}, {-18, 0}, {30, 30}), "coin")->preserveAspect = true;
+    Picture(Place("Coin", line, {1, 0.5f}, {-18, 0}, {30, 30}), "sprites/coin")->preserveAspect = true;
     return Label(Place("Amount", line, {1, 0.5f}, {-100, 0}, {120, 40}), "0", size, INK,
                  Alignment::MiddleRight);
 }
 
 }  // namespace
 
-std::unique_ptr<engine::Template> MakeResultPopupTemplate() {
+std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     auto t = std::make_unique<engine::Template>("ResultPopup");
     SceneObject* root = t->root();
     root->rectTransform()->SetAnchors({0, 0}, {1, 1});
@@ -66,7 +66,7 @@ std::unique_ptr<engine::Template> MakeResultPopupTemplate() {
     row->childAlignment = Alignment::MiddleCenter;
     auto* starContainer = stars->AddComponent<StarContainer>();
     SceneObject* star = Place("StarTemplate", stars, {0.5f, 0.5f}, {0, 0}, {72, 72});
-    Picture(star, "star_empty")->preserveAspect = true;
+    Picture(star, "sprites/star_empty")->preserveAspect = true;
     starContainer->starTemplate = star;
     popup->starContainer = starContainer;
 

@@ -7,4 +7,8 @@
 // The result popup: time, stars, new-best or success banner, the three
 // reward lines and the total, the double and claim buttons, and the place
 // the confetti falls.
-std::unique_ptr<engine::Template> MakeResultPopupTemplate();
+namespace content {
+
+std::unique_ptr<engine::Template> ResultPopupTemplate();
+
+}  // namespace content

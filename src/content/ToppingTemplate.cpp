@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-std::unique_ptr<engine::Template> MakeToppingTemplate() {
+std::unique_ptr<engine::Template> content::ToppingTemplate() {
     auto t = std::make_unique<engine::Template>("Topping");
     engine::SceneObject* root = t->root();
     root->rectTransform()->SetSizeDelta({30, 30});

@@ -6,4 +6,8 @@
 
 // One topping piece: the pictures in a tray, and the piece carried by a
 // drag (which scales it up).
-std::unique_ptr<engine::Template> MakeToppingTemplate();
+namespace content {
+
+std::unique_ptr<engine::Template> ToppingTemplate();
+
+}  // namespace content

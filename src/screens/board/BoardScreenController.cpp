@@ -10,6 +10,8 @@
 #include "app/Main.h"
 #include "app/PanScreenViewManager.h"
 #include "app/TemplateStore.h"
+#include "platform/AppInfo.h"
+#include "state/StateManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
@@ -17,11 +19,11 @@
 #include "popups/Popup.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
+#include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
-#include "screens/menu/ModeSelectScreenController.h"
 #include "stats/Analytics.h"
 #include "widgets/Confetti.h"
-#include "widgets/TimeSpanText.h"
+#include "toppings/TextUtility.h"
 
 namespace {
 
@@ -62,7 +64,7 @@ void BoardScreenController::Initialize(std::any data) {
     const bool tutorialSeen = state()->HasFlag(Flags::TUTORIAL_1);
     state()->SetFlag(Flags::TUTORIAL_1);
     if (!tutorialSeen) {
-        Popup::Show(*TemplateStore::store->tutorialPopup, {});
+        Popup::Show(TemplateStore::store->tutorialPopup.get());
     }
 
     _ui->titleText->text = _game->Mode()->name;
@@ -106,14 +108,16 @@ void BoardScreenController::HandleBackClick() {
     if (disposed()) {
         return;
     }
-    Main::TransitionTo<ModeSelectScreenController>();
+    if (BoardRoutes::back) {
+        BoardRoutes::back();
+    }
 }
 
 void BoardScreenController::HandleSettingClick() {
     if (disposed()) {
         return;
     }
-    Popup::Show(*TemplateStore::store->settingPopup, {});
+    Popup::Show(TemplateStore::store->settingPopup.get());
 }
 
 void BoardScreenController::HandleClearClick() {
@@ -121,7 +125,8 @@ void BoardScreenController::HandleClearClick() {
         return;
     }
     AudioManager::PlaySound(ContentStore::store->buttonClip);
-    Popup::Show(*TemplateStore::store->clearPopup, static_cast<IClearPopupDelegate*>(this));
+    Popup::Show(TemplateStore::store->clearPopup.get(),
+                HandleTo<IClearPopupDelegate>(this));
 }
 
 void BoardScreenController::HandleUpdate() {
@@ -133,9 +138,10 @@ void BoardScreenController::HandleUpdate() {
     const double elapsed = std::clamp(Now() - _startAt, 0.0,
                                       static_cast<double>(std::numeric_limits<int32_t>::max()));
     _game->SetDuration(static_cast<int32_t>(elapsed));
-    _ui->timerText->text = TimeSpanText::Format(_game->Duration());
+    _ui->timerText->text = TextUtility::TimeSpanText(_game->Duration());
     PlaceFloatingTopping();
-    if (Main::main->devMode && Main::main->WasKeyPressed('d')) {
+    // The instant win is a developer's shortcut, never there in a normal run.
+    if (_ui->TakeWinKey() && platform::AppInfo::IsDevelopmentMode()) {
         Win();
     }
 }
@@ -325,7 +331,7 @@ void BoardScreenController::Win() {
     ResultPopup::Args args;
     args.modeId = _game->Mode()->id;
     args.duration = _game->Duration();
-    Popup::Show(*TemplateStore::store->resultPopup, args);
+    Popup::Show(TemplateStore::store->resultPopup.get(), args);
 }
 
 void BoardScreenController::ResetContainer(int id) {

@@ -1,8 +1,10 @@
 #include "screens/board/BoardUI.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "app/Main.h"
+#include "state/StateManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -171,7 +173,7 @@ TileView* BoardUI::GetTileView(int x, int y) const {
 
 engine::Sprite BoardUI::GetSprite(int id) {
     const int32_t topping = Main::state->topping->GetToppingId(id - 1);
-    return engine::Sprite{Toppings::toppings->Get(topping).sprite};
+    return engine::Sprite{"sprites/" + Toppings::toppings->Get(topping).sprite};
 }
 
 void BoardUI::OnDrop(const engine::PointerEventData&) {
@@ -180,8 +182,19 @@ void BoardUI::OnDrop(const engine::PointerEventData&) {
     }
 }
 
+void BoardUI::OnKeyDown(const engine::KeyEventData& e) {
+    if (e.key == engine::Key::D && !e.repeat) {
+        _winKey = true;
+    }
+}
+
+bool BoardUI::TakeWinKey() {
+    return std::exchange(_winKey, false);
+}
+
 void BoardUI::Update() {
     if (_delegate != nullptr) {
         _delegate->HandleUpdate();
     }
+    _winKey = false;  // a key nobody asked for this frame is gone
 }

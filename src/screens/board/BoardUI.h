@@ -6,6 +6,7 @@
 
 #include "app/PanScreenView.h"
 #include "engine/core/Ref.h"
+#include "engine/input/KeyEvents.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Sprite.h"
@@ -20,7 +21,7 @@
 // The play screen's view: the pizza board made of box slices and tiles, the
 // two rows of trays, the title and timer, and the buttons. It keeps no game
 // state; it passes every tap, drag and drop, and its frame, to its delegate.
-class BoardUI : public PanScreenView, public engine::IDropHandler {
+class BoardUI : public PanScreenView, public engine::IDropHandler, public engine::IKeyDownHandler {
   public:
     static constexpr int TRAYS = 9;
 
@@ -56,13 +57,19 @@ class BoardUI : public PanScreenView, public engine::IDropHandler {
     static engine::Sprite GetSprite(int id);
     const std::vector<engine::Ref<TileView>>& Tiles() const { return _tiles; }
 
+    // Whether the D key went down in this frame (the development mode's
+    // instant win); answers once.
+    bool TakeWinKey();
+
     void OnDrop(const engine::PointerEventData& e) override;
+    void OnKeyDown(const engine::KeyEventData& e) override;
 
   protected:
     void Update() override;
 
   private:
     IBoardUIDelegate* _delegate = nullptr;
+    bool _winKey = false;
     int _width = 0;
     int _height = 0;
     std::vector<engine::Ref<TileView>> _grid;  // [x * height + y]

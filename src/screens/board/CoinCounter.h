@@ -15,6 +15,9 @@ class CoinCounter : public engine::Component {
     // open or coins fly); hidden otherwise.
     engine::Ref<engine::SceneObject> panel;
 
+    // The counter on the application's coin target, made there the first
+    // time it is asked for.
+    static CoinCounter* Ensure();
     // Keeps the counter shown, for as long as the result popup is open.
     static void Hold(bool hold);
 

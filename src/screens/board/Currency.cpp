@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "state/StateManager.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -30,7 +31,7 @@ engine::Vector2 PositionOf(const engine::RectTransform* rect) {
 
 void Currency::CreateBurst(int32_t count, const engine::RectTransform* source,
                            const engine::RectTransform* target) {
-    if (count <= 0 || Main::main == nullptr) {
+    if (count <= 0 || !Main::main) {
         return;
     }
     const engine::Vector2 origin =

@@ -3,25 +3,24 @@
 #include "app/AudioManager.h"
 #include "app/ContentStore.h"
 #include "app/Main.h"
+#include "state/StateManager.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 #include "puzzle/Modes.h"
+#include "screens/board/BoardRoutes.h"
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
-#include "screens/menu/ModeSelectScreenController.h"
-#include "screens/menu/ToppingsScreenController.h"
 #include "stats/Analytics.h"
 #include "toppings/Reward.h"
 #include "toppings/TextUtility.h"
 #include "toppings/Toppings.h"
 #include "widgets/Confetti.h"
-#include "widgets/TimeSpanText.h"
 
 void ResultPopup::Initialize(std::any data) {
     Confetti::Shower(confettiContainer.get());
 
-    doubleButton->onClick.AddListener(this, [this] { HandleDoubleClick(); });
-    claimButton->onClick.AddListener(this, [this] { HandleClaimClick(claimButton->sceneObject()); });
+    OnClick(doubleButton.get(), [this] { HandleDoubleClick(); });
+    OnClick(claimButton.get(), [this] { HandleClaimClick(claimButton->sceneObject()); });
 
     const Args args = std::any_cast<Args>(data);
     _modeId = args.modeId;
@@ -35,7 +34,7 @@ void ResultPopup::Initialize(std::any data) {
     _total = reward.total;
     _doubled = reward.doubled;
 
-    durationText->text = TimeSpanText::Format(_duration);
+    durationText->text = TextUtility::TimeSpanText(_duration);
     starContainer->Setup(stars);
     highscoreGO->SetActive(rank == 0);
     successGO->SetActive(rank != 0);
@@ -66,6 +65,7 @@ void ResultPopup::Initialize(std::any data) {
     Analytics::Track("Puzzle_End", properties);
     Analytics::Track("Puzzle_End_" + mode.name, properties);
 
+    CoinCounter::Ensure();
     CoinCounter::Hold(true);
     _holdingCounter = true;
 }
@@ -134,7 +134,11 @@ int32_t ResultPopup::CreditPendingReward() {
 
 engine::Routine ResultPopup::ClaimRoutine() {
     co_await engine::WaitSeconds{1};
-    ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = _modeId != Modes::SUDOKU_4x4_TUTORIAL;
+    if (BoardRoutes::markRateable) {
+        BoardRoutes::markRateable(_modeId != Modes::SUDOKU_4x4_TUTORIAL);
+    }
     Hide();
-    Main::TransitionTo<ToppingsScreenController>();
+    if (BoardRoutes::afterClaim) {
+        BoardRoutes::afterClaim();
+    }
 }
