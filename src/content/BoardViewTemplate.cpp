@@ -93,8 +93,8 @@ SceneObject* MakeTray(SceneObject* parent) {
         // Alternate rows shift a little, so the pile reads as loose pieces.
         const float shift = (i / 3) % 2 == 0 ? -2.0f : 2.0f;
         view->locations.emplace_back(Place(("Place " + std::to_string(i)).c_str(), pile,
-                                           {0.5f, 0.5f},
-                                           {col * step + shift, -row * step}, {step, step}));
+                                           {0.5f, 0.5f}, {col * step + shift, -row * step},
+                                           {step, step}));
     }
     SceneObject* overlay = Stretch("Overlay", tray);
     view->overlay = Picture(overlay, "sprites/tray_overlay");
@@ -141,7 +141,8 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
 
     // Top bar: back, title and timer, settings.
     SceneObject* top = Place("TopBar", root, {0.5f, 1}, {0, -62}, {540, 124});
-    ui->backButton = IconButton("BackButton", top, {0, 0.5f}, {52, 8}, 64, "sprites/icon_back", CREAM);
+    ui->backButton =
+        IconButton("BackButton", top, {0, 0.5f}, {52, 8}, 64, "sprites/icon_back", CREAM);
     ui->settingButton =
         IconButton("SettingButton", top, {1, 0.5f}, {-52, 8}, 64, "sprites/icon_settings", CREAM);
     SceneObject* title = Place("Title", top, {0.5f, 0.5f}, {0, 28}, {300, 44});
@@ -155,8 +156,7 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
 
     // The board: box slices laid out by their own sizes, centred in the
     // space between the top bar and the trays.
-    SceneObject* board =
-        Place("Board", root, {0.5f, 0.5f}, {0, 44}, {BOARD_WIDTH, BOARD_HEIGHT});
+    SceneObject* board = Place("Board", root, {0.5f, 0.5f}, {0, 44}, {BOARD_WIDTH, BOARD_HEIGHT});
     auto* grid = board->AddComponent<BoxGridLayout>();
     grid->spacing = {BOARD_GAP, BOARD_GAP};
     grid->childAlignment = Alignment::MiddleCenter;

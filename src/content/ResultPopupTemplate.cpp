@@ -30,13 +30,13 @@ SceneObject* Banner(const char* name, SceneObject* parent, const char* caption, 
 engine::Text* RewardLine(const char* name, SceneObject* parent, float y, engine::Text** caption,
                          const char* text, float size) {
     SceneObject* line = Place(name, parent, {0.5f, 1}, {0, -y}, {PANEL_WIDTH - 56, 40});
-    engine::Text* label =
-        Label(Place("Caption", line, {0, 0.5f}, {130, 0}, {260, 40}), text, size, INK,
-              Alignment::MiddleLeft);
+    engine::Text* label = Label(Place("Caption", line, {0, 0.5f}, {130, 0}, {260, 40}), text, size,
+                                INK, Alignment::MiddleLeft);
     if (caption != nullptr) {
         *caption = label;
     }
-    Picture(Place("Coin", line, {1, 0.5f}, {-18, 0}, {30, 30}), "sprites/coin")->preserveAspect = true;
+    Picture(Place("Coin", line, {1, 0.5f}, {-18, 0}, {30, 30}), "sprites/coin")->preserveAspect =
+        true;
     return Label(Place("Amount", line, {1, 0.5f}, {-100, 0}, {120, 40}), "0", size, INK,
                  Alignment::MiddleRight);
 }

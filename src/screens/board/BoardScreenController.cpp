@@ -10,20 +10,20 @@
 #include "app/Main.h"
 #include "app/PanScreenViewManager.h"
 #include "app/TemplateStore.h"
-#include "platform/AppInfo.h"
-#include "state/StateManager.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/AppInfo.h"
 #include "popups/Popup.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
 #include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
+#include "state/StateManager.h"
 #include "stats/Analytics.h"
-#include "widgets/Confetti.h"
 #include "toppings/TextUtility.h"
+#include "widgets/Confetti.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void BoardScreenController::Initialize(std::any data) {
 }
 
 void BoardScreenController::Dispose() {
-        Confetti::StopShower();
+    Confetti::StopShower();
     // A topping still carried would float over every later screen.
     ClearTopping();
 }
@@ -125,8 +125,7 @@ void BoardScreenController::HandleClearClick() {
         return;
     }
     AudioManager::PlaySound(ContentStore::store->buttonClip);
-    Popup::Show(TemplateStore::store->clearPopup.get(),
-                HandleTo<IClearPopupDelegate>(this));
+    Popup::Show(TemplateStore::store->clearPopup.get(), HandleTo<IClearPopupDelegate>(this));
 }
 
 void BoardScreenController::HandleUpdate() {
@@ -135,8 +134,8 @@ void BoardScreenController::HandleUpdate() {
     }
     // Clamped before the conversion: a clock far ahead must not wrap the
     // play time negative.
-    const double elapsed = std::clamp(Now() - _startAt, 0.0,
-                                      static_cast<double>(std::numeric_limits<int32_t>::max()));
+    const double elapsed =
+        std::clamp(Now() - _startAt, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
     _game->SetDuration(static_cast<int32_t>(elapsed));
     _ui->timerText->text = TextUtility::TimeSpanText(_game->Duration());
     PlaceFloatingTopping();

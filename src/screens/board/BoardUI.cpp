@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/Main.h"
-#include "state/StateManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "state/StateManager.h"
 #include "toppings/Toppings.h"
 
 void BoardUI::OnCreate() {
@@ -50,7 +50,8 @@ void BoardUI::SetDelegate(IBoardUIDelegate* del) {
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             TileView* tile = GetTileView(x, y);
-            tile->onBeginDrag.AddListener(this, [del, x, y] { del->HandleDragToppingOffTile(x, y); });
+            tile->onBeginDrag.AddListener(this,
+                                          [del, x, y] { del->HandleDragToppingOffTile(x, y); });
             tile->onDrop.AddListener(this, [del, x, y](int offsetX, int offsetY) {
                 del->HandleDragToppingToTile(x, y, offsetX, offsetY);
             });
@@ -108,10 +109,11 @@ void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
                     _tiles.emplace_back(tile);
                     // The marks sit in a grid of the box's shape: three by
                     // three on 9x9, two by two on the tutorial board.
-                    if (auto* marks = tile->pencilContainer->GetComponent<engine::GridLayoutGroup>()) {
+                    if (auto* marks =
+                            tile->pencilContainer->GetComponent<engine::GridLayoutGroup>()) {
                         const engine::Rect area = tile->pencilContainer->rectTransform()->rect();
-                        const float inset = tileTemplate->rectTransform()->sizeDelta().x -
-                                            area.width;
+                        const float inset =
+                            tileTemplate->rectTransform()->sizeDelta().x - area.width;
                         marks->cellSize = {(cellX - inset) / static_cast<float>(boxWidth),
                                            (cellY - inset) / static_cast<float>(boxHeight)};
                         marks->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;

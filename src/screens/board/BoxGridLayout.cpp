@@ -52,8 +52,7 @@ void BoxGridLayout::ApplyLayout() {
     const engine::Vector2 content{Sum(t.widths, spacing.x), Sum(t.heights, spacing.y)};
     const engine::Rect r = rectTransform()->rect();
     const engine::Vector2 f = engine::AlignmentFraction(childAlignment);
-    const float startX =
-        padding.left + (r.width - padding.left - padding.right - content.x) * f.x;
+    const float startX = padding.left + (r.width - padding.left - padding.right - content.x) * f.x;
     const float startY =
         padding.top + (r.height - padding.top - padding.bottom - content.y) * (1.0f - f.y);
     float y = startY;

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "app/Main.h"
-#include "state/StateManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/board/Currency.h"
-#include "widgets/RoundRectGraphic.h"
+#include "state/StateManager.h"
 #include "toppings/TextUtility.h"
+#include "widgets/RoundRectGraphic.h"
 
 int CoinCounter::_holds = 0;
 
@@ -80,7 +80,7 @@ void CoinCounter::Update() {
     const int64_t shown = std::max<int64_t>(0, Main::state->coin->GetCoins() - inFlight);
     if (shown != _shown && amountText) {
         _shown = shown;
-        amountText->text = TextUtility::CoinText(static_cast<int32_t>(
-            std::min<int64_t>(shown, std::numeric_limits<int32_t>::max())));
+        amountText->text = TextUtility::CoinText(
+            static_cast<int32_t>(std::min<int64_t>(shown, std::numeric_limits<int32_t>::max())));
     }
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "state/StateManager.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "platform/Random.h"
+#include "state/StateManager.h"
 #include "toppings/Reward.h"
 
 engine::Ref<engine::RectTransform> Currency::defaultTarget;

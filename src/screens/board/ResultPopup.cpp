@@ -3,13 +3,13 @@
 #include "app/AudioManager.h"
 #include "app/ContentStore.h"
 #include "app/Main.h"
-#include "state/StateManager.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 #include "puzzle/Modes.h"
 #include "screens/board/BoardRoutes.h"
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
+#include "state/StateManager.h"
 #include "stats/Analytics.h"
 #include "toppings/Reward.h"
 #include "toppings/TextUtility.h"
@@ -60,8 +60,8 @@ void ResultPopup::Initialize(std::any data) {
         {"completion_time", _duration},
         {"topping_buff", reward.toppingPercentage},
         {"star_rating", stars},
-        {"set_bonus", reward.set == ToppingCategory::NONE || !setName ? std::string("none")
-                                                                      : *setName}};
+        {"set_bonus",
+         reward.set == ToppingCategory::NONE || !setName ? std::string("none") : *setName}};
     Analytics::Track("Puzzle_End", properties);
     Analytics::Track("Puzzle_End_" + mode.name, properties);
 
@@ -126,8 +126,7 @@ int32_t ResultPopup::Credit() {
 int32_t ResultPopup::CreditPendingReward() {
     const int32_t credited = Credit();
     if (credited > 0) {
-        platform::Log::Info("Credited a pending reward of " + std::to_string(credited) +
-                            " coins");
+        platform::Log::Info("Credited a pending reward of " + std::to_string(credited) + " coins");
     }
     return credited;
 }

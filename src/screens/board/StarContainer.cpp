@@ -7,7 +7,8 @@ void StarContainer::Setup(int stars) {
     const engine::Sprite sprite = GetStarSprite(stars);
     for (int i = 0; i < 4; ++i) {
         if (i < stars || showEmpty) {
-            engine::SceneObject* star = engine::Instantiate(starTemplate.get(), sceneObject(), false);
+            engine::SceneObject* star =
+                engine::Instantiate(starTemplate.get(), sceneObject(), false);
             star->name = "Star " + std::to_string(i);
             if (i < stars) {
                 star->GetComponent<engine::Image>()->sprite = sprite;

@@ -109,7 +109,7 @@ TEST(BoardView, ReleaseSides) {
     struct Case {
         Vector2 d;
         int x, y;
-    } cases[] = {{{10, 10}, 1, 0},  {{10, 11}, 0, 1},  {{0, 0}, -1, 0},   {{-3, 1}, -1, 0},
+    } cases[] = {{{10, 10}, 1, 0}, {{10, 11}, 0, 1},    {{0, 0}, -1, 0}, {{-3, 1}, -1, 0},
                  {{2, -9}, 0, -1}, {{-10, -10}, -1, 0}, {{5, 0}, 1, 0}};
     for (const Case& c : cases) {
         int x = 7, y = 7;
@@ -198,9 +198,9 @@ TEST(BoardScreen, ADragThatBeginsOnAClueCarriesNothing) {
 TEST(BoardScreen, NeighbourRule) {
     struct Case {
         const char* what;
-        int fx, fy;        // the filled tile dropped on
-        Vector2 offset;    // release point from its centre, screen units (y up)
-        int tx, ty;        // where the topping lands; -1: refused
+        int fx, fy;      // the filled tile dropped on
+        Vector2 offset;  // release point from its centre, screen units (y up)
+        int tx, ty;      // where the topping lands; -1: refused
     } cases[] = {
         {"right of it", 4, 4, {15, 3}, 5, 4},
         {"left of it", 4, 4, {-15, 3}, 3, 4},
@@ -273,7 +273,8 @@ TEST(BoardScreen, BackWhileCarryingLeavesNoFloatingTopping) {
 TEST(BoardScreen, SelectionHighlightsRowColumnAndBox) {
     struct Case {
         int mode, n, x, y, highlit;
-    } cases[] = {{Modes::SUDOKU_4x4_TUTORIAL, 4, 1, 2, 7}, {Modes::SUDOKU_9x9_EASY, 9, 4, 7, 20},
+    } cases[] = {{Modes::SUDOKU_4x4_TUTORIAL, 4, 1, 2, 7},
+                 {Modes::SUDOKU_9x9_EASY, 9, 4, 7, 20},
                  {Modes::SUDOKU_9x9_EASY, 9, 0, 0, 20}};
     for (const Case& k : cases) {
         BoardFixture f;
@@ -282,8 +283,7 @@ TEST(BoardScreen, SelectionHighlightsRowColumnAndBox) {
         EXPECT_EQ(c.selectedX(), k.x);
         EXPECT_EQ(CountActive(f.ui(), k.n, k.n, &TileView::highlitGO), k.highlit);
         EXPECT_EQ(CountActive(f.ui(), k.n, k.n, &TileView::selectedGO), 1);
-        EXPECT_EQ(CountActive(f.ui(), k.n, k.n, &TileView::normalGO),
-                  k.n * k.n - k.highlit - 1);
+        EXPECT_EQ(CountActive(f.ui(), k.n, k.n, &TileView::normalGO), k.n * k.n - k.highlit - 1);
     }
 }
 
