@@ -89,7 +89,9 @@ SceneObject* MakeTray(SceneObject* parent) {
     const float step = (TRAY - 24) / 3;
     for (int i = 0; i < 9; ++i) {
         const float col = static_cast<float>(i % 3) - 1;
-        const float row = static_cast<float>(i / 3) - 1;
+        // The first pictures lie in the bottom row, so a tray that is half
+        // used still shows a pile rather than a gap at its foot.
+        const float row = 1 - static_cast<float>(i / 3);
         // Alternate rows shift a little, so the pile reads as loose pieces.
         const float shift = (i / 3) % 2 == 0 ? -2.0f : 2.0f;
         view->locations.emplace_back(Place(("Place " + std::to_string(i)).c_str(), pile,
@@ -147,9 +149,10 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
         IconButton("SettingButton", top, {1, 0.5f}, {-52, 8}, 64, "sprites/icon_settings", CREAM);
     SceneObject* title = Place("Title", top, {0.5f, 0.5f}, {0, 28}, {300, 44});
     ui->titleText = Label(title, "Easy", 34, CREAM);
-    SceneObject* timerPill = Place("TimerPill", top, {0.5f, 0.5f}, {0, -18}, {150, 40});
-    Rounded(timerPill, 20, Color{0.23f, 0.16f, 0.10f, 0.55f});
-    ui->timerText = Label(Stretch("Timer", timerPill), "00:00:00", 24, CREAM);
+    // The timer text and its pill are one element, hidden together at the win.
+    SceneObject* timer = Place("Timer", top, {0.5f, 0.5f}, {0, -18}, {150, 40});
+    Rounded(timer, 20, Color{0.23f, 0.16f, 0.10f, 0.55f});
+    ui->timerText = Label(timer, "00:00:00", 24, CREAM);
     SceneObject* rank = Place("Rank", top, {0.5f, 0.5f}, {0, -50}, {200, 24});
     Label(rank, "", 18, CREAM);
     ui->rankGO = rank;
