@@ -36,7 +36,11 @@ GameHarness::GameHarness(Options options)
 GameHarness::~GameHarness() = default;
 
 void GameHarness::Start() {
-    _root = Main::CreateRoot(*context, _options.clearSaveOnStart);
+    StartWith({});
+}
+
+void GameHarness::StartWith(std::function<void()> firstScreen) {
+    _root = Main::CreateRoot(*context, _options.clearSaveOnStart, std::move(firstScreen));
     driver.Frame();
 }
 

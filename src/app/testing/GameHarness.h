@@ -47,6 +47,12 @@ class GameHarness {
 
     // Main's start-up, then one frame.
     void Start();
+    // The same, with T as the first screen instead of the game's.
+    template <class T>
+    void StartOn(std::any data = {}) {
+        StartWith([data] { Main::TransitionTo<T>(data); });
+    }
+    void StartWith(std::function<void()> firstScreen);
     bool started() const { return static_cast<bool>(_root); }
 
     // Members in build order; torn down in reverse (the scene first, so the
