@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BoardFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
@@ -441,4 +443,34 @@ TEST(BoardScreen, CompletingARowAndABoxPopsThemInAWave) {
     f.driver().Advance(1.5f);
     EXPECT_FLOAT_EQ(scale(0, 0), 1.0f);
     EXPECT_FLOAT_EQ(scale(8, 0), 1.0f);
+}
+
+// A damaged or foreign save may hold a grid the board cannot show or win:
+// it is not offered for resume.
+TEST(BoardScreen, AnUnplayableStoredGridIsNotOfferedForResume) {
+    struct Case {
+        const char* what;
+        std::function<void(SudokuGame::Snapshot&)> damage;
+    } cases[] = {
+        {"a value above the largest", [](SudokuGame::Snapshot& s) { s.board(0, 0) = 12; }},
+        {"a mark of 0", [](SudokuGame::Snapshot& s) { s.pencil(0, 0) = {0}; }},
+        {"a clue of 0", [](SudokuGame::Snapshot& s) { s.clues(0, 0) = true; }},
+        {"a grid already won", [](SudokuGame::Snapshot& s) { s.board(0, 0) = Solved(9)(0, 0); }},
+    };
+    for (const Case& k : cases) {
+        BoardFixture f;
+        SudokuGame fresh(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), WithHoles(9, {{0, 0}}));
+        SudokuGame::Snapshot snapshot = fresh.GetSnapshot();
+        k.damage(snapshot);
+        f.state().board->SaveCurrentBoard(Modes::SUDOKU_9x9_EASY,
+                                          std::make_shared<SudokuGame>(snapshot));
+        EXPECT_EQ(f.state().board->GetCurrentBoard(Modes::SUDOKU_9x9_EASY), nullptr) << k.what;
+        EXPECT_TRUE(f.state().board->model().boards.empty()) << k.what;
+    }
+    // The same grid undamaged is offered.
+    BoardFixture f;
+    auto game = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY),
+                                             WithHoles(9, {{0, 0}}));
+    f.state().board->SaveCurrentBoard(Modes::SUDOKU_9x9_EASY, game);
+    EXPECT_EQ(f.state().board->GetCurrentBoard(Modes::SUDOKU_9x9_EASY), game.get());
 }
