@@ -88,8 +88,7 @@ bool IncludeRules::Allows(const std::string& from, const std::string& to) const 
 
 std::vector<IncludeRules::Violation> IncludeRules::Check(const fs::path& root) const {
     static const std::regex INCLUDE(R"re(^\s*#\s*include\s*"([^"]+)")re");
-        std::vector<Violation>
-            violations;
+    std::vector<Violation> violations;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string extension = entry.path().extension().string();

@@ -37,6 +37,10 @@ class GameHarness {
         // The moment the UTC clock shows (2024-03-01 12:00:00 UTC).
         int64_t utcSeconds = 1709294400;
         bool clearSaveOnStart = false;
+        // The content's assets folder (sound files are named under it) and
+        // the text measurer; tools that draw pass the renderer's.
+        std::string assetsDir;
+        engine::Text::Measurer measurer;
     };
 
     GameHarness();
