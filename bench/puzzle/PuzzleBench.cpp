@@ -11,6 +11,7 @@
 #include "PlainSudoku.h"
 #include "platform/Random.h"
 #include "puzzle/Modes.h"
+#include "puzzle/Sudoku9x9Logic.h"
 #include "puzzle/SudokuGenerator.h"
 #include "puzzle/SudokuSolver.h"
 
@@ -88,6 +89,116 @@ void SolveBoard(benchmark::State& state) {
     });
 }
 BENCHMARK(SolveBoard)->DenseRange(2, 7)->Unit(benchmark::kMicrosecond);
+
+// The kinds of 9x9 board the solver meets, or is asked about with the
+// puzzle tool: 2000 "Pro" puzzles made with seed 5 (those of
+// `sudoku-pizzeria-puzzle generate --mode 7 --seed 5 --count 2000`), and
+// three spoilt variants of each.
+enum Kind { PRO, WRONG_CLUE, THREE_REMOVED, SEVENTEEN_KEPT, KIND_COUNT };
+
+const char* const KIND_NAMES[KIND_COUNT] = {
+    "Pro as generated",
+    "one wrong clue added",
+    "three givens removed",
+    "only 17 givens kept",
+};
+
+const std::vector<Board>& KindBoards(int kind) {
+    static const std::vector<std::vector<Board>> kinds = [] {
+        Modes::Initialize();
+        const ModeInfo& mode = *Modes::GetMode(Modes::SUDOKU_9x9_EXPERT);
+        const SudokuLogic& logic = *mode.logic;
+        platform::Random::Shared().Seed(5);
+        std::vector<std::vector<Board>> boards(KIND_COUNT);
+        platform::Random pick(5);
+        for (int i = 0; i < 2000; ++i) {
+            const Board puzzle = SudokuGenerator::GenerateBoard(logic, mode.difficulty);
+            std::optional<Board> solution;
+            SudokuSolver::SolveBoard(logic, puzzle, solution);
+            std::vector<int32_t> givens;
+            std::vector<int32_t> empty;
+            for (int32_t rank = 0; rank < 81; ++rank) {
+                (puzzle(rank % 9, rank / 9) != 0 ? givens : empty).push_back(rank);
+            }
+            boards[PRO].push_back(puzzle);
+
+            // A value that breaks no rule among the givens but is not the
+            // solution's: the board has no solution, and only a search
+            // can tell.
+            Board wrong = puzzle;
+            for (bool placed = false; !placed;) {
+                const int32_t rank = empty[pick.Range(0, static_cast<int32_t>(empty.size()))];
+                const int32_t x = rank % 9;
+                const int32_t y = rank / 9;
+                for (int32_t tries = 0; tries < 9 && !placed; ++tries) {
+                    const int32_t value = pick.Range(1, 10);
+                    wrong(x, y) = value;
+                    placed = value != (*solution)(x, y) && logic.ValidAddition(wrong, x, y);
+                }
+                if (!placed) {
+                    wrong(x, y) = 0;
+                }
+            }
+            boards[WRONG_CLUE].push_back(wrong);
+
+            // Givens in a random order: the first three removed, or all but
+            // the first 17.
+            for (size_t g = 0; g < givens.size(); ++g) {
+                std::swap(givens[g], givens[g + static_cast<size_t>(pick.Range(
+                                                    0, static_cast<int32_t>(givens.size() - g)))]);
+            }
+            Board removed = puzzle;
+            for (size_t g = 0; g < 3; ++g) {
+                removed(givens[g] % 9, givens[g] / 9) = 0;
+            }
+            boards[THREE_REMOVED].push_back(removed);
+            Board kept = puzzle;
+            for (size_t g = 17; g < givens.size(); ++g) {
+                kept(givens[g] % 9, givens[g] / 9) = 0;
+            }
+            boards[SEVENTEEN_KEPT].push_back(kept);
+        }
+        return boards;
+    }();
+    return kinds[static_cast<size_t>(kind)];
+}
+
+// Every board of a kind in turn, as the game and the tool ask: the answer
+// and the first solution in search order.
+void SolveKind(benchmark::State& state) {
+    const std::vector<Board>& boards = KindBoards(static_cast<int>(state.range(0)));
+    static const Sudoku9x9Logic logic;
+    size_t next = 0;
+    int64_t unique = 0;
+    int64_t none = 0;
+    for (auto _ : state) {
+        std::optional<Board> solution;
+        const bool answer = SudokuSolver::SolveBoard(logic, boards[next], solution);
+        unique += answer ? 1 : 0;
+        none += solution ? 0 : 1;
+        benchmark::DoNotOptimize(solution);
+        next = (next + 1) % boards.size();
+    }
+    state.counters["unique"] =
+        benchmark::Counter(static_cast<double>(unique) / static_cast<double>(state.iterations()));
+    state.counters["none"] =
+        benchmark::Counter(static_cast<double>(none) / static_cast<double>(state.iterations()));
+    state.SetLabel(KIND_NAMES[state.range(0)]);
+}
+BENCHMARK(SolveKind)->DenseRange(0, KIND_COUNT - 1)->Unit(benchmark::kMicrosecond);
+
+// The answer alone, as the generator asks.
+void CountKind(benchmark::State& state) {
+    const std::vector<Board>& boards = KindBoards(static_cast<int>(state.range(0)));
+    static const Sudoku9x9Logic logic;
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SudokuSolver::SolveBoard(logic, boards[next]));
+        next = (next + 1) % boards.size();
+    }
+    state.SetLabel(KIND_NAMES[state.range(0)]);
+}
+BENCHMARK(CountKind)->DenseRange(0, KIND_COUNT - 1)->Unit(benchmark::kMicrosecond);
 
 void PlainGenerateBoard(benchmark::State& state) {
     const ModeInfo& mode = Mode(state);

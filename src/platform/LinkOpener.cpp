@@ -1,13 +1,6 @@
 #include "platform/LinkOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <thread>
-
 #include "platform/Log.h"
-
-extern char** environ;
 
 namespace platform {
 
@@ -64,28 +57,6 @@ std::unique_ptr<LinkOpener> LinkOpener::SetShared(std::unique_ptr<LinkOpener> op
     }
     SharedSlot().swap(opener);
     return opener;
-}
-
-bool DesktopLinkOpener::Open(std::string_view url) {
-    if (!IsAllowed(url)) {
-        Log::Warning("Refused to open the link '" + std::string(url.substr(0, 200)) + "'");
-        return false;
-    }
-    std::string link(url);
-    char* argv[] = {_program.data(), link.data(), nullptr};
-    pid_t pid = 0;
-    int error = posix_spawnp(&pid, _program.c_str(), nullptr, nullptr, argv, environ);
-    if (error != 0) {
-        Log::Warning("Could not start " + _program + " to open a link");
-        return false;
-    }
-    // Opener programs return once the browser or mail program has started;
-    // waiting on the main thread would stall a frame, so reap it aside.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return true;
 }
 
 bool RecordingLinkOpener::Open(std::string_view url) {

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "platform/Random.h"
+#include "puzzle/BandBoard.h"
 #include "puzzle/CandidateBoard.h"
 
 namespace {
@@ -64,6 +65,29 @@ bool SolvableWithout(CandidateBoard& board, int32_t rank, int32_t value) {
     return false;
 }
 
+// The test of TryPluckTwoPoints below, on the 9x9 search: it narrows the
+// cells instead of trying each other value in turn.
+bool UniqueWithout(const CandidateBoard& board, int32_t rank1, int32_t rank2) {
+    BandBoard::Cells cells;
+    std::copy(board.Values().begin(), board.Values().end(), cells.begin());
+    const int32_t value1 = cells[rank1];
+    const int32_t value2 = cells[rank2];
+    cells[rank1] = 0;
+    cells[rank2] = 0;
+    BandBoard first(cells);
+    BandBoard second = first;
+    first.Exclude(rank1, value1);
+    if (first.CountSolutions(1) > 0) {
+        return false;
+    }
+    if (rank2 == rank1) {
+        return true;
+    }
+    second.Fix(rank1, value1);
+    second.Exclude(rank2, value2);
+    return second.CountSolutions(1) == 0;
+}
+
 // Empties both cells (one when they are the same), keeping the change only
 // when the solution stays unique.
 //
@@ -73,7 +97,15 @@ bool SolvableWithout(CandidateBoard& board, int32_t rank, int32_t value) {
 // is enough to look for a solution with another value in the first cell, or
 // with the first cell as before and another value in the second. Such
 // searches end far sooner than counting to two.
-bool TryPluckTwoPoints(CandidateBoard& board, int32_t rank1, int32_t rank2) {
+bool TryPluckTwoPoints(CandidateBoard& board, bool onBands, int32_t rank1, int32_t rank2) {
+    if (onBands) {
+        if (UniqueWithout(board, rank1, rank2)) {
+            board.Clear(rank1);
+            board.Clear(rank2);
+            return true;
+        }
+        return false;
+    }
     const int32_t value1 = board.Value(rank1);
     const int32_t value2 = board.Value(rank2);
     board.Clear(rank1);
@@ -103,6 +135,7 @@ void Pluck(const SudokuLogic& logic, CandidateBoard& board, platform::Random& ra
     int32_t pairs = cluelessCount / 2;
     const int32_t width = logic.Width();
     const int32_t height = logic.Height();
+    const bool onBands = BandBoard::Fits(logic);
     for (int32_t attempt = 0; attempt < PLUCK_ATTEMPTS && pairs > 0; ++attempt) {
         int32_t x = 0;
         int32_t y = 0;
@@ -113,7 +146,7 @@ void Pluck(const SudokuLogic& logic, CandidateBoard& board, platform::Random& ra
         int32_t x2 = 0;
         int32_t y2 = 0;
         logic.PointSymmetrical(x, y, x2, y2);
-        if (TryPluckTwoPoints(board, y * width + x, y2 * width + x2)) {
+        if (TryPluckTwoPoints(board, onBands, y * width + x, y2 * width + x2)) {
             --pairs;
         }
     }

@@ -11,6 +11,7 @@
 #include "BoardText.h"
 #include "PlainSudoku.h"
 #include "platform/Random.h"
+#include "puzzle/BandBoard.h"
 #include "puzzle/CandidateBoard.h"
 #include "puzzle/Modes.h"
 #include "puzzle/Sudoku3x3Logic.h"
@@ -51,6 +52,62 @@ struct SolverTally {
     int32_t none = 0;
     int32_t several = 0;
 };
+
+Board ToBoard(const BandBoard::Cells& cells) {
+    Board board(9, 9);
+    for (int32_t rank = 0; rank < BandBoard::CELLS; ++rank) {
+        board(rank % 9, rank / 9) = cells[rank];
+    }
+    return board;
+}
+
+// The 9x9 search on its own: the exhaustive count, the rank-order count that
+// takes over from the fewest-candidates one at once or after a few steps, and
+// the first solution each of them meets.
+void CompareBands(const Board& board, int64_t plainCount, bool exhaustive,
+                  const std::optional<Board>& plainSolution) {
+    if (exhaustive) {
+        ASSERT_EQ(BandBoard(board).CountSolutions(INT32_MAX), plainCount) << Describe(board);
+    }
+    const int32_t limited = static_cast<int32_t>(std::min<int64_t>(plainCount, 2));
+    for (int64_t budget : {0, 3}) {
+        BandBoard bands(board);
+        bands.SetStepBudget(budget);
+        BandBoard::Cells first{};
+        ASSERT_EQ(bands.CountSolutions(2, &first), limited) << Describe(board);
+        if (budget == 0 && plainSolution) {
+            ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board);
+        }
+        if (limited == 1) {
+            ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board);
+        }
+    }
+    BandBoard::Cells first{};
+    ASSERT_EQ(BandBoard(board).CountInRankOrder(1, &first), plainSolution ? 1 : 0)
+        << Describe(board);
+    if (plainSolution) {
+        ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board);
+    }
+    if (plainSolution) {
+        BandBoard bands(board);
+        BandBoard::Cells any{};
+        bands.CountSolutions(2, &any);
+        // Odd boards can make the count in any order wander past its budget.
+        if (bands.MakeFirstInRankOrder(any)) {
+            ASSERT_EQ(ToBoard(any), *plainSolution) << Describe(board);
+        }
+    }
+    // Budgets that end its turns at different points, and none.
+    for (int64_t budget : {0, 3, 40, 400, INT32_MAX}) {
+        BandBoard bands(board);
+        bands.SetStepBudget(budget);
+        first = {};
+        ASSERT_EQ(bands.CountWithFirst(2, first), limited) << Describe(board);
+        if (plainSolution) {
+            ASSERT_EQ(ToBoard(first), *plainSolution) << Describe(board) << " budget " << budget;
+        }
+    }
+}
 
 // Compares one board, unless the plain search gives up on it.
 void CompareSolve(const SudokuLogic& logic, const Board& board, SolverTally& tally) {
@@ -100,6 +157,10 @@ void CompareSolve(const SudokuLogic& logic, const Board& board, SolverTally& tal
     if (plainSolution) {
         ASSERT_EQ(rankOrder.ToBoard(first), *plainSolution) << Describe(board);
         ASSERT_EQ(rankOrder.ToBoard(), *plainSolution) << Describe(board);
+    }
+
+    if (BandBoard::Fits(logic)) {
+        CompareBands(board, plainCount, exhaustive, plainSolution);
     }
 }
 
@@ -209,6 +270,70 @@ TEST(Oracle, SolverMatchesPlainSearchOnHandMadeBoards) {
         }
     }
     EXPECT_EQ(tally.skipped, 0);
+}
+
+// Sparse and hard 9x9 boards, beyond what the plain search finishes: the
+// ways CountWithFirst takes turns between, each cut short at different
+// points, must agree with the rank-order search alone, which the tests above
+// prove against the plain one.
+TEST(Oracle, NineByNineWaysAgreeWithTheRankOrderSearchOnSparseBoards) {
+    Modes::Initialize();
+    const ModeInfo& pro = *Modes::GetMode(Modes::SUDOKU_9x9_EXPERT);
+    std::vector<Board> boards = {
+        // Several solutions; the count in any order wanders in a dead end.
+        ParseBoard(9,
+                   ".....6....59.....82....8....45........3........6..3.54...325..6........"
+                   ".........."),
+        // Single solutions that take the searches many steps.
+        ParseBoard(9,
+                   "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9"
+                   "....4.."),
+        ParseBoard(9,
+                   "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7"
+                   "...3.."),
+    };
+    platform::Random& shared = platform::Random::Shared();
+    shared.Seed(11);
+    platform::Random random(12);
+    for (int32_t i = 0; i < 300 / SCALE_DOWN; ++i) {
+        Board board = SudokuGenerator::GenerateBoard(*pro.logic, pro.difficulty);
+        const int32_t keep = 17 + i % 8;
+        std::vector<int32_t> givens;
+        for (int32_t rank = 0; rank < 81; ++rank) {
+            if (board(rank % 9, rank / 9) != 0) {
+                givens.push_back(rank);
+            }
+        }
+        for (size_t g = 0; g < givens.size(); ++g) {
+            std::swap(givens[g], givens[g + static_cast<size_t>(random.Range(
+                                                0, static_cast<int32_t>(givens.size() - g)))]);
+        }
+        for (size_t g = static_cast<size_t>(keep); g < givens.size(); ++g) {
+            board(givens[g] % 9, givens[g] / 9) = 0;
+        }
+        boards.push_back(board);
+    }
+    for (const Board& board : boards) {
+        BandBoard::Cells expected{};
+        const int32_t count = BandBoard(board).CountInRankOrder(2, &expected);
+        for (int64_t budget : {10, 40, 160, 640, 100000}) {
+            BandBoard bands(board);
+            bands.SetStepBudget(budget);
+            BandBoard::Cells first{};
+            ASSERT_EQ(bands.CountWithFirst(2, first), count) << Describe(board);
+            if (count > 0) {
+                ASSERT_EQ(ToBoard(first), ToBoard(expected))
+                    << Describe(board) << " budget " << budget;
+            }
+        }
+        if (count > 0) {
+            BandBoard bands(board);
+            BandBoard::Cells any{};
+            bands.CountSolutions(2, &any);
+            ASSERT_TRUE(bands.MakeFirstInRankOrder(any)) << Describe(board);
+            ASSERT_EQ(ToBoard(any), ToBoard(expected)) << Describe(board);
+        }
+    }
 }
 
 // The same draws must give the same puzzle, and leave the random source in

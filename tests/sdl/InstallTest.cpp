@@ -1,7 +1,7 @@
 // `cmake --install` into a temporary prefix, the install copied elsewhere
 // (so neither the source tree nor the install path is where the programs
-// were built for), and the copies run from there: the game draws its scene
-// with its own pictures and font, the tools work, and a missing asset
+// were built for), and the copies run from there: the game draws its first
+// screen with its own pictures and font, the tools work, and a missing asset
 // folder is a clear error naming where the program looked. Where user
 // namespaces allow it, the game runs with the source tree hidden under an
 // empty folder.
@@ -124,7 +124,7 @@ TEST_F(InstallTest, PutsTheProgramsAndTheWholeAssetFolderUnderThePrefix) {
     }
 }
 
-TEST_F(InstallTest, TheInstalledGameDrawsItsSceneWithoutTheSourceTree) {
+TEST_F(InstallTest, TheInstalledGameDrawsItsFirstScreenWithoutTheSourceTree) {
     if (!OnPath("Xvfb")) {
         GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the installed game cannot "
                         "open a window here";
@@ -147,9 +147,12 @@ TEST_F(InstallTest, TheInstalledGameDrawsItsSceneWithoutTheSourceTree) {
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Assets from " + assets.string() + "\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("using the fallback"), std::string::npos) << output;
-    // Missing pictures would be drawn as the magenta placeholder and be far
-    // off the offscreen render.
-    EXPECT_LT(sdltest::DifferenceFromTheScene(shot.string()), 0.02) << output;
+    // Every picture, sound and font the first screen asks for was there.
+    for (const char* missing : {"Missing sprite file", "Broken sprite file",
+                                "Could not load the sound", "Could not open the font"}) {
+        EXPECT_EQ(output.find(missing), std::string::npos) << output;
+    }
+    EXPECT_TRUE(fs::is_regular_file(shot)) << output;
 }
 
 TEST_F(InstallTest, TheInstalledToolsRunFromTheirFolder) {

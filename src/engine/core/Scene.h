@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/KeyEvents.h"
 #include "engine/render/DrawList.h"
 #include "platform/FrameClock.h"
 
@@ -17,6 +18,7 @@ class RectTransform;
 class CanvasScaler;
 class Component;
 class EventSystem;
+class LayoutGroup;
 
 // One running scene: the tree of objects, the clock, the pointer and the
 // routines. It is created with a root canvas ("Canvas") that fills a screen
@@ -83,6 +85,12 @@ class Scene {
     // The pointer left the screen (a mouse leaving the window, a lifted
     // finger): the element under it gets its exit.
     void PointerLeave();
+    // The mouse wheel turned by `notches` (y > 0 away from the user, x > 0
+    // to the right), over the element under the pointer.
+    void PointerScroll(Vector2 notches);
+    // A key went down (repeat: sent again while held); see IKeyDownHandler.
+    // Queued with the pointer input, in order.
+    void KeyDown(Key key, bool repeat = false);
     Vector2 pointerPosition() const;
     bool pointerPressed() const;
     // Screen pixels the pointer must move from the press before a drag
@@ -119,6 +127,13 @@ class Scene {
     void RunUpdates();
     void ProcessDestroyed();
     void CollectComponents(std::vector<Component*>& out) const;
+    // The components with a Start, FixedUpdate or Update of their own, and
+    // the layout groups, in tree order, inactive parts included; brought up
+    // to date first when the tree changed shape since they were listed.
+    // Callers copy them before running hooks, which may change the tree.
+    const std::vector<Component*>& FrameComponents();
+    const std::vector<LayoutGroup*>& LayoutGroups();
+    void ListTree();
     template <class F>
     void Broadcast(const char* what, F call);
 
@@ -140,6 +155,12 @@ class Scene {
     std::vector<Ref<Component>> _pendingComponents;
     std::unique_ptr<EventSystem> _events;
     std::unique_ptr<RoutineScheduler> _routines;
+
+    // Counts changes of the tree's shape (see SceneObject::TreeChanged).
+    uint64_t _treeVersion = 0;
+    uint64_t _listedVersion = ~uint64_t{0};
+    std::vector<Component*> _frameComponents;
+    std::vector<LayoutGroup*> _layoutGroups;
 };
 
 }  // namespace engine

@@ -1,0 +1,487 @@
+#include "puzzle/BandBoard.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+
+namespace {
+
+constexpr uint32_t ALL_CELLS = (1u << 27) - 1;
+constexpr uint32_t ROW = 0x1FFu;       // row 0 of a band
+constexpr uint32_t BOX = 0x1C0E07u;    // box 0 of a band
+constexpr uint32_t COLUMN = 0x40201u;  // column 0 of a band
+constexpr int32_t NEXT_BAND[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+
+struct Peers {
+    uint32_t inBand;  // row, box and column within the cell's band, itself included
+    uint32_t column;  // the column, in the other bands
+};
+
+constexpr std::array<Peers, 27> MakePeers() {
+    std::array<Peers, 27> peers{};
+    for (int32_t bit = 0; bit < 27; ++bit) {
+        const int32_t row = bit / 9;
+        const int32_t column = bit % 9;
+        peers[bit].column = COLUMN << column;
+        peers[bit].inBand = (ROW << (9 * row)) | (BOX << (3 * (column / 3))) | peers[bit].column;
+    }
+    return peers;
+}
+
+constexpr std::array<Peers, 27> PEERS = MakePeers();
+
+// At most one bit set.
+constexpr bool Lone(uint32_t bits) {
+    return (bits & (bits - 1)) == 0;
+}
+
+}  // namespace
+
+bool BandBoard::Fits(const SudokuLogic& logic) {
+    return logic.Width() == 9 && logic.Height() == 9 && logic.BoxWidth() == 3 &&
+           logic.BoxHeight() == 3 && logic.MaxValue() == 9 && logic.TestsBoxes();
+}
+
+BandBoard::BandBoard(const Board& board) {
+    assert(board.Width() == 9 && board.Height() == 9);
+    Cells values;
+    for (int32_t rank = 0; rank < CELLS; ++rank) {
+        values[rank] = board(rank % 9, rank / 9);
+    }
+    Load(values);
+}
+
+BandBoard::BandBoard(const Cells& values) {
+    Load(values);
+}
+
+void BandBoard::Load(const Cells& values) {
+    _givens = values;
+    for (auto& digit : _start.candidates) {
+        for (uint32_t& band : digit) {
+            band = ALL_CELLS;
+        }
+    }
+    for (uint32_t& band : _start.empty) {
+        band = ALL_CELLS;
+    }
+    for (int32_t rank = 0; rank < CELLS; ++rank) {
+        const int32_t value = values[rank];
+        if (value == 0) {
+            continue;
+        }
+        const int32_t band = rank / 27;
+        const int32_t bit = rank % 27;
+        const uint32_t mask = 1u << bit;
+        if (value >= 1 && value <= 9) {
+            // A given that repeats one around it still takes the value from
+            // its other neighbours.
+            if ((_start.candidates[value - 1][band] & mask) == 0) {
+                _regular = false;
+            }
+            Place(_start, value - 1, band, bit);
+        } else {
+            // Filled, but blocks nothing.
+            _regular = false;
+            for (auto& digit : _start.candidates) {
+                digit[band] &= ~mask;
+            }
+            _start.empty[band] &= ~mask;
+        }
+    }
+}
+
+void BandBoard::Exclude(int32_t rank, int32_t value) {
+    const int32_t band = rank / 27;
+    const uint32_t mask = 1u << (rank % 27);
+    if (value >= 1 && value <= 9 && (_start.empty[band] & mask) != 0) {
+        _start.candidates[value - 1][band] &= ~mask;
+    }
+}
+
+void BandBoard::Fix(int32_t rank, int32_t value) {
+    const int32_t band = rank / 27;
+    const int32_t bit = rank % 27;
+    const uint32_t mask = 1u << bit;
+    if (value < 1 || value > 9 || (_start.empty[band] & mask) == 0) {
+        return;
+    }
+    if ((_start.candidates[value - 1][band] & mask) == 0) {
+        _dead = true;
+        return;
+    }
+    Place(_start, value - 1, band, bit);
+}
+
+[[gnu::always_inline]] inline void BandBoard::Place(State& state, int32_t digit, int32_t band,
+                                                    int32_t bit) {
+    const uint32_t mask = 1u << bit;
+    for (auto& other : state.candidates) {
+        other[band] &= ~mask;
+    }
+    const Peers& peers = PEERS[bit];
+    uint32_t* const cells = state.candidates[digit];
+    cells[band] = (cells[band] & ~peers.inBand) | mask;
+    cells[NEXT_BAND[band][0]] &= ~peers.column;
+    cells[NEXT_BAND[band][1]] &= ~peers.column;
+    state.empty[band] &= ~mask;
+}
+
+// Fills every cell that has only one value left and, on a regular board,
+// every value that has only one cell left in a row, box or column, until
+// nothing more follows. False when an empty cell has no value left, or a
+// group has no cell left for a value it lacks: the board cannot be
+// completed.
+//
+// These placements follow from the cells already filled: every solution
+// below them has them too. So they prune the search but leave the set of
+// solutions, and the order in which a rank-order search meets them, as it
+// was.
+bool BandBoard::Propagate(State& state) const {
+    for (;;) {
+        bool placed = false;
+        for (int32_t band = 0; band < 3; ++band) {
+            const uint32_t empty = state.empty[band];
+            if (empty == 0) {
+                continue;
+            }
+            uint32_t once = 0;
+            uint32_t twice = 0;
+            for (const auto& digit : state.candidates) {
+                twice |= once & digit[band];
+                once |= digit[band];
+            }
+            if ((empty & ~once) != 0) {
+                return false;
+            }
+            uint32_t singles = empty & ~twice;
+            while (singles != 0) {
+                const int32_t bit = std::countr_zero(singles);
+                singles &= singles - 1;
+                const uint32_t mask = 1u << bit;
+                int32_t digit = 0;
+                while (digit < 9 && (state.candidates[digit][band] & mask) == 0) {
+                    ++digit;
+                }
+                // An earlier single of this pass took its last value.
+                if (digit == 9) {
+                    return false;
+                }
+                Place(state, digit, band, bit);
+                placed = true;
+            }
+        }
+        if (placed) {
+            continue;
+        }
+        if (!_regular) {
+            return true;
+        }
+        // Filled cells keep their own value's bit, so a group that holds a
+        // value shows it as one lone bit, on a cell that is no longer empty.
+        for (int32_t digit = 0; digit < 9; ++digit) {
+            uint32_t* const cells = state.candidates[digit];
+            uint32_t hidden[3];
+            uint32_t columnsOnce = 0;
+            uint32_t columnsTwice = 0;
+            bool open = false;
+            for (int32_t band = 0; band < 3; ++band) {
+                const uint32_t bits = cells[band];
+                hidden[band] = 0;
+                if ((bits & state.empty[band]) == 0) {
+                    // Nowhere left to go in this band: it must already hold
+                    // the value in each of its rows (and so in each box).
+                    if ((bits & ROW) == 0 || (bits & (ROW << 9)) == 0 ||
+                        (bits & (ROW << 18)) == 0) {
+                        return false;
+                    }
+                    continue;
+                }
+                open = true;
+                uint32_t lone = 0;
+                for (int32_t i = 0; i < 3; ++i) {
+                    const uint32_t row = bits & (ROW << (9 * i));
+                    const uint32_t box = bits & (BOX << (3 * i));
+                    if (row == 0 || box == 0) {
+                        return false;
+                    }
+                    lone |= (Lone(row) ? row : 0) | (Lone(box) ? box : 0);
+                }
+                hidden[band] = lone;
+            }
+            // Placed everywhere: every group holds it.
+            if (!open) {
+                continue;
+            }
+            for (int32_t band = 0; band < 3; ++band) {
+                const uint32_t bits = cells[band];
+                const uint32_t r0 = bits & ROW;
+                const uint32_t r1 = (bits >> 9) & ROW;
+                const uint32_t r2 = bits >> 18;
+                columnsTwice |= (r0 & r1) | (r0 & r2) | (r1 & r2) | (columnsOnce & (r0 | r1 | r2));
+                columnsOnce |= r0 | r1 | r2;
+            }
+            if (columnsOnce != ROW) {
+                return false;
+            }
+            const uint32_t loneColumns = (columnsOnce & ~columnsTwice) * COLUMN;
+            for (int32_t band = 0; band < 3; ++band) {
+                uint32_t found = (hidden[band] | (cells[band] & loneColumns)) & state.empty[band];
+                while (found != 0) {
+                    const int32_t bit = std::countr_zero(found);
+                    found &= found - 1;
+                    const uint32_t mask = 1u << bit;
+                    // An earlier placement of this pass may have taken the
+                    // cell or the value; the next pass sees what that means.
+                    if ((state.empty[band] & mask) != 0 && (cells[band] & mask) != 0) {
+                        Place(state, digit, band, bit);
+                        placed = true;
+                    }
+                }
+            }
+        }
+        if (!placed) {
+            return true;
+        }
+    }
+}
+
+void BandBoard::Record(const State& state, Cells& out) const {
+    for (int32_t rank = 0; rank < CELLS; ++rank) {
+        if (_givens[rank] != 0) {
+            out[rank] = _givens[rank];
+            continue;
+        }
+        const uint32_t mask = 1u << (rank % 27);
+        int32_t digit = 0;
+        while (digit < 8 && (state.candidates[digit][rank / 27] & mask) == 0) {
+            ++digit;
+        }
+        out[rank] = digit + 1;
+    }
+}
+
+int32_t BandBoard::CountSolutions(int32_t limit, Cells* first) {
+    if (limit <= 0 || _dead) {
+        return 0;
+    }
+    _stepsLeft = _stepBudget;
+    State state = _start;
+    const int32_t found = CountFewestFirst(state, limit, first);
+    if (found >= 0) {
+        return found;
+    }
+    return CountInRankOrder(limit, first);
+}
+
+int32_t BandBoard::CountInRankOrder(int32_t limit, Cells* first) {
+    if (limit <= 0 || _dead) {
+        return 0;
+    }
+    State state = _start;
+    return CountRankOrder(state, limit, first, false);
+}
+
+// The count does not depend on the order in which cells are filled: this
+// search branches on a cell with two values where there is one, else on one
+// with the fewest. On odd boards (spoiled givens, a contradiction that only
+// the first cells reveal) it can wander far more than a search in rank
+// order, so it gives up after its step budget.
+int32_t BandBoard::CountFewestFirst(State& state, int32_t limit, Cells* first) {
+    if (--_stepsLeft < 0) {
+        return -1;
+    }
+    if (!Propagate(state)) {
+        return 0;
+    }
+    int32_t bestBand = -1;
+    int32_t bestBit = 0;
+    int32_t bestCount = 10;
+    for (int32_t band = 0; band < 3 && bestCount > 2; ++band) {
+        const uint32_t empty = state.empty[band];
+        if (empty == 0) {
+            continue;
+        }
+        uint32_t once = 0;
+        uint32_t twice = 0;
+        uint32_t thrice = 0;
+        for (const auto& digit : state.candidates) {
+            thrice |= twice & digit[band];
+            twice |= once & digit[band];
+            once |= digit[band];
+        }
+        // After propagation every empty cell has two values or more.
+        const uint32_t pairs = empty & ~thrice;
+        if (pairs != 0) {
+            bestBand = band;
+            bestBit = std::countr_zero(pairs);
+            bestCount = 2;
+            break;
+        }
+        for (uint32_t cells = empty; cells != 0; cells &= cells - 1) {
+            const int32_t bit = std::countr_zero(cells);
+            int32_t count = 0;
+            for (const auto& digit : state.candidates) {
+                count += static_cast<int32_t>((digit[band] >> bit) & 1u);
+            }
+            if (count < bestCount) {
+                bestBand = band;
+                bestBit = bit;
+                bestCount = count;
+            }
+        }
+    }
+    if (bestBand < 0) {
+        if (first != nullptr) {
+            Record(state, *first);
+        }
+        return 1;
+    }
+    const uint32_t mask = 1u << bestBit;
+    int32_t found = 0;
+    for (int32_t digit = 0; digit < 9 && found < limit; ++digit) {
+        if ((state.candidates[digit][bestBand] & mask) == 0) {
+            continue;
+        }
+        State next = state;
+        Place(next, digit, bestBand, bestBit);
+        const int32_t below = CountFewestFirst(next, limit - found, found == 0 ? first : nullptr);
+        if (below < 0) {
+            return -1;
+        }
+        found += below;
+    }
+    return found;
+}
+
+// Branches on the first empty cell in rank order, values ascending, so the
+// solutions come in the plain search's order. Every state it branches on
+// gives the cells up to that rank values the plain search also tries in
+// that combination, so it never takes more steps than the plain search.
+//
+// With anyOrderAfterFirst, the search only needs the first solution in that
+// order: once it is met, the subtrees left are only asked whether they hold
+// another, which the fewest-candidates count answers sooner. That search
+// and the rank-order steps draw on _stepsLeft; -1 once it runs out.
+int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first,
+                                  bool anyOrderAfterFirst) {
+    if (anyOrderAfterFirst && --_stepsLeft < 0) {
+        return -1;
+    }
+    if (!Propagate(state)) {
+        return 0;
+    }
+    int32_t band = 0;
+    while (band < 3 && state.empty[band] == 0) {
+        ++band;
+    }
+    if (band == 3) {
+        if (first != nullptr) {
+            Record(state, *first);
+        }
+        return 1;
+    }
+    const int32_t bit = std::countr_zero(state.empty[band]);
+    const uint32_t mask = 1u << bit;
+    int32_t found = 0;
+    for (int32_t digit = 0; digit < 9 && found < limit; ++digit) {
+        if ((state.candidates[digit][band] & mask) == 0) {
+            continue;
+        }
+        State next = state;
+        Place(next, digit, band, bit);
+        const int32_t below =
+            anyOrderAfterFirst && found > 0
+                ? CountFewestFirst(next, limit - found, nullptr)
+                : CountRankOrder(next, limit - found, found == 0 ? first : nullptr,
+                                 anyOrderAfterFirst);
+        if (below < 0) {
+            return -1;
+        }
+        found += below;
+    }
+    return found;
+}
+
+int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
+    if (limit <= 0 || _dead) {
+        return 0;
+    }
+    // Puzzles with several solutions, or with one that the first cells in
+    // rank order lead to, end fast in rank order. A hard puzzle with a
+    // single solution keeps the rank-order search busy refuting its first
+    // cells, where the count in any order finds the solution sooner; and on
+    // odd boards the count in any order can wander. Neither is known
+    // beforehand, so both take turns with growing budgets, and the plain
+    // rank-order search ends it when the budget is spent.
+    for (int64_t steps = std::min(_stepBudget, FIRST_TURN_STEPS);; steps *= 4) {
+        steps = std::min(steps, _stepBudget);
+        _stepsLeft = steps;
+        State state = _start;
+        const int32_t found = CountRankOrder(state, limit, &first, true);
+        if (found >= 0) {
+            return found;
+        }
+        _stepsLeft = steps;
+        state = _start;
+        const int32_t count = CountFewestFirst(state, limit, &first);
+        if (count >= 0 && count <= 1) {
+            return count;
+        }
+        if (count > 1) {
+            _stepsLeft = steps;
+            state = _start;
+            if (FirstByChecks(state, first) > 0) {
+                return count;
+            }
+        }
+        if (steps >= _stepBudget) {
+            return CountInRankOrder(limit, &first);
+        }
+    }
+}
+
+bool BandBoard::MakeFirstInRankOrder(Cells& solution) {
+    _stepsLeft = _stepBudget;
+    State state = _start;
+    return FirstByChecks(state, solution) > 0;
+}
+
+// The first solution in rank order, from any solution (witness) of a state:
+// at each empty cell in rank order, only the values below the witness's need
+// asking whether they lead anywhere, and the count in any order, which
+// refutes a dead end far sooner than a rank-order search, answers that and
+// gives the next witness. Answers 1, or -1 once _stepsLeft runs out.
+int32_t BandBoard::FirstByChecks(State& state, Cells& witness) {
+    for (;;) {
+        // The witness extends every choice made, so there is no dead end.
+        Propagate(state);
+        int32_t band = 0;
+        while (band < 3 && state.empty[band] == 0) {
+            ++band;
+        }
+        if (band == 3) {
+            return 1;
+        }
+        const int32_t bit = std::countr_zero(state.empty[band]);
+        const uint32_t mask = 1u << bit;
+        const int32_t known = witness[band * 27 + bit] - 1;
+        int32_t chosen = known;
+        for (int32_t digit = 0; digit < known; ++digit) {
+            if ((state.candidates[digit][band] & mask) == 0) {
+                continue;
+            }
+            State probe = state;
+            Place(probe, digit, band, bit);
+            const int32_t found = CountFewestFirst(probe, 1, &witness);
+            if (found < 0) {
+                return -1;
+            }
+            if (found > 0) {
+                chosen = digit;
+                break;
+            }
+        }
+        Place(state, chosen, band, bit);
+    }
+}
