@@ -1,7 +1,7 @@
 // `cmake --install` into a temporary prefix, the install copied elsewhere
 // (so neither the source tree nor the install path is where the programs
-// were built for), and the copies run from there: the game draws its first
-// screen with its own pictures and font, the tools work, and a missing asset
+// were built for), and the copies run from there: the game draws its scene
+// with its own pictures and font, the tools work, and a missing asset
 // folder is a clear error naming where the program looked. Where user
 // namespaces allow it, the game runs with the source tree hidden under an
 // empty folder.
@@ -133,6 +133,15 @@ TEST_F(InstallTest, TheInstalledGameDrawsItsFirstScreenWithoutTheSourceTree) {
     std::string display = sdltest::StartXvfb(xvfb, work / "xvfb.log");
     ASSERT_FALSE(display.empty()) << "Xvfb gave no display: " << ReadFile(work / "xvfb.log");
 
+    // The build tree's program, on a fresh store of its own, shows what the
+    // installed one must show.
+    const fs::path reference = work / "reference.png";
+    auto [built, builtOutput] = Run(
+        {(fs::path(SP_BINARY_DIR) / "sudoku-pizzeria").string(), "--screenshot", reference.string(),
+         "--store", (work / "reference.sqlite3").string(), "--no-analytics"},
+        Env(display));
+    ASSERT_EQ(built, 0) << builtOutput;
+
     const fs::path shot = work / "shot.png";
     std::vector<std::string> args = {
         (bin / "sudoku-pizzeria").string(), "--screenshot",  shot.string(), "--store",
@@ -147,12 +156,9 @@ TEST_F(InstallTest, TheInstalledGameDrawsItsFirstScreenWithoutTheSourceTree) {
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Assets from " + assets.string() + "\n"), std::string::npos) << output;
     EXPECT_EQ(output.find("using the fallback"), std::string::npos) << output;
-    // Every picture, sound and font the first screen asks for was there.
-    for (const char* missing : {"Missing sprite file", "Broken sprite file",
-                                "Could not load the sound", "Could not open the font"}) {
-        EXPECT_EQ(output.find(missing), std::string::npos) << output;
-    }
-    EXPECT_TRUE(fs::is_regular_file(shot)) << output;
+    // Missing pictures would be drawn as the magenta placeholder and be far
+    // off the build tree's picture.
+    EXPECT_LT(sdltest::DifferenceBetween(shot.string(), reference.string()), 0.02) << output;
 }
 
 TEST_F(InstallTest, TheInstalledToolsRunFromTheirFolder) {

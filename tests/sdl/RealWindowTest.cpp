@@ -1,7 +1,7 @@
 // The test scene in a real X window (the render-scene tool's window mode):
-// a virtual X server (Xvfb), real pointer input from xdotool, and the
-// tool's own log of the pointer events its scene received. Then its
-// screenshot key, compared with the offscreen render of the same scene.
+// a virtual X server (Xvfb), real pointer input from xdotool, and the tool's
+// own log of the pointer events its scene received. Then its screenshot key,
+// compared with the offscreen render of the same scene.
 #include <gtest/gtest.h>
 
 #include <cstdio>

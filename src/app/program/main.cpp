@@ -155,8 +155,9 @@ std::string FontFile(const std::string& assets) {
     return font;
 }
 
-// The asset folder, or nothing after saying on stderr where it looked.
-std::optional<std::string> AssetsDirectory() {
+// The folder of the game's pictures and sounds, or none (said on standard
+// error) when it is nowhere to be found.
+std::optional<std::string> FindAssets() {
     try {
         std::string assets = Identity::AssetsDirectory();
         platform::Log::Info("Assets from " + assets);
@@ -180,7 +181,7 @@ int RunHeadless(const Options& options) {
         }
         script = &file;
     }
-    const auto assets = AssetsDirectory();
+    const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         return 1;
     }
@@ -222,7 +223,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     // The player's progress; a damaged or unwritable file is dealt with (and
     // reported) by the store itself, so the game always starts.
     platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
-    const auto assets = AssetsDirectory();
+    const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         return 1;
     }
