@@ -318,3 +318,40 @@ TEST_F(PointerTest, AnOverlayThatCatchesThePointerSwallowsTapsUntilItStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes the wheel and key events it gets as "<object>.<event>".
+struct WheelKeyProbe : engine::Component, engine::IScrollHandler, engine::IKeyDownHandler {
+    std::vector<std::string>* journal = nullptr;
+    void OnScroll(const engine::PointerEventData& e) override {
+        journal->push_back(sceneObject()->name + ".Scroll " + std::to_string(int(e.scrollDelta.y)) +
+                           " over " + e.pointerEnter->name);
+    }
+    void OnKeyDown(const engine::KeyEventData& e) override {
+        journal->push_back(sceneObject()->name + ".Key " + std::to_string(int(e.key)));
+    }
+};
+
+TEST_F(PointerTest, TheWheelGoesToTheNearestHandlerUnderThePointerAndKeysToEveryActiveHandler) {
+    SceneObject* list = Element("List", {0, 0});
+    SceneObject* entry = Element("Entry", {0, 0}, list);
+    SceneObject* other = Element("Other", {0, 200});
+    SceneObject* hidden = Element("Hidden", {0, -200});
+    for (SceneObject* o : {list, other, hidden}) {
+        o->AddComponent<WheelKeyProbe>()->journal = &journal;
+    }
+    hidden->SetActive(false);
+    driver.Frame();
+
+    driver.Scroll(MIDDLE, {0, -2});
+    driver.Scroll(MIDDLE + Vector2{0, 200}, {0, 1});
+    driver.Scroll(MIDDLE + Vector2{0, -200}, {0, 1});  // nothing catches it there
+    driver.PressKey(engine::Key::Right);
+    EXPECT_THAT(journal,
+                ElementsAre("List.Scroll -2 over " + entry->name, "Other.Scroll 1 over Other",
+                            "List.Key " + std::to_string(int(engine::Key::Right)),
+                            "Other.Key " + std::to_string(int(engine::Key::Right))));
+}
+
+}  // namespace

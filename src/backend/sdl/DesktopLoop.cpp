@@ -16,6 +16,53 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// The keys the game knows by name; others stay with the backend.
+bool ToKey(SDL_Keycode code, Key& key) {
+    if (code >= SDLK_a && code <= SDLK_z) {
+        key = static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+        return true;
+    }
+    if (code >= SDLK_0 && code <= SDLK_9) {
+        key = static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+        return true;
+    }
+    switch (code) {
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_RETURN:
+            key = Key::Enter;
+            return true;
+        case SDLK_ESCAPE:
+            key = Key::Escape;
+            return true;
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
+            return true;
+        case SDLK_TAB:
+            key = Key::Tab;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 double PausableClock::Now() const {
     return (_paused ? _pausedAt : _real.Now()) - _pausedTotal;
 }
@@ -170,7 +217,17 @@ bool DesktopLoop::HandleEvents() {
                 }
                 break;
             }
-            case SDL_KEYDOWN:
+            case SDL_MOUSEWHEEL:
+                if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                    _scene.PointerScroll(
+                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+                }
+                break;
+            case SDL_KEYDOWN: {
+                Key key{};
+                if (ToKey(event.key.keysym.sym, key)) {
+                    _scene.KeyDown(key, event.key.repeat != 0);
+                }
                 if (event.key.repeat != 0) {
                     break;
                 }
@@ -180,6 +237,7 @@ bool DesktopLoop::HandleEvents() {
                     _screenshotRequested = true;
                 }
                 break;
+            }
             default:
                 break;
         }

@@ -314,6 +314,12 @@ void Scene::PointerUp(Vector2 p) {
 void Scene::PointerLeave() {
     _events->QueueLeave();
 }
+void Scene::PointerScroll(Vector2 notches) {
+    _events->QueueScroll(notches);
+}
+void Scene::KeyDown(Key key, bool repeat) {
+    _events->QueueKey({key, repeat});
+}
 Vector2 Scene::pointerPosition() const {
     return _events->position();
 }

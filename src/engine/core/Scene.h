@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/KeyEvents.h"
 #include "engine/render/DrawList.h"
 #include "platform/FrameClock.h"
 
@@ -83,6 +84,12 @@ class Scene {
     // The pointer left the screen (a mouse leaving the window, a lifted
     // finger): the element under it gets its exit.
     void PointerLeave();
+    // The mouse wheel turned by `notches` (y > 0 away from the user, x > 0
+    // to the right), over the element under the pointer.
+    void PointerScroll(Vector2 notches);
+    // A key went down (repeat: sent again while held); see IKeyDownHandler.
+    // Queued with the pointer input, in order.
+    void KeyDown(Key key, bool repeat = false);
     Vector2 pointerPosition() const;
     bool pointerPressed() const;
     // Screen pixels the pointer must move from the press before a drag

@@ -90,6 +90,12 @@ void EventSystem::Process() {
             case Kind::Leave:
                 UpdateHover(nullptr);
                 break;
+            case Kind::Scroll:
+                Scroll(q.position);
+                break;
+            case Kind::Key:
+                KeyDown(q.key);
+                break;
         }
     }
 }
@@ -189,6 +195,42 @@ void EventSystem::Up(Vector2 p) {
     _data.dragging = false;
     _data.eligibleForClick = false;
     UpdateHover(_scene.Raycast(p));
+}
+
+void EventSystem::Scroll(Vector2 delta) {
+    SceneObject* hit = _scene.Raycast(_position);
+    if (SceneObject* target = HandlerOf<IScrollHandler>(hit)) {
+        PointerEventData data = _data;
+        data.position = _position;
+        data.delta = {};
+        data.pointerEnter = hit;
+        data.scrollDelta = delta;
+        Execute<IScrollHandler>(target, [&](auto& h) { h.OnScroll(data); });
+    }
+}
+
+void EventSystem::KeyDown(const KeyEventData& key) {
+    // Collected first and called through Refs: a handler may destroy others.
+    std::vector<Ref<SceneObject>> targets;
+    struct Walk {
+        static void Run(SceneObject* o, std::vector<Ref<SceneObject>>& out) {
+            if (!o->activeSelf() || o->isDestroying()) {
+                return;
+            }
+            if (Handles<IKeyDownHandler>(o)) {
+                out.emplace_back(o);
+            }
+            for (const auto& child : o->children()) {
+                Run(child.get(), out);
+            }
+        }
+    };
+    for (const auto& root : _scene.roots()) {
+        Walk::Run(root.get(), targets);
+    }
+    for (const auto& ref : targets) {
+        Execute<IKeyDownHandler>(ref.get(), [&](auto& h) { h.OnKeyDown(key); });
+    }
 }
 
 void EventSystem::UpdateHover(SceneObject* hit) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/KeyEvents.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ class EventSystem {
     void QueueMove(Vector2 p) { _queue.push_back({Kind::Move, p}); }
     void QueueUp(Vector2 p) { _queue.push_back({Kind::Up, p}); }
     void QueueLeave() { _queue.push_back({Kind::Leave, _position}); }
+    void QueueScroll(Vector2 delta) { _queue.push_back({Kind::Scroll, delta}); }
+    void QueueKey(KeyEventData key) { _queue.push_back({Kind::Key, {}, key}); }
 
     // Handles every queued event in order.
     void Process();
@@ -29,10 +32,11 @@ class EventSystem {
     bool pressed() const { return _pressed; }
 
   private:
-    enum class Kind { Down, Move, Up, Leave };
+    enum class Kind { Down, Move, Up, Leave, Scroll, Key };
     struct Queued {
         Kind kind;
-        Vector2 position;
+        Vector2 position;  // the wheel's movement for Scroll
+        KeyEventData key;
     };
 
     void Down(Vector2 p);
@@ -40,6 +44,8 @@ class EventSystem {
     void Up(Vector2 p);
     void MovePointer(Vector2 p);
     void UpdateHover(SceneObject* hit);
+    void Scroll(Vector2 delta);
+    void KeyDown(const KeyEventData& key);
 
     Scene& _scene;
     std::vector<Queued> _queue;

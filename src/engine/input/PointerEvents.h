@@ -17,6 +17,9 @@ struct PointerEventData {
     Ref<SceneObject> pointerDrag;   // the element that receives the drag
     bool dragging = false;
     bool eligibleForClick = false;
+    // The wheel's movement for OnScroll, in notches: y > 0 away from the
+    // user ("up"), x > 0 to the right.
+    Vector2 scrollDelta;
 };
 
 // Components receive pointer events by implementing these. An event goes to
@@ -81,6 +84,13 @@ class IDropHandler {
   public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(const PointerEventData& e) = 0;
+};
+// The mouse wheel turned (Scene::PointerScroll): sent to the element under
+// the pointer or its nearest ancestor that handles it, pressed or not.
+class IScrollHandler {
+  public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& e) = 0;
 };
 
 // The pointer of the current scene, as game code reads it.

@@ -115,6 +115,17 @@ void SceneDriver::Press(Vector2 point) {
     Frame();
 }
 
+void SceneDriver::Scroll(Vector2 point, Vector2 notches) {
+    _scene.PointerMove(point);
+    _scene.PointerScroll(notches);
+    Frame();
+}
+
+void SceneDriver::PressKey(Key key) {
+    _scene.KeyDown(key);
+    Frame();
+}
+
 void SceneDriver::MoveTo(Vector2 point) {
     _scene.PointerMove(point);
     Frame();

@@ -67,6 +67,11 @@ class SceneDriver {
     // release at `to`.
     void Drag(Vector2 from, Vector2 to, int steps = 10);
     void Drag(const SceneObject* from, const SceneObject* to, int steps = 10);
+    // Moves the pointer to `point` and turns the wheel there by `notches`
+    // (y > 0 away from the user), then a frame.
+    void Scroll(Vector2 point, Vector2 notches);
+    // A key press, then a frame.
+    void PressKey(Key key);
 
     // One line per active object under the canvas, indented two spaces per
     // level: name, screen rectangle [x,y wxh], then what it shows: an image

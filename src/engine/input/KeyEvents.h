@@ -1,0 +1,70 @@
+#pragma once
+
+namespace engine {
+
+// The keys game code reacts to. The backend maps its own key codes onto
+// these; keys it has no name for here are not passed on.
+enum class Key {
+    Left,
+    Right,
+    Up,
+    Down,
+    Enter,
+    Escape,
+    Space,
+    Backspace,
+    Tab,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+};
+
+struct KeyEventData {
+    Key key = Key::Escape;
+    bool repeat = false;  // sent again while the key is held
+};
+
+// Components that want key presses implement this. A key press (see
+// Scene::KeyDown) goes to every active and enabled handler in tree order:
+// there is no keyboard focus, so a handler decides for itself whether the
+// key is its business (a list under an open popup should let it be).
+class IKeyDownHandler {
+  public:
+    virtual ~IKeyDownHandler() = default;
+    virtual void OnKeyDown(const KeyEventData& e) = 0;
+};
+
+}  // namespace engine
