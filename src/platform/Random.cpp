@@ -22,11 +22,24 @@ uint64_t EntropySeed() {
     return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
+Random* g_current = nullptr;
+
 }  // namespace
 
 Random& Random::Shared() {
+    if (g_current != nullptr) {
+        return *g_current;
+    }
     static Random shared;
     return shared;
+}
+
+Random::Use::Use(Random& source) : _outer(g_current) {
+    g_current = &source;
+}
+
+Random::Use::~Use() {
+    g_current = _outer;
 }
 
 Random::Random(uint64_t seed) {

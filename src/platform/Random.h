@@ -15,8 +15,23 @@ namespace platform {
 // standard library.
 class Random {
   public:
-    // The shared source every game system draws from.
+    // The shared source every game system draws from: the one a Use has
+    // installed (the game context's), or a process-wide one seeded from the
+    // operating system.
     static Random& Shared();
+
+    // While a Use lives, Shared() answers its source. Uses nest; the source
+    // must outlive the Use.
+    class Use {
+      public:
+        explicit Use(Random& source);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+      private:
+        Random* _outer;
+    };
 
     explicit Random(uint64_t seed);
     // Seeds from std::random_device.

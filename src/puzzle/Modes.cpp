@@ -3,9 +3,6 @@
 #include "puzzle/Sudoku4x4Logic.h"
 #include "puzzle/Sudoku9x9Logic.h"
 
-std::array<std::unique_ptr<ModeInfo>, Modes::MODE_SLOTS> Modes::modes;
-std::vector<int32_t> Modes::availableModes;
-
 namespace {
 
 std::unique_ptr<ModeInfo> MakeMode(const char* name, std::unique_ptr<SudokuLogic> logic,
@@ -23,32 +20,34 @@ std::unique_ptr<ModeInfo> MakeMode(const char* name, std::unique_ptr<SudokuLogic
     return mode;
 }
 
-}  // namespace
-
-void Modes::Initialize() {
-    if (!availableModes.empty()) {
-        return;  // built already; games hold pointers to the records
-    }
-    modes[SUDOKU_4x4_TUTORIAL] = MakeMode("Tutorial", std::make_unique<Sudoku4x4Logic>(), 0.0f,
-                                          {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
-    modes[SUDOKU_9x9_EASY] = MakeMode("Easy", std::make_unique<Sudoku9x9Logic>(), 0.0f,
-                                      {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
-    modes[SUDOKU_9x9_MEDIUM] = MakeMode("Medium", std::make_unique<Sudoku9x9Logic>(), 0.5f,
-                                        {100000, 280, 213, 200}, 250, 0.5f, 120.0f);
-    modes[SUDOKU_9x9_HARD] = MakeMode("Hard", std::make_unique<Sudoku9x9Logic>(), 0.75f,
-                                      {100000, 520, 325, 280}, 500, 0.25f, 240.0f);
-    modes[SUDOKU_9x9_VERY_HARD] = MakeMode("Very Hard", std::make_unique<Sudoku9x9Logic>(), 0.875f,
-                                           {100000, 732, 493, 455}, 750, 0.125f, 360.0f);
-    modes[SUDOKU_9x9_EXPERT] = MakeMode("Pro", std::make_unique<Sudoku9x9Logic>(), 0.95f,
-                                        {100000, 1478, 581, 500}, 1000, 0.1f, 360.0f);
-    for (int32_t i = 0; i < MODE_SLOTS; ++i) {
+std::array<std::unique_ptr<const ModeInfo>, Modes::MODE_SLOTS> BuildModes() {
+    std::array<std::unique_ptr<ModeInfo>, Modes::MODE_SLOTS> modes;
+    modes[Modes::SUDOKU_4x4_TUTORIAL] = MakeMode("Tutorial", std::make_unique<Sudoku4x4Logic>(),
+                                                 0.0f, {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
+    modes[Modes::SUDOKU_9x9_EASY] = MakeMode("Easy", std::make_unique<Sudoku9x9Logic>(), 0.0f,
+                                             {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
+    modes[Modes::SUDOKU_9x9_MEDIUM] = MakeMode("Medium", std::make_unique<Sudoku9x9Logic>(), 0.5f,
+                                               {100000, 280, 213, 200}, 250, 0.5f, 120.0f);
+    modes[Modes::SUDOKU_9x9_HARD] = MakeMode("Hard", std::make_unique<Sudoku9x9Logic>(), 0.75f,
+                                             {100000, 520, 325, 280}, 500, 0.25f, 240.0f);
+    modes[Modes::SUDOKU_9x9_VERY_HARD] =
+        MakeMode("Very Hard", std::make_unique<Sudoku9x9Logic>(), 0.875f, {100000, 732, 493, 455},
+                 750, 0.125f, 360.0f);
+    modes[Modes::SUDOKU_9x9_EXPERT] = MakeMode("Pro", std::make_unique<Sudoku9x9Logic>(), 0.95f,
+                                               {100000, 1478, 581, 500}, 1000, 0.1f, 360.0f);
+    std::array<std::unique_ptr<const ModeInfo>, Modes::MODE_SLOTS> table;
+    for (int32_t i = 0; i < Modes::MODE_SLOTS; ++i) {
         if (modes[i]) {
             modes[i]->id = i;
         }
+        table[i] = std::move(modes[i]);
     }
-    availableModes = {SUDOKU_9x9_EASY, SUDOKU_9x9_MEDIUM, SUDOKU_9x9_HARD, SUDOKU_9x9_VERY_HARD,
-                      SUDOKU_9x9_EXPERT};
+    return table;
 }
+
+}  // namespace
+
+const std::array<std::unique_ptr<const ModeInfo>, Modes::MODE_SLOTS> Modes::modes = BuildModes();
 
 const ModeInfo* Modes::GetMode(int32_t id) {
     if (id < 0 || id >= MODE_SLOTS) {

@@ -22,14 +22,19 @@ class Modes {
 
     static constexpr int32_t MODE_SLOTS = 10;
 
-    // The table; slots 0, 1, 8 and 9 stay empty.
-    static std::array<std::unique_ptr<ModeInfo>, MODE_SLOTS> modes;
+    // The table; slots 0, 1, 8 and 9 stay empty. It is data: built once,
+    // before the game starts, and never changed, so records handed out stay
+    // valid for the whole run.
+    static const std::array<std::unique_ptr<const ModeInfo>, MODE_SLOTS> modes;
     // The ids offered on the mode select screen, in display order.
-    static std::vector<int32_t> availableModes;
+    static constexpr std::array<int32_t, 5> availableModes{SUDOKU_9x9_EASY, SUDOKU_9x9_MEDIUM,
+                                                           SUDOKU_9x9_HARD, SUDOKU_9x9_VERY_HARD,
+                                                           SUDOKU_9x9_EXPERT};
 
-    // Builds the table. Call it before any other use; later calls keep the
-    // table as it is, so records handed out earlier stay valid.
-    static void Initialize();
+    // The start-up step that brings the table up. The table is constant and
+    // exists from the start, so this does nothing; it keeps the start-up
+    // order readable where the game calls it.
+    static void Initialize() {}
 
     // The record with that id, or null for an id outside 0..9 or an empty slot.
     static const ModeInfo* GetMode(int32_t id);

@@ -50,8 +50,8 @@ struct Easing {
         static float InOut(float k);
     };
     struct Back {
-        static inline float s = 1.70158f;
-        static inline float s2 = 2.5949094f;  // 1.70158 × 1.525
+        static constexpr float s = 1.70158f;
+        static constexpr float s2 = 2.5949094f;  // 1.70158 × 1.525
         static float In(float k);
         static float Out(float k);
         static float InOut(float k);

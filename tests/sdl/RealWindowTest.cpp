@@ -1,7 +1,7 @@
-// The real program in a real X window: a virtual X server (Xvfb), real
-// pointer input from xdotool, and the program's own log of the pointer
-// events its scene received. Then its screenshot key, compared with the
-// offscreen render of the same scene.
+// The test scene in a real X window (the render-scene tool's window mode):
+// a virtual X server (Xvfb), real pointer input from xdotool, and the
+// tool's own log of the pointer events its scene received. Then its screenshot key, compared with
+// the offscreen render of the same scene.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -223,7 +223,7 @@ class RealWindowTest : public ::testing::Test {
 };
 
 TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene) {
-    program = Child({SP_PROGRAM}, Env(), log.string());
+    program = Child({SP_PROGRAM, "--window", "--font", ProgramFont()}, Env(), log.string());
     ASSERT_TRUE(program.started());
     std::string target = WaitForLog("[INFO] [Probe] target ");
     int cx = 0, cy = 0, padWidth = 0, padHeight = 0;

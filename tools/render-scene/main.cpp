@@ -4,15 +4,26 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/Identity.h"
 #include "app/TestScene.h"
 #include "app/program/TestSceneRender.h"
+#include "backend/sdl/DesktopLoop.h"
+#include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/SdlLibrary.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
 
 namespace {
 
 constexpr const char* USAGE =
     "Usage: sudoku-pizzeria-render-scene [--out PATH] [--width W] [--height H] [--font FILE]\n"
+    "       sudoku-pizzeria-render-scene --window [--font FILE]\n"
     "Draws the test scene offscreen and writes it as a PNG (default: test-scene.png).\n"
+    "With --window it shows the scene in a window instead, with real input (its pad\n"
+    "logs the pointer events it receives), F12 for a screenshot, until closed.\n"
     "The default size is the scene's own, 540 x 960; the default font is DejaVu Sans,\n"
     "as in the reference image tests/sdl/data/test-scene.png.\n";
 
@@ -26,17 +37,44 @@ bool ParseSize(const char* text, int& out) {
     return true;
 }
 
+// The scene in a real window: what the real-window test drives.
+int ShowWindow(const std::string& font) {
+    engine::sdl::SdlLibrary sdl;
+    std::string error;
+    auto window = engine::sdl::SdlWindow::Open({}, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    engine::sdl::DrawListRenderer renderer(window->renderer(), TestSceneRender::DataDir(), font);
+    int width = 0, height = 0;
+    window->PixelSize(width, height);
+    engine::Scene scene(width, height);
+    engine::Text::SetMeasurer(renderer.TextMeasurer());
+    TestScene::Build(scene, TestSceneRender::DataDir());
+    engine::sdl::DesktopLoop::Options options;
+    options.screenshotDirectory = Identity::UserDataDirectory() + "/screenshots";
+    options.onFirstFrame = [] { platform::Log::Info("First frame after start"); };
+    engine::sdl::DesktopLoop loop(*window, renderer, scene, options);
+    const int status = loop.Run();
+    engine::Text::SetMeasurer(nullptr);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string out = "test-scene.png";
     std::string font = TestSceneRender::DefaultFont();
     int width = TestScene::WIDTH, height = TestScene::HEIGHT;
+    bool window = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
         if (arg == "--out" && hasValue) {
             out = argv[++i];
+        } else if (arg == "--window") {
+            window = true;
         } else if (arg == "--font" && hasValue) {
             font = argv[++i];
         } else if ((arg == "--width" || arg == "--height") && hasValue) {
@@ -52,6 +90,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render-scene: unknown option '%s'\n%s", arg.c_str(), USAGE);
             return 2;
         }
+    }
+    if (window) {
+        return ShowWindow(font);
     }
     engine::sdl::OffscreenTarget target(width, height);
     if (!TestSceneRender::Render(target, font) || !target.SavePng(out)) {

@@ -1,32 +1,35 @@
-// The desktop program: a window showing the scene, real input and sound.
+// The desktop program: the game in a window with real input and sound, or
+// headless under a script (--headless --script FILE).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/AudioManager.h"
+#include "app/GameContext.h"
 #include "app/Identity.h"
-#include "app/TestScene.h"
+#include "app/Main.h"
+#include "app/script/ScriptRunner.h"
 #include "backend/sdl/DesktopLoop.h"
 #include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlAudioOutput.h"
 #include "backend/sdl/SdlLibrary.h"
 #include "backend/sdl/SdlWindow.h"
+#include "content/GameContent.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
-#include "platform/AppEventsClient.h"
 #include "platform/AppInfo.h"
 #include "platform/FileAppEventsClient.h"
+#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
-#include "platform/PreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
-#include "stats/Analytics.h"
 
 #ifndef SP_ASSETS_DIR
 #define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
@@ -39,17 +42,27 @@ namespace {
 
 constexpr const char* USAGE =
     "Usage: sudoku-pizzeria [options]\n"
-    "  --screenshot PATH   write a PNG of the first frames to PATH and quit\n"
     "  --store PATH        keep the saved progress in PATH (or SUDOKU_PIZZERIA_STORE)\n"
+    "  --seed N            seed the game's random source (the same puzzles every time)\n"
+    "  --screenshot PATH   write a PNG of the first frames to PATH and quit\n"
+    "  --headless --script FILE|-\n"
+    "                      run the game without a window from a script (see README);\n"
+    "                      progress stays in memory unless --store is given\n"
+    "  --size WxH          the headless screen in pixels (default 540x960)\n"
     "  --dev               development mode: usage events are not recorded\n"
     "  --no-analytics      record no usage events (same as SUDOKU_PIZZERIA_NO_ANALYTICS=1)\n"
     "  --version           print the version and quit\n"
     "  --help              print this and quit\n"
-    "Keys: F11 fullscreen, F12 screenshot (saved in the data directory).\n";
+    "Keys: Escape back, F11 fullscreen, F12 screenshot (saved in the data directory).\n";
 
 struct Options {
     std::optional<std::string> store;
+    std::optional<uint64_t> seed;
     std::string screenshot;
+    bool headless = false;
+    std::optional<std::string> script;
+    int width = 540;
+    int height = 960;
     bool dev = false;
     bool noAnalytics = false;
 };
@@ -59,18 +72,59 @@ bool EnvFlag(const char* name) {
     return value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0;
 }
 
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 19) {
+        return false;
+    }
+    out = std::stoull(text);
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 16 || h < 16 ||
+        w > 8192 || h > 8192) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "sudoku-pizzeria: %s\n%s", message.c_str(), USAGE);
+    return 2;
+}
+
 // Answers -1 to go on, or the exit status.
 int Parse(std::vector<std::string> args, Options& options) {
     try {
         options.store = platform::StoreLocation::TakeOption(args);
     } catch (const std::invalid_argument& error) {
-        std::fprintf(stderr, "sudoku-pizzeria: %s\n%s", error.what(), USAGE);
-        return 2;
+        return Fail(error.what());
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--screenshot" && i + 1 < args.size()) {
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--screenshot" && hasValue) {
             options.screenshot = args[++i];
+        } else if (arg == "--seed" && hasValue) {
+            uint64_t seed = 0;
+            if (!ParseSeed(args[++i], seed)) {
+                return Fail("--seed wants a whole number, not '" + args[i] + "'");
+            }
+            options.seed = seed;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--script" && hasValue) {
+            options.script = args[++i];
+        } else if (arg == "--size" && hasValue) {
+            if (!ParseSize(args[++i], options.width, options.height)) {
+                return Fail("--size wants WIDTHxHEIGHT in pixels, 16 to 8192, not '" + args[i] +
+                            "'");
+            }
         } else if (arg == "--dev") {
             options.dev = true;
         } else if (arg == "--no-analytics") {
@@ -82,9 +136,11 @@ int Parse(std::vector<std::string> args, Options& options) {
             std::fputs(USAGE, stdout);
             return 0;
         } else {
-            std::fprintf(stderr, "sudoku-pizzeria: unknown option '%s'\n%s", arg.c_str(), USAGE);
-            return 2;
+            return Fail("unknown option '" + arg + "'");
         }
+    }
+    if (options.headless != options.script.has_value()) {
+        return Fail("--headless and --script go together");
     }
     options.noAnalytics = options.noAnalytics || EnvFlag("SUDOKU_PIZZERIA_NO_ANALYTICS");
     return -1;
@@ -95,23 +151,57 @@ std::string FontFile() {
     return font.empty() ? std::string(SP_FALLBACK_FONT) : font;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const auto started = std::chrono::steady_clock::now();
-    Options options;
-    if (int status = Parse({argv + 1, argv + argc}, options); status >= 0) {
-        return status;
+// The game without a window, driven by a script on a manual clock.
+int RunHeadless(const Options& options) {
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (*options.script != "-") {
+        file.open(*options.script);
+        if (!file) {
+            std::fprintf(stderr, "sudoku-pizzeria: cannot read the script '%s'\n",
+                         options.script->c_str());
+            return 2;
+        }
+        script = &file;
     }
+    engine::sdl::SdlLibrary sdl;
+    engine::sdl::OffscreenTarget target(options.width, options.height);
+    if (!target.ok()) {
+        std::fprintf(stderr, "sudoku-pizzeria: no offscreen renderer\n");
+        return 1;
+    }
+    engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, FontFile());
+    std::optional<platform::SqlitePreferenceStore> store;
+    GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
+    if (options.store) {
+        store.emplace(Identity::StorePath(options.store));
+        gameOptions.store = &*store;
+    }
+    gameOptions.seed = options.seed;
+    gameOptions.measurer = renderer.TextMeasurer();
+    GameContext context(std::move(gameOptions));
+
+    int status = 0;
+    {
+        engine::Scene scene(options.width, options.height);
+        platform::ManualClock clock;
+        Main::CreateRoot(context);
+        ScriptRunner::Hooks hooks;
+        hooks.shot = [&](const std::string& path) {
+            renderer.Render(scene.BuildDrawList(), target.height(), engine::Color{0, 0, 0, 1});
+            return target.SavePng(path);
+        };
+        ScriptRunner runner(scene, clock, hooks);
+        runner.Frame();
+        status = runner.Run(*script, std::cout, std::cerr);
+    }
+    return status;
+}
+
+int RunWindow(const Options& options, std::chrono::steady_clock::time_point started) {
     // The player's progress; a damaged or unwritable file is dealt with (and
     // reported) by the store itself, so the game always starts.
     platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
-    platform::PreferenceStore::Use useStore(store);
-    platform::AppInfo::SetDevelopmentMode(options.dev);
-    if (!options.noAnalytics) {
-        platform::AppEventsClient::SetShared(std::make_unique<platform::FileAppEventsClient>(
-            Identity::UserDataDirectory() + "/events.jsonl", platform::MainThreadQueue::Shared()));
-    }
 
     engine::sdl::SdlLibrary sdl;
     std::string error;
@@ -122,16 +212,22 @@ int main(int argc, char** argv) {
     }
     auto audio = engine::sdl::SdlAudioOutput::Open();
     engine::sdl::DrawListRenderer renderer(window->renderer(), SP_ASSETS_DIR, FontFile());
+
+    GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
+    gameOptions.store = &store;
+    gameOptions.seed = options.seed;
+    gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.audio = audio.get();
+    if (!options.noAnalytics) {
+        gameOptions.appEvents = std::make_unique<platform::FileAppEventsClient>(
+            Identity::UserDataDirectory() + "/events.jsonl", platform::MainThreadQueue::Shared());
+    }
+    GameContext context(std::move(gameOptions));
+
     int width = 0, height = 0;
     window->PixelSize(width, height);
     engine::Scene scene(width, height);
-    engine::Text::SetMeasurer(renderer.TextMeasurer());
-    scene.SetTargetFrameRate(60);
-
-    engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio->CreatePlayer(),
-                                                                     audio->CreatePlayer());
-    Analytics::StartService();
-    TestScene::Build(scene, SP_SOURCE_DIR "/tests/sdl/data");
+    Main::CreateRoot(context);
 
     engine::sdl::DesktopLoop::Options loopOptions;
     loopOptions.screenshotPath = options.screenshot;
@@ -142,8 +238,19 @@ int main(int argc, char** argv) {
                       .count();
         platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
     };
+    loopOptions.onBack = [] { Main::Back(); };
     engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
-    int status = loop.Run();
-    engine::Text::SetMeasurer(nullptr);
-    return status;
+    return loop.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    if (int status = Parse({argv + 1, argv + argc}, options); status >= 0) {
+        return status;
+    }
+    platform::AppInfo::SetDevelopmentMode(options.dev);
+    return options.headless ? RunHeadless(options) : RunWindow(options, started);
 }

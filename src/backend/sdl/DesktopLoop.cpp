@@ -235,6 +235,10 @@ bool DesktopLoop::HandleEvents() {
                     _window.ToggleFullscreen();
                 } else if (event.key.keysym.sym == SDLK_F12) {
                     _screenshotRequested = true;
+                } else if ((event.key.keysym.sym == SDLK_ESCAPE ||
+                            event.key.keysym.sym == SDLK_AC_BACK) &&
+                           _options.onBack) {
+                    _options.onBack();
                 }
                 break;
             }

@@ -49,6 +49,8 @@ class DesktopLoop {
         Color background{0, 0, 0, 1};
         // Called once, after the first frame has been presented.
         std::function<void()> onFirstFrame;
+        // Escape (or a phone's back key): the desktop's back gesture.
+        std::function<void()> onBack;
     };
 
     DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);

@@ -1,0 +1,90 @@
+#include "app/BackgroundManager.h"
+
+#include "app/Main.h"
+#include "app/TemplateStore.h"
+#include "engine/core/SceneObject.h"
+#include "platform/Log.h"
+
+BackgroundManager* BackgroundManager::manager = nullptr;
+
+BackgroundManager::BackgroundManager() {
+    manager = this;
+    _animator = ValueAnimator::Create(Main::main->sceneObject(), 0);
+}
+
+BackgroundManager::~BackgroundManager() {
+    if (manager == this) {
+        manager = nullptr;
+    }
+}
+
+void BackgroundManager::ShowScreen(const Background* background) {
+    const TemplateStore* templates = TemplateStore::store;
+    if (templates == nullptr || templates->background == nullptr) {
+        platform::Log::Error("[BackgroundManager] No background template");
+        return;
+    }
+    bool fading = false;
+    if (_currentBackground) {
+        if (_oldBackground) {
+            platform::Log::Error("Shouldn't happen");
+            engine::SceneObject* old = _oldBackground->sceneObject();
+            old->SetActive(false);
+            engine::Destroy(old);
+            _oldBackground.reset();
+            _oldScreenRect.reset();
+        }
+        _oldBackground = _currentBackground;
+        _oldScreenRect = _currentScreenRect;
+        if (_oldBackground->group) {
+            _oldBackground->group->alpha = 1;
+        }
+        _animator->SetValue(0);
+        _animator->ClearQueue();
+        _animator->QueueAnimation(1, 0.7f, 0);
+        fading = true;
+    }
+    engine::SceneObject* canvas = Main::main->canvas->sceneObject();
+    engine::SceneObject* object = engine::Instantiate(templates->background->root(), canvas, false);
+    if (_oldBackground) {
+        object->SetSiblingIndex(1);
+    } else {
+        object->SetAsFirstSibling();
+    }
+    auto* view = object->GetComponent<BackgroundView>();
+    if (view != nullptr && background != nullptr) {
+        const bool large = Main::main->IsLargeDisplay();
+        const engine::Sprite& sprite = large ? background->large : background->small;
+        if (view->largeImage) {
+            view->largeImage->sprite = sprite;
+            view->largeImage->sceneObject()->SetActive(large);
+        }
+        if (view->smallImage) {
+            view->smallImage->sprite = sprite;
+            view->smallImage->sceneObject()->SetActive(!large);
+        }
+    }
+    _currentScreenRect = object->rectTransform();
+    _currentBackground = view;
+    SetCurrentPosition(fading ? 0 : 1);
+}
+
+void BackgroundManager::SetCurrentPosition(float val) {
+    if (_currentBackground && _currentBackground->group) {
+        _currentBackground->group->alpha = val;
+    }
+}
+
+void BackgroundManager::Update() {
+    if (_animator && _animator->isAnimating) {
+        if (_currentScreenRect) {
+            SetCurrentPosition(_animator->value);
+        }
+    } else if (_oldScreenRect) {
+        if (_oldBackground) {
+            engine::Destroy(_oldBackground->sceneObject());
+        }
+        _oldBackground.reset();
+        _oldScreenRect.reset();
+    }
+}

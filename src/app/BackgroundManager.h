@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Background.h"
+#include "app/BackgroundView.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "widgets/ValueAnimator.h"
+
+// Owns the backgrounds behind every screen and the 0.7 s fade from one to
+// the next. Created once at start-up; Main advances it every frame.
+class BackgroundManager {
+  public:
+    static BackgroundManager* manager;
+
+    BackgroundManager();
+    ~BackgroundManager();
+    BackgroundManager(const BackgroundManager&) = delete;
+    BackgroundManager& operator=(const BackgroundManager&) = delete;
+
+    // Creates a background view behind everything and fades it in over the
+    // current one; the first is opaque at once. With no background, the
+    // template's own pictures show.
+    void ShowScreen(const Background* background);
+    void SetCurrentPosition(float val);
+    void Update();
+
+    BackgroundView* currentBackground() const { return _currentBackground.get(); }
+    BackgroundView* oldBackground() const { return _oldBackground.get(); }
+
+  private:
+    engine::Ref<BackgroundView> _currentBackground;
+    engine::Ref<BackgroundView> _oldBackground;
+    engine::Ref<engine::RectTransform> _currentScreenRect;
+    engine::Ref<engine::RectTransform> _oldScreenRect;
+    engine::Ref<ValueAnimator> _animator;
+};

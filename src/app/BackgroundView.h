@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+// One background: the whole picture's opacity and the two images of which
+// one is shown, the wide one on large displays.
+class BackgroundView : public engine::Component {
+  public:
+    engine::Ref<engine::CanvasGroup> group;
+    engine::Ref<engine::Image> largeImage;
+    engine::Ref<engine::Image> smallImage;
+};

@@ -1,0 +1,9 @@
+#include "app/ContentStore.h"
+
+ContentStore* ContentStore::store = nullptr;
+
+ContentStore::~ContentStore() {
+    if (store == this) {
+        store = nullptr;
+    }
+}

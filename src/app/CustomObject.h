@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class StateManager;
+
+// Whether a plain game object is still there to be called.
+struct ObjectLife {
+    // Set once the object has been disposed: it is still in memory (its view
+    // may still be sliding out) but must not be called any more.
+    bool retired = false;
+};
+
+// A safe handle to a plain game object (a screen controller, a state), or
+// to one of the interfaces it implements: empty once the object is
+// destroyed or disposed. Popups hold their delegates this way, so that an
+// answer given after the owner is gone goes nowhere.
+template <class T>
+class Handle {
+  public:
+    Handle() = default;
+    Handle(std::weak_ptr<const ObjectLife> life, T* target)
+        : _life(std::move(life)), _target(target) {}
+
+    T* get() const {
+        const auto life = _life.lock();
+        return life && !life->retired ? _target : nullptr;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const {
+        T* p = get();
+        if (p == nullptr) {
+            throw engine::MissingReferenceError("dereferenced a disposed or destroyed object");
+        }
+        return p;
+    }
+
+  private:
+    std::weak_ptr<const ObjectLife> _life;
+    T* _target = nullptr;
+};
+
+// Base of the game's plain objects (screen controllers, saved states).
+class CustomObject {
+  public:
+    CustomObject() : _life(std::make_shared<ObjectLife>()) {}
+    virtual ~CustomObject() = default;
+    CustomObject(const CustomObject&) = delete;
+    CustomObject& operator=(const CustomObject&) = delete;
+
+    // The state manager (Main::state); null before start-up has made it.
+    static StateManager* state();
+
+    // Runs `action` once, in the next frame, on the root object, unless this
+    // object has been disposed or destroyed by then.
+    void NextFrame(std::function<void()> action);
+
+    // A handle to this object seen as T (one of its interfaces).
+    template <class T>
+    Handle<T> HandleTo(T* as) const {
+        return Handle<T>(_life, as);
+    }
+    bool retired() const { return _life->retired; }
+
+  protected:
+    // From now on handles read as empty and NextFrame actions are dropped.
+    void Retire() { _life->retired = true; }
+
+  private:
+    std::shared_ptr<ObjectLife> _life;
+};
+
+// Base of the game's own scene components (popups): the same two helpers.
+class CustomComponent : public engine::Component {
+  public:
+    static StateManager* state();
+
+    // Runs `action` once, in the next frame, on the root object, unless this
+    // component has been destroyed by then.
+    void NextFrame(std::function<void()> action);
+};
+
+// Starts on the root object a routine that waits one frame and then runs
+// `action` if `alive` still answers true. Nothing happens without a root.
+void RunNextFrame(std::function<bool()> alive, std::function<void()> action);

@@ -1,0 +1,243 @@
+#include "app/Main.h"
+
+#include "app/AudioManager.h"
+#include "app/BackTarget.h"
+#include "app/GameContext.h"
+#include "app/SplashScreenController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "platform/Log.h"
+#include "puzzle/Modes.h"
+#include "save/Save.h"
+#include "state/StateManager.h"
+#include "stats/Analytics.h"
+#include "toppings/Toppings.h"
+#include "widgets/WidgetHost.h"
+
+engine::Ref<Main> Main::main;
+StateManager* Main::state = nullptr;
+
+namespace {
+
+// The screen the layouts are drawn for: a portrait phone.
+constexpr engine::Vector2 REFERENCE_RESOLUTION{540, 960};
+
+}  // namespace
+
+Main::Main() = default;
+
+Main::~Main() {
+    Teardown();
+}
+
+Main* Main::CreateRoot(GameContext& context, bool clearSave) {
+    engine::Scene* scene = engine::Scene::Current();
+    engine::CanvasScaler* scaler = scene->canvasScaler();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = REFERENCE_RESOLUTION;
+    scaler->matchWidthOrHeight = 0.5f;
+
+    engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(
+        context.audio().CreatePlayer(), context.audio().CreatePlayer());
+
+    // Where earned coins fly to: the top right corner, beside where the
+    // balance is shown.
+    engine::SceneObject* target = engine::SceneObject::Create("Coin Target", scene->canvasObject());
+    target->rectTransform()->SetAnchors({1, 1}, {1, 1});
+    target->rectTransform()->SetSizeDelta({60, 60});
+    target->rectTransform()->SetAnchoredPosition({-70, -70});
+
+    engine::SceneObject* root = engine::SceneObject::Create("Main");
+    root->SetActive(false);
+    auto* m = root->AddComponent<Main>();
+    m->toppings = &context.toppings();
+    m->content = &context.content();
+    m->store = &context.templates();
+    m->canvas = scene->canvas();
+    m->coinTarget = target->rectTransform();
+    m->clearSaveOnStart = clearSave;
+    m->showFirstScreen = context.firstScreen();
+    root->SetActive(true);  // start-up runs now, in Awake
+    return m;
+}
+
+MainController* Main::controller() {
+    Main* m = main.get();
+    return m != nullptr ? m->_controller.get() : nullptr;
+}
+
+bool Main::IsLargeDisplay() const {
+    if (!canvas) {
+        return false;
+    }
+    const engine::Rect r = canvas->rect();
+    return r.height < r.width * MIN_HEIGHT_TO_WIDTH_RATIO;
+}
+
+void Main::Awake() {
+    main = this;
+    scene()->SetTargetFrameRate(60);
+    if (toppings != nullptr) {
+        toppings->Initialize();
+    }
+    Modes::Initialize();
+    if (content != nullptr) {
+        content->Initialize();
+    }
+    if (store != nullptr) {
+        store->Initialize();
+    }
+    WidgetHost host;
+    host.routineHost = engine::Ref<engine::Component>(this);
+    host.playButtonSound = [] {
+        if (ContentStore::store != nullptr) {
+            AudioManager::PlaySound(ContentStore::store->buttonClip);
+        }
+    };
+    if (content != nullptr) {
+        host.confettiColors = content->confettiColors;
+    }
+    WidgetHost::Install(std::move(host));
+    Analytics::StartService();
+
+    scene()->UpdateLayout();  // the canvas at its size under the scaler
+    const bool large = IsLargeDisplay();
+    platform::Log::Info(std::string("Is large display? ") + (large ? "True" : "False"));
+    if (large) {
+        engine::CanvasScaler* scaler = scene()->canvasScaler();
+        scaler->referenceResolution.x *= MIN_HEIGHT_TO_WIDTH_RATIO;
+        engine::SceneObject* container = engine::SceneObject::Create("Container", nullptr);
+        container->SetParent(canvas->sceneObject(), false);
+        engine::RectTransform* rect = container->rectTransform();
+        uiContainer = rect;
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetAnchorMin({0.5f, 0});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+        rect->SetSizeDelta({LARGE_DISPLAY_COLUMN, rect->sizeDelta().y});
+        scene()->UpdateLayout();
+    } else {
+        uiContainer = canvas;
+    }
+
+    _save = std::make_unique<Save>("default-save");
+    if (clearSaveOnStart) {
+        _save->Clear();
+    }
+    _state = std::make_unique<StateManager>();
+    state = _state.get();
+    _state->Load(*_save);
+
+    _screenViewManager = std::make_unique<PanScreenViewManager>();
+    _backgroundManager = std::make_unique<BackgroundManager>();
+
+    _controller = std::make_unique<MainController>();
+    if (showFirstScreen) {
+        showFirstScreen();
+    } else {
+        _controller->TransitionTo<SplashScreenController>();
+    }
+}
+
+void Main::Update() {
+    if (_state) {
+        _state->Update();
+    }
+    if (_screenViewManager) {
+        _screenViewManager->Update();
+    }
+    if (_backgroundManager) {
+        _backgroundManager->Update();
+    }
+    if (_controller) {
+        _controller->Update();
+    }
+}
+
+void Main::SaveState() {
+    if (_state) {
+        _state->Save();
+    }
+}
+
+void Main::ReleasePointer() {
+    // A drag the player can no longer finish ends as a release outside
+    // every element: nothing is dropped and nothing is clicked.
+    engine::Scene* s = scene();
+    if (s != nullptr && s->pointerPressed()) {
+        s->PointerUp({-100000, -100000});
+    }
+}
+
+void Main::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        ReleasePointer();
+    }
+    SaveState();
+}
+
+void Main::OnApplicationPause(bool paused) {
+    if (paused) {
+        ReleasePointer();
+    }
+    SaveState();
+}
+
+void Main::OnApplicationQuit() {
+    SaveState();
+}
+
+void Main::OnDestroy() {
+    Teardown();
+}
+
+void Main::Teardown() {
+    if (_tornDown) {
+        return;
+    }
+    _tornDown = true;
+    if (main.get() != this) {
+        return;  // never started
+    }
+    SaveState();
+    // Reverse order of start-up.
+    _controller.reset();
+    _backgroundManager.reset();
+    _screenViewManager.reset();
+    state = nullptr;
+    _state.reset();
+    _save.reset();
+    WidgetHost::Clear();
+    if (store != nullptr && TemplateStore::store == store) {
+        TemplateStore::store = nullptr;
+    }
+    if (content != nullptr && ContentStore::store == content) {
+        ContentStore::store = nullptr;
+    }
+    main.reset();
+}
+
+void Main::Back() {
+    Main* m = main.get();
+    if (m == nullptr || !m->uiContainer) {
+        return;
+    }
+    const engine::SceneObject* container = m->uiContainer->sceneObject();
+    for (size_t i = container->childCount(); i-- > 0;) {
+        const engine::SceneObject* child = container->GetChild(i);
+        if (!child->activeSelf() || child->isDestroying()) {
+            continue;
+        }
+        if (auto* target = child->GetComponent<BackTarget>(); target && !target->closing()) {
+            target->OnBack();
+            return;
+        }
+    }
+    if (m->_screenViewManager && m->_screenViewManager->sliding()) {
+        return;
+    }
+    if (MainController* c = m->_controller.get(); c && c->current()) {
+        c->current()->Back();
+    }
+}

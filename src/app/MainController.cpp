@@ -1,0 +1,41 @@
+#include "app/MainController.h"
+
+#include "app/PanScreenViewManager.h"
+#include "engine/core/Scene.h"
+#include "platform/Log.h"
+
+MainController::~MainController() {
+    if (_currentScreen) {
+        _currentScreen->Dispose();
+    }
+}
+
+void MainController::Transition(const Factory& make, std::any data) {
+    const engine::Scene* scene = engine::Scene::Current();
+    const int64_t frame = scene != nullptr ? scene->frameCount() : -1;
+    if (frame >= 0 && frame == _lastChangeFrame) {
+        platform::Log::Error("[MainController] A second screen change in one frame is ignored");
+        return;
+    }
+    _lastChangeFrame = frame;
+    if (_currentScreen) {
+        _currentScreen->Dispose();
+        _currentScreen->MarkDisposed();
+        engine::Ref<PanScreenView> view = _currentScreen->_view;
+        _retired.push_back({std::move(_currentScreen), view});
+    }
+    _currentScreen = make();
+    ScreenController* controller = _currentScreen.get();
+    PanScreenViewManager* pan = PanScreenViewManager::manager;
+    PanScreenView* before = pan != nullptr ? pan->currentScreen() : nullptr;
+    controller->Initialize(std::move(data));
+    // The controller may already have been replaced by a change made from
+    // inside its own Initialize (refused above, so it is still current).
+    if (pan != nullptr && _currentScreen.get() == controller && pan->currentScreen() != before) {
+        controller->_view = pan->currentScreen();
+    }
+}
+
+void MainController::Update() {
+    std::erase_if(_retired, [](const Retired& r) { return !r.view; });
+}

@@ -1,0 +1,124 @@
+#include "app/PanScreenViewManager.h"
+
+#include "app/Main.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "platform/Log.h"
+#include "widgets/Easing.h"
+
+PanScreenViewManager* PanScreenViewManager::manager = nullptr;
+engine::Vector2 PanScreenViewManager::nextDirection{0, -1};
+
+namespace {
+
+// The outgoing view is on its way out: taps on it would reach a controller
+// that has been disposed.
+void StopInput(engine::SceneObject* view) {
+    auto* group = view->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = view->AddComponent<engine::CanvasGroup>();
+    }
+    group->blocksRaycasts = false;
+}
+
+}  // namespace
+
+PanScreenViewManager::PanScreenViewManager() {
+    manager = this;
+    nextDirection = {0, -1};
+    _animator = ValueAnimator::Create(Main::main->sceneObject(), 0);
+}
+
+PanScreenViewManager::~PanScreenViewManager() {
+    if (manager == this) {
+        manager = nullptr;
+    }
+}
+
+bool PanScreenViewManager::sliding() const {
+    return static_cast<bool>(_oldScreen) || (_animator && _animator->isAnimating) || _appearing;
+}
+
+PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemplate) {
+    if (viewTemplate == nullptr) {
+        platform::Log::Error("[PanScreenViewManager] No template for the screen");
+        return nullptr;
+    }
+    bool appearing = false;
+    if (_currentScreen) {
+        if (_oldScreen) {
+            platform::Log::Error("Shouldn't happen");
+            _oldScreen->OnEnd();
+            if (_oldScreen) {
+                engine::SceneObject* old = _oldScreen->sceneObject();
+                old->SetActive(false);  // gone from the screen now, freed at the end of the frame
+                engine::Destroy(old);
+            }
+        }
+        _oldScreen = _currentScreen;
+        _oldScreenRect = _currentScreenRect;
+        StopInput(_oldScreen->sceneObject());
+        _animator->SetValue(0);
+        _animator->ClearQueue();
+        _animator->QueueAnimation(1, 0.4f, 0, Easing::Over);
+        _direction = nextDirection.Normalized();
+        appearing = true;
+    }
+    _appearing = appearing;
+    engine::SceneObject* object =
+        engine::Instantiate(viewTemplate->root(), Main::main->uiContainer->sceneObject(), false);
+    auto* view = object->GetComponent<PanScreenView>();
+    if (view == nullptr) {
+        platform::Log::Error("[PanScreenViewManager] The template " + object->name +
+                             " has no screen view");
+        engine::Destroy(object);
+        return nullptr;
+    }
+    _currentScreen = view;
+    _currentScreenRect = object->rectTransform();
+    SetCurrentPosition(appearing ? 0 : 1);
+    if (_oldScreen) {
+        _oldScreen->OnEnd();
+    }
+    if (_currentScreen) {
+        _currentScreen->OnCreate();
+    }
+    return _currentScreen.get();
+}
+
+engine::Vector2 PanScreenViewManager::Correct(engine::Vector2 direction) const {
+    const engine::Rect r = _currentScreenRect ? _currentScreenRect->rect() : engine::Rect{};
+    return {direction.x * (r.width + 100), direction.y * (r.height + 100)};
+}
+
+void PanScreenViewManager::SetCurrentPosition(float val) {
+    if (_currentScreenRect) {
+        _currentScreenRect->SetAnchoredPosition(Correct(_direction * (1 - val)));
+    }
+}
+
+void PanScreenViewManager::Update() {
+    if (_animator && _animator->isAnimating) {
+        if (_currentScreenRect) {
+            SetCurrentPosition(_animator->value);
+        }
+        if (_oldScreenRect) {
+            _oldScreenRect->SetAnchoredPosition(Correct(-_direction * _animator->value));
+        }
+        return;
+    }
+    if (_oldScreen) {
+        _oldScreen->OnRemove();
+        if (_oldScreen) {
+            engine::Destroy(_oldScreen->sceneObject());
+        }
+        _oldScreen.reset();
+        _oldScreenRect.reset();
+    }
+    if (_appearing) {
+        _appearing = false;
+        if (_currentScreen) {
+            _currentScreen->OnStart();
+        }
+    }
+}

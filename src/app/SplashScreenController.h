@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "app/ScreenController.h"
+#include "engine/core/Ref.h"
+
+class SplashUI;
+
+// Shows the splash screen. The play button runs the action it was given
+// (the content opens a popup with it); the sound button switches the sound
+// off and on, stored at once under "NO_AUDIO".
+class SplashScreenController : public ScreenController {
+  public:
+    struct Data {
+        std::function<void()> onPlay;
+    };
+
+    void Initialize(std::any data) override;
+    void Dispose() override {}
+
+    static const char* SoundCaption(bool soundOn) { return soundOn ? "Sound: on" : "Sound: off"; }
+
+  private:
+    void ToggleSound();
+
+    engine::Ref<SplashUI> _view;
+    std::function<void()> _onPlay;
+};

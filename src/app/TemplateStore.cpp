@@ -1,0 +1,39 @@
+#include "app/TemplateStore.h"
+
+#include "platform/Log.h"
+
+TemplateStore* TemplateStore::store = nullptr;
+
+TemplateStore::~TemplateStore() {
+    if (store == this) {
+        store = nullptr;
+    }
+}
+
+void TemplateStore::Initialize() {
+    store = this;
+    Validate();
+}
+
+std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
+    return {
+        {"background", background != nullptr},     {"platinumStar", !platinumStar.empty()},
+        {"goldStar", !goldStar.empty()},           {"silverStar", !silverStar.empty()},
+        {"bronzeStar", !bronzeStar.empty()},       {"coin", coin != nullptr},
+        {"modeSelectUI", modeSelectUI != nullptr}, {"modeUI", modeUI != nullptr},
+        {"boardUI", boardUI != nullptr},           {"toppingUI", toppingUI != nullptr},
+        {"popupOverlay", popupOverlay != nullptr}, {"clearPopup", clearPopup != nullptr},
+        {"discardPopup", discardPopup != nullptr}, {"ratingPopup", ratingPopup != nullptr},
+        {"settingPopup", settingPopup != nullptr}, {"tutorialPopup", tutorialPopup != nullptr},
+        {"resultPopup", resultPopup != nullptr},   {"topping", topping != nullptr},
+        {"splashUI", splashUI != nullptr},         {"noticePopup", noticePopup != nullptr},
+    };
+}
+
+void TemplateStore::Validate() const {
+    for (const SlotInfo& slot : Slots()) {
+        if (!slot.filled) {
+            platform::Log::Error(std::string("[TemplateStore] Field ") + slot.name + " is null");
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/ui/Sprite.h"
+
+// The templates of every view, popup and widget, and the star sprites:
+// filled once by the content (src/content), read-only for the whole run. A
+// slot that the content does not fill yet stays empty and is reported at
+// start-up.
+class TemplateStore {
+  public:
+    using Slot = std::unique_ptr<engine::Template>;
+
+    // The published store; null before start-up and after teardown.
+    static TemplateStore* store;
+
+    Slot background;
+    engine::Sprite platinumStar;
+    engine::Sprite goldStar;
+    engine::Sprite silverStar;
+    engine::Sprite bronzeStar;
+    Slot coin;
+    Slot modeSelectUI;
+    Slot modeUI;
+    Slot boardUI;
+    Slot toppingUI;
+    Slot popupOverlay;
+    Slot clearPopup;
+    Slot discardPopup;
+    Slot ratingPopup;
+    Slot settingPopup;
+    Slot tutorialPopup;
+    Slot resultPopup;
+    Slot topping;
+    // The first screen until the mode select screen takes over, and a plain
+    // message popup.
+    Slot splashUI;
+    Slot noticePopup;
+
+    TemplateStore() = default;
+    ~TemplateStore();
+    TemplateStore(const TemplateStore&) = delete;
+    TemplateStore& operator=(const TemplateStore&) = delete;
+
+    // Publishes this store, then validates it.
+    void Initialize();
+    // Logs "[TemplateStore] Field <name> is null" for every empty slot, in
+    // declaration order. Nothing else happens.
+    void Validate() const;
+
+    struct SlotInfo {
+        const char* name;
+        bool filled;
+    };
+    // Every slot in declaration order.
+    std::vector<SlotInfo> Slots() const;
+};

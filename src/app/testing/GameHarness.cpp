@@ -1,0 +1,72 @@
+#include "app/testing/GameHarness.h"
+
+#include "app/AudioManager.h"
+#include "app/script/ScenePath.h"
+#include "content/GameContent.h"
+
+namespace {
+
+std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store, uint64_t seed,
+                                         platform::RecordingAppEventsClient*& appEvents,
+                                         platform::RecordingLinkOpener*& links) {
+    GameContext::Options options = content::GameOptions("");
+    options.store = &store;
+    options.seed = seed;
+    auto events = std::make_unique<platform::RecordingAppEventsClient>();
+    appEvents = events.get();
+    options.appEvents = std::move(events);
+    auto opener = std::make_unique<platform::RecordingLinkOpener>();
+    links = opener.get();
+    options.links = std::move(opener);
+    return std::make_unique<GameContext>(std::move(options));
+}
+
+}  // namespace
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options)
+    : utc(options.utcSeconds),
+      appEvents(nullptr),
+      links(nullptr),
+      context(MakeContext(store, options.seed, appEvents, links)),
+      driver(options.width, options.height),
+      _options(options) {}
+
+GameHarness::~GameHarness() = default;
+
+void GameHarness::Start() {
+    _root = Main::CreateRoot(*context, _options.clearSaveOnStart);
+    driver.Frame();
+}
+
+platform::SilentAudioPlayer* GameHarness::sound() const {
+    AudioManager* audio = AudioManager::instance();
+    return audio != nullptr ? dynamic_cast<platform::SilentAudioPlayer*>(&audio->soundSource())
+                            : nullptr;
+}
+
+PressButton* GameHarness::Button(std::string_view path) const {
+    auto* button = driver.Require(path)->GetComponent<PressButton>();
+    if (button == nullptr) {
+        throw std::out_of_range("GameHarness: \"" + std::string(path) + "\" is not a press button");
+    }
+    return button;
+}
+
+bool GameHarness::Visible(std::string_view path) const {
+    return scene_path::IsVisible(const_cast<engine::SceneDriver&>(driver).scene(), Find(path));
+}
+
+std::string GameHarness::TextOf(std::string_view path) const {
+    return scene_path::TextOf(Require(path));
+}
+
+void GameHarness::Back() {
+    Main::Back();
+    driver.Frame();
+}
+
+std::string GameHarness::Dump() const {
+    return scene_path::Dump(const_cast<engine::SceneDriver&>(driver).scene());
+}

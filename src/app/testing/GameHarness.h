@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/GameContext.h"
+#include "app/Main.h"
+#include "engine/testing/SceneDriver.h"
+#include "platform/AppEventsClient.h"
+#include "platform/AudioOutput.h"
+#include "platform/LinkOpener.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/UtcClock.h"
+#include "widgets/PressButton.h"
+
+// The whole game, headless, for tests and tools: the game context with an
+// in-memory store, a seeded random source, silent audio, recording
+// app-events and link clients, a fixed UTC date and the game's content,
+// then a scene driver (manual clock, 60 frames per second) on a phone-sized
+// screen. Start() runs the game's start-up as the program does.
+//
+//   GameHarness game;
+//   game.Start();
+//   game.Tap("Play");
+//   EXPECT_TRUE(game.Visible("NoticePopup"));
+//
+// Log lines are captured (see `log`) rather than printed.
+class GameHarness {
+  public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        uint64_t seed = 1;
+        // The moment the UTC clock shows (2024-03-01 12:00:00 UTC).
+        int64_t utcSeconds = 1709294400;
+        bool clearSaveOnStart = false;
+    };
+
+    GameHarness();
+    explicit GameHarness(Options options);
+    virtual ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Main's start-up, then one frame.
+    void Start();
+    bool started() const { return static_cast<bool>(_root); }
+
+    // Members in build order; torn down in reverse (the scene first, so the
+    // game saves into the store before it goes).
+    platform::Log::Capture log;
+    platform::MemoryPreferenceStore store;
+    platform::UtcClock::Manual utc;
+    platform::RecordingAppEventsClient* appEvents;  // owned by the context
+    platform::RecordingLinkOpener* links;           // owned by the context
+    std::unique_ptr<GameContext> context;
+    engine::SceneDriver driver;
+
+    Main* main() const { return _root.get(); }
+    MainController* controller() const { return Main::controller(); }
+    template <class T>
+    T* Controller() const {
+        MainController* c = controller();
+        return c != nullptr ? dynamic_cast<T*>(c->current()) : nullptr;
+    }
+    // What the game's sound player was asked to play, in order.
+    platform::SilentAudioPlayer* sound() const;
+
+    // --- the scene, as the player sees it
+    void Frame(int count = 1) { driver.Frame(count); }
+    void Advance(float seconds) { driver.Advance(seconds); }
+    engine::SceneObject* Find(std::string_view path) const { return driver.Find(path); }
+    engine::SceneObject* Require(std::string_view path) const { return driver.Require(path); }
+    PressButton* Button(std::string_view path) const;
+    // Active, not faded out to nothing, and on screen.
+    bool Visible(std::string_view path) const;
+    std::string TextOf(std::string_view path) const;
+    void Tap(std::string_view path) { driver.Tap(path); }
+    void Press(std::string_view path) { driver.Press(driver.Require(path)); }
+    void Release() { driver.Release(); }
+    void Drag(std::string_view from, std::string_view to, int steps = 10) {
+        driver.Drag(driver.Require(from), driver.Require(to), steps);
+    }
+    // The back gesture, then a frame.
+    void Back();
+    std::string Dump() const;
+    bool Logged(platform::LogLevel level, std::string_view text) const {
+        return log.Contains(level, text);
+    }
+
+  private:
+    Options _options;
+    engine::Ref<Main> _root;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/GameContext.h"
+
+// The game's content, what an editor would have assigned: the sounds,
+// backgrounds and colours of assets/ and every template made so far. New
+// screens and popups add their templates in GameContent.cpp.
+namespace content {
+
+// Fills both stores. Clips are files under `assetsDir` (sounds/...); sprites
+// are asset names the renderer resolves.
+void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir);
+
+// Shows the game's first screen (through Main's screen change).
+void ShowFirstScreen();
+
+// Context options with the content and the first screen filled in.
+GameContext::Options GameOptions(const std::string& assetsDir);
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "content/Layout.h"
+#include "widgets/ButtonColorInfo.h"
+#include "widgets/PressButton.h"
+
+namespace content {
+
+// Turns a placed element into a press button: a rounded top face over its
+// darker shadow, a light rim along the face's top, and a caption (none
+// when `caption` is empty). The face sinks by PressButton::OFFSET per unit
+// of depth; the shadow shows below it.
+//
+//   PressButton* play = MakePressButton(root.Child("Play").Center(300, 96), "Play",
+//                                       Palette::TomatoButton());
+PressButton* MakePressButton(Element button, const std::string& caption,
+                             const ButtonColorInfo& colors, float fontSize = 34);
+
+}  // namespace content

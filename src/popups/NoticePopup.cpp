@@ -1,0 +1,24 @@
+#include "popups/NoticePopup.h"
+
+void NoticePopup::Initialize(std::any data) {
+    Data d;
+    if (auto* given = std::any_cast<Data>(&data)) {
+        d = *given;
+    }
+    if (titleText) {
+        titleText->text = d.title;
+    }
+    if (messageText) {
+        messageText->text = d.message;
+    }
+    if (okButton && okButton->text) {
+        okButton->text->text = d.button;
+    }
+    backButton = okButton;
+    OnClick(okButton.get(), [this, onClose = d.onClose] {
+        Hide();
+        if (onClose) {
+            onClose();
+        }
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "popups/Popup.h"
+#include "widgets/PressButton.h"
+
+// A message with a title and one button that closes it (also the back
+// gesture's button).
+class NoticePopup : public Popup {
+  public:
+    struct Data {
+        std::string title;
+        std::string message;
+        std::string button = "OK";
+        // Called when the player closes it; may be empty.
+        std::function<void()> onClose;
+    };
+
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::Text> messageText;
+    engine::Ref<PressButton> okButton;
+
+    void Initialize(std::any data) override;
+    void UpdateView() override {}
+};
