@@ -101,7 +101,14 @@ const std::vector<std::string> kTemplateSprites{"slice9x9_0",
                                                 "bg_menu_large",
                                                 "bg_game_small",
                                                 "bg_game_large",
-                                                "logo"};
+                                                "logo",
+                                                "tutorial_1",
+                                                "tutorial_2",
+                                                "tutorial_3",
+                                                "tutorial_4",
+                                                "tutorial_5",
+                                                "tutorial_6",
+                                                "app_icon"};
 
 std::vector<std::string> AllSprites() {
     std::vector<std::string> all = CatalogueSprites();

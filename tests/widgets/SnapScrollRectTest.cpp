@@ -45,7 +45,7 @@ struct SnapScrollRectTest : ::testing::Test {
             RectTransform* rt = e->rectTransform();
             rt->SetAnchors({0, 0.5f}, {0, 0.5f});
             rt->SetSizeDelta({kEntryWidth, 100});
-            rt->SetAnchoredPosition({kEntryWidth * (i - 0.5f), 0});
+            rt->SetAnchoredPosition({kEntryWidth * (static_cast<float>(i) - 0.5f), 0});
             e->AddComponent<engine::Image>();
         }
         driver.Frame();
@@ -97,7 +97,7 @@ TEST_P(ScaledSnapScrollRectTest, ReleaseOffTheMiddleGlidesLinearlyToTheNearestEn
     driver.Release();
     EXPECT_TRUE(list->isAnimating());
     for (int frame = 0; frame <= 4; ++frame) {
-        EXPECT_NEAR(Offset(4), -10 + 2.5f * frame, 1e-3f) << "frame " << frame;
+        EXPECT_NEAR(Offset(4), -10 + 2.5f * static_cast<float>(frame), 1e-3f) << "frame " << frame;
         driver.Frame();
     }
     EXPECT_NEAR(Offset(4), 0, 1e-4f);
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    d.Tap(Vector2{p.x - 200, p.y});
                                },
                                "Entry 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SnapScrollRectTest, StepsStopAtTheEnds) {
     for (int i = 0; i < 4; ++i) {

@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import (OUTLINE, STROKE, Svg, blob_points, f, polygon_path, pts, rounded_star,
                  smooth_closed, smooth_open, star_points)
 from toppings import TOPPINGS
+import tutorial
 
 # ------------------------------------------------------------------ the board
 
@@ -451,6 +452,7 @@ def main():
     files["bg_game_small"] = wood(720, 1280, 120)
     files["bg_game_large"] = wood(1920, 1080, 160)
     files["logo"] = logo()
+    files.update(tutorial.sprites())
     for name, text in files.items():
         with open(os.path.join(out_dir, name + ".svg"), "w") as fh:
             fh.write(text)

@@ -18,11 +18,11 @@ class EventSystem {
   public:
     explicit EventSystem(Scene& scene) : _scene(scene) {}
 
-    void QueueDown(Vector2 p) { _queue.push_back({Kind::Down, p}); }
-    void QueueMove(Vector2 p) { _queue.push_back({Kind::Move, p}); }
-    void QueueUp(Vector2 p) { _queue.push_back({Kind::Up, p}); }
-    void QueueLeave() { _queue.push_back({Kind::Leave, _position}); }
-    void QueueScroll(Vector2 delta) { _queue.push_back({Kind::Scroll, delta}); }
+    void QueueDown(Vector2 p) { _queue.push_back({Kind::Down, p, {}}); }
+    void QueueMove(Vector2 p) { _queue.push_back({Kind::Move, p, {}}); }
+    void QueueUp(Vector2 p) { _queue.push_back({Kind::Up, p, {}}); }
+    void QueueLeave() { _queue.push_back({Kind::Leave, _position, {}}); }
+    void QueueScroll(Vector2 delta) { _queue.push_back({Kind::Scroll, delta, {}}); }
     void QueueKey(KeyEventData key) { _queue.push_back({Kind::Key, {}, key}); }
 
     // Handles every queued event in order.
