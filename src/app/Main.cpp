@@ -31,7 +31,7 @@ Main::~Main() {
     Teardown();
 }
 
-Main* Main::CreateRoot(GameContext& context, bool clearSave) {
+Main* Main::CreateRoot(GameContext& context, bool clearSave, std::function<void()> firstScreen) {
     engine::Scene* scene = engine::Scene::Current();
     engine::CanvasScaler* scaler = scene->canvasScaler();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -57,7 +57,7 @@ Main* Main::CreateRoot(GameContext& context, bool clearSave) {
     m->canvas = scene->canvas();
     m->coinTarget = target->rectTransform();
     m->clearSaveOnStart = clearSave;
-    m->showFirstScreen = context.firstScreen();
+    m->showFirstScreen = firstScreen ? std::move(firstScreen) : context.firstScreen();
     root->SetActive(true);  // start-up runs now, in Awake
     return m;
 }

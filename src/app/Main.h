@@ -50,8 +50,10 @@ class Main : public engine::Component {
     engine::Ref<engine::RectTransform> uiContainer;
 
     // Creates the game in the current scene: the canvas settings, the audio
-    // object and the root object with Main, which starts at once.
-    static Main* CreateRoot(GameContext& context, bool clearSave = false);
+    // object and the root object with Main, which starts at once. A given
+    // `firstScreen` replaces the context's.
+    static Main* CreateRoot(GameContext& context, bool clearSave = false,
+                            std::function<void()> firstScreen = {});
 
     template <class T>
     static void TransitionTo(std::any data = {}) {

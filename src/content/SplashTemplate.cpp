@@ -8,7 +8,8 @@
 
 namespace content {
 
-// The splash screen: the logo in the upper half, the game's name, the play
+// The splash screen: the logo (which carries the game's name) in the upper
+// half with a tagline under it, the play
 // button and the sound switch below, the version at the foot.
 std::unique_ptr<engine::Template> SplashTemplate() {
     auto t = std::make_unique<engine::Template>("SplashUI");
@@ -17,13 +18,9 @@ std::unique_ptr<engine::Template> SplashTemplate() {
     auto* view = root.Add<SplashUI>();
 
     root.Child("Logo").AnchorAt(0.5f, 0.3f, 460, 323).Picture("sprites/logo");
-    root.Child("Title")
-        .AnchorAt(0.5f, 0.3f, 500, 60)
-        .Offset(0, 200)
-        .Label("Sudoku Pizzeria", 44, engine::Alignment::MiddleCenter, Palette::INK);
     root.Child("Tagline")
         .AnchorAt(0.5f, 0.3f, 480, 36)
-        .Offset(0, 248)
+        .Offset(0, 196)
         .Label("Solve the grid, finish the pizza", 22, engine::Alignment::MiddleCenter,
                Palette::INK_SOFT);
 

@@ -6,12 +6,14 @@
 
 namespace {
 
-std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store, uint64_t seed,
+std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
+                                         const GameHarness::Options& harness,
                                          platform::RecordingAppEventsClient*& appEvents,
                                          platform::RecordingLinkOpener*& links) {
-    GameContext::Options options = content::GameOptions("");
+    GameContext::Options options = content::GameOptions(harness.assetsDir);
     options.store = &store;
-    options.seed = seed;
+    options.seed = harness.seed;
+    options.measurer = harness.measurer;
     auto events = std::make_unique<platform::RecordingAppEventsClient>();
     appEvents = events.get();
     options.appEvents = std::move(events);
@@ -29,14 +31,18 @@ GameHarness::GameHarness(Options options)
     : utc(options.utcSeconds),
       appEvents(nullptr),
       links(nullptr),
-      context(MakeContext(store, options.seed, appEvents, links)),
+      context(MakeContext(store, options, appEvents, links)),
       driver(options.width, options.height),
       _options(options) {}
 
 GameHarness::~GameHarness() = default;
 
 void GameHarness::Start() {
-    _root = Main::CreateRoot(*context, _options.clearSaveOnStart);
+    StartWith({});
+}
+
+void GameHarness::StartWith(std::function<void()> firstScreen) {
+    _root = Main::CreateRoot(*context, _options.clearSaveOnStart, std::move(firstScreen));
     driver.Frame();
 }
 

@@ -37,6 +37,10 @@ class GameHarness {
         // The moment the UTC clock shows (2024-03-01 12:00:00 UTC).
         int64_t utcSeconds = 1709294400;
         bool clearSaveOnStart = false;
+        // The content's assets folder (sound files are named under it) and
+        // the text measurer; tools that draw pass the renderer's.
+        std::string assetsDir;
+        engine::Text::Measurer measurer;
     };
 
     GameHarness();
@@ -47,6 +51,12 @@ class GameHarness {
 
     // Main's start-up, then one frame.
     void Start();
+    // The same, with T as the first screen instead of the game's.
+    template <class T>
+    void StartOn(std::any data = {}) {
+        StartWith([data] { Main::TransitionTo<T>(data); });
+    }
+    void StartWith(std::function<void()> firstScreen);
     bool started() const { return static_cast<bool>(_root); }
 
     // Members in build order; torn down in reverse (the scene first, so the

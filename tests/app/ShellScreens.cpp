@@ -1,0 +1,87 @@
+#include "ShellScreens.h"
+
+#include <map>
+#include <memory>
+
+#include "app/BackgroundManager.h"
+#include "app/ContentStore.h"
+#include "app/Main.h"
+#include "app/PanScreenViewManager.h"
+#include "content/Layout.h"
+#include "content/Palette.h"
+#include "content/PressButtonTemplate.h"
+
+namespace shell_test {
+
+int FirstController::created = 0;
+int SecondController::created = 0;
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+void Note(const std::string& line) {
+    Journal().push_back(line);
+}
+
+const engine::Template* ViewTemplate(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<engine::Template>> made;
+    auto& slot = made[name];
+    if (!slot) {
+        slot = std::make_unique<engine::Template>(name);
+        content::Element root(slot->root());
+        root.Stretch();
+        auto* view = root.Add<TestView>();
+        view->tag = name;
+        view->go = content::MakePressButton(root.Child("Go").Center(200, 80), "Go",
+                                            content::Palette::TomatoButton());
+        view->backButton = content::MakePressButton(root.Child("Back").At(20, 20, 100, 60), "<",
+                                                    content::Palette::CreamButton());
+    }
+    return slot.get();
+}
+
+namespace {
+
+TestView* Show(const std::string& name, engine::Vector2 direction) {
+    PanScreenViewManager::nextDirection = direction;
+    auto* view =
+        dynamic_cast<TestView*>(PanScreenViewManager::manager->ShowScreen(ViewTemplate(name)));
+    BackgroundManager::manager->ShowScreen(&ContentStore::store->menuBackground);
+    return view;
+}
+
+}  // namespace
+
+void FirstController::Initialize(std::any) {
+    ++created;
+    Note("first initialize");
+    TestView* view = Show("First", {-1, 0});
+    OnClick(view->go.get(), [] {
+        Note("first go");
+        Main::TransitionTo<SecondController>();
+    });
+    OnClick(view->backButton.get(), [] { Note("first back button"); });
+}
+
+void FirstController::Back() {
+    Note("first back");
+    ScreenController::Back();
+}
+
+void SecondController::Initialize(std::any) {
+    ++created;
+    Note("second initialize");
+    TestView* view = Show("Second", {1, 0});
+    OnClick(view->go.get(), [] {
+        Note("second go");
+        Main::TransitionTo<FirstController>();
+    });
+    OnClick(view->backButton.get(), [] {
+        Note("second back button");
+        Main::TransitionTo<FirstController>();
+    });
+}
+
+}  // namespace shell_test

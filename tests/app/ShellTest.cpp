@@ -1,0 +1,307 @@
+// The application shell at the level of the scene: start-up, screen
+// changes and their lifetimes, saving, the back gesture.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShellScreens.h"
+#include "app/ContentStore.h"
+#include "app/SplashUI.h"
+#include "app/TemplateStore.h"
+#include "app/testing/GameFixture.h"
+#include "content/GameContent.h"
+#include "engine/ui/CanvasScaler.h"
+#include "state/StateManager.h"
+#include "toppings/Toppings.h"
+#include "widgets/WidgetHost.h"
+
+namespace {
+
+using namespace shell_test;
+using platform::LogLevel;
+using ::testing::ElementsAre;
+
+class ShellTest : public GameFixture {
+  protected:
+    ShellTest() {
+        Journal().clear();
+        FirstController::created = 0;
+        SecondController::created = 0;
+    }
+    // Starts on the first test screen and clears the journal.
+    void StartOnFirst() {
+        StartOn<FirstController>();
+        Journal().clear();
+    }
+    engine::Vector2 Position(const char* path) {
+        return Require(path)->rectTransform()->anchoredPosition();
+    }
+    size_t Count(const std::string& line) {
+        return static_cast<size_t>(std::count(Journal().begin(), Journal().end(), line));
+    }
+};
+
+TEST_F(ShellTest, StartUpReportsEmptySlotsThenTheDisplayThenLoadsTheSave) {
+    Start();
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines()) {
+        lines.push_back(line.message);
+    }
+    const std::vector<std::string> expected = {
+        "[TemplateStore] Field coin is null",
+        "[TemplateStore] Field modeSelectUI is null",
+        "[TemplateStore] Field modeUI is null",
+        "[TemplateStore] Field boardUI is null",
+        "[TemplateStore] Field toppingUI is null",
+        "[TemplateStore] Field clearPopup is null",
+        "[TemplateStore] Field discardPopup is null",
+        "[TemplateStore] Field ratingPopup is null",
+        "[TemplateStore] Field settingPopup is null",
+        "[TemplateStore] Field tutorialPopup is null",
+        "[TemplateStore] Field resultPopup is null",
+        "[TemplateStore] Field topping is null",
+        "Is large display? False",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13), expected);
+    // The save is loaded after the display is known: the missing records
+    // are reported after it.
+    EXPECT_NE(std::find(lines.begin() + 13, lines.end(),
+                        "[CACHE - board] Load failed. Exception=Doesn't exist"),
+              lines.end());
+
+    EXPECT_EQ(Main::main.get(), main());
+    ASSERT_NE(Main::state, nullptr);
+    EXPECT_NE(Main::state->coin, nullptr);
+    EXPECT_EQ(Toppings::toppings, &context->toppings());
+    EXPECT_EQ(ContentStore::store, &context->content());
+    EXPECT_EQ(TemplateStore::store, &context->templates());
+    EXPECT_EQ(driver.scene().targetFrameRate(), 60);
+    // The first screen is at rest at once, over an opaque background.
+    EXPECT_TRUE(Visible("SplashUI"));
+    EXPECT_EQ(Position("SplashUI").x, 0);
+    EXPECT_EQ(main()->backgroundManager()->currentBackground()->group->alpha, 1);
+}
+
+TEST(ShellTeardown, SavesThenClearsEveryStaticReference) {
+    platform::Log::Capture quiet;
+    platform::MemoryPreferenceStore kept;
+    GameContext::Options options = content::GameOptions("");
+    options.store = &kept;
+    GameContext context(std::move(options));
+    {
+        engine::SceneDriver driver(540, 960);
+        Main::CreateRoot(context);
+        driver.Frame();
+        ASSERT_TRUE(Main::main);
+        kept.DeleteAll();
+    }
+    EXPECT_TRUE(kept.HasKey("topping")) << "the state is saved before teardown";
+    EXPECT_FALSE(Main::main);
+    EXPECT_EQ(Main::state, nullptr);
+    EXPECT_EQ(Main::controller(), nullptr);
+    EXPECT_EQ(ContentStore::store, nullptr);
+    EXPECT_EQ(TemplateStore::store, nullptr);
+    EXPECT_EQ(PanScreenViewManager::manager, nullptr);
+    EXPECT_EQ(BackgroundManager::manager, nullptr);
+    EXPECT_EQ(WidgetHost::Current(), nullptr);
+}
+
+struct DisplayCase {
+    int width, height;
+    bool large;
+};
+
+class DisplayTest : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(DisplayTest, ALargeDisplayKeepsAColumnSixHundredUnitsWide) {
+    const DisplayCase c = GetParam();
+    GameHarness::Options options;
+    options.width = c.width;
+    options.height = c.height;
+    GameHarness game(options);
+    game.Start();
+    EXPECT_TRUE(game.Logged(LogLevel::Info,
+                            std::string("Is large display? ") + (c.large ? "True" : "False")));
+    Main* m = game.main();
+    EXPECT_EQ(m->IsLargeDisplay(), c.large);
+    if (c.large) {
+        EXPECT_EQ(m->uiContainer->sceneObject()->name, "Container");
+        EXPECT_FLOAT_EQ(m->uiContainer->rect().width, 600);
+        EXPECT_FLOAT_EQ(m->uiContainer->rect().height, m->canvas->rect().height);
+        EXPECT_FLOAT_EQ(game.driver.scene().canvasScaler()->referenceResolution.x, 540 * 1.4f);
+        EXPECT_NE(game.Find("Canvas/Container/SplashUI"), nullptr);
+        EXPECT_TRUE(game.Visible("Canvas/Background/Large"));
+        EXPECT_FALSE(game.Visible("Canvas/Background/Small"));
+    } else {
+        EXPECT_EQ(m->uiContainer.get(), m->canvas.get());
+        EXPECT_NE(game.Find("Canvas/SplashUI"), nullptr);
+        EXPECT_TRUE(game.Visible("Canvas/Background/Small"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DisplayTest,
+                         ::testing::Values(DisplayCase{540, 960, false},
+                                           DisplayCase{1536, 2048, true},
+                                           // exactly 1.4: not large (the test is strictly less)
+                                           DisplayCase{1000, 1400, false},
+                                           DisplayCase{1200, 800, true}));
+
+TEST_F(ShellTest, EveryFocusPauseAndQuitEventSaves) {
+    // Before start-up there is no state: the events do nothing.
+    driver.scene().NotifyFocus(false);
+    EXPECT_FALSE(store.HasKey("topping"));
+    Start();
+    const std::vector<std::function<void()>> events = {
+        [&] { driver.scene().NotifyFocus(true); }, [&] { driver.scene().NotifyFocus(false); },
+        [&] { driver.scene().NotifyPause(true); }, [&] { driver.scene().NotifyPause(false); },
+        [&] { driver.scene().NotifyQuit(); },
+    };
+    for (size_t i = 0; i < events.size(); ++i) {
+        store.DeleteKey("topping");
+        events[i]();
+        EXPECT_TRUE(store.HasKey("topping")) << "event " << i;
+    }
+}
+
+TEST_F(ShellTest, ClearSaveOnStartWipesTheStoreBeforeAnythingLoads) {
+    GameHarness::Options options;
+    options.clearSaveOnStart = true;
+    GameHarness game(options);
+    game.store.SetInt("default-save/COIN", 900);
+    game.store.SetString("unrelated", "x");
+    game.Start();
+    EXPECT_EQ(Main::state->coin->GetCoins(), 0);
+    EXPECT_FALSE(game.store.HasKey("unrelated"));
+}
+
+TEST_F(ShellTest, AScreenChangeSlidesTheNewViewInAndRemovesTheOldOne) {
+    StartOnFirst();
+    Tap("First/Go");
+    EXPECT_THAT(Journal(), ElementsAre("first go", "first dispose", "second initialize",
+                                       "First end", "Second create"));
+    // The second screen enters from the right, the first leaves to the left
+    // (Main reads the slide's animator before it steps, a frame behind).
+    Frame(2);
+    EXPECT_GT(Position("Second").x, 0);
+    EXPECT_LT(Position("First").x, 0);
+    EXPECT_EQ(controller()->retiredCount(), 1u) << "the disposed controller waits for its view";
+    Advance(0.45f);
+    EXPECT_EQ(Find("First"), nullptr);
+    EXPECT_EQ(Position("Second").x, 0);
+    EXPECT_EQ(Count("First remove"), 1u);
+    EXPECT_EQ(Count("Second start"), 1u);
+    Frame();
+    EXPECT_EQ(controller()->retiredCount(), 0u);
+}
+
+TEST_F(ShellTest, AChangeMidSlideCutsTheOldestViewShort) {
+    StartOnFirst();
+    Tap("First/Go");
+    Advance(0.2f);
+    Main::TransitionTo<FirstController>();
+    EXPECT_TRUE(Logged(LogLevel::Error, "Shouldn't happen"));
+    EXPECT_THAT(Journal(),
+                ElementsAre("first go", "first dispose", "second initialize", "First end",
+                            "Second create", "second dispose", "first initialize", "First end",
+                            "Second end", "First create"));
+    Advance(0.5f);
+    EXPECT_EQ(Count("First remove"), 0u) << "the view cut short gets no OnRemove";
+    EXPECT_EQ(Count("Second remove"), 1u);
+    EXPECT_EQ(Count("First start"), 1u);
+    EXPECT_EQ(Find("Second"), nullptr);
+    EXPECT_EQ(Position("First").x, 0);
+    Frame();
+    EXPECT_EQ(controller()->retiredCount(), 0u);
+}
+
+TEST_F(ShellTest, TheOutgoingViewTakesNoInputAndItsControllerNoCalls) {
+    StartOnFirst();
+    PressButton* oldGo = Button("First/Go");
+    Tap("First/Go");
+    // A tap where the old button now is reaches nothing.
+    driver.Tap(Require("First/Go"));
+    // Even a click raised by code finds the disposed controller silent.
+    oldGo->Click();
+    Advance(0.5f);
+    EXPECT_EQ(Count("first go"), 1u);
+    EXPECT_EQ(SecondController::created, 1);
+    EXPECT_FALSE(Logged(LogLevel::Error, "Shouldn't happen"));
+}
+
+TEST_F(ShellTest, ADoubleTapOnAButtonThatChangesTheScreenChangesItOnce) {
+    StartOnFirst();
+    const engine::Vector2 at = engine::SceneDriver::CenterOf(Require("First/Go"));
+    driver.Tap(at);
+    driver.Tap(at);
+    Advance(0.5f);
+    EXPECT_EQ(SecondController::created, 1);
+    EXPECT_EQ(FirstController::created, 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 12u) << "only the empty template slots";
+}
+
+TEST_F(ShellTest, OnlyOneScreenChangeStartsPerFrame) {
+    StartOnFirst();
+    Main::TransitionTo<SecondController>();
+    Main::TransitionTo<SecondController>();
+    EXPECT_EQ(SecondController::created, 1);
+    EXPECT_TRUE(Logged(LogLevel::Error, "A second screen change in one frame is ignored"));
+    Frame();
+    Main::TransitionTo<FirstController>();
+    EXPECT_EQ(FirstController::created, 2);
+}
+
+TEST_F(ShellTest, HandlesToADisposedControllerReadEmpty) {
+    StartOnFirst();
+    auto* first = Controller<FirstController>();
+    ASSERT_NE(first, nullptr);
+    Handle<ScreenController> handle = first->HandleTo<ScreenController>(first);
+    int ran = 0;
+    first->NextFrame([&] { ++ran; });
+    EXPECT_TRUE(handle);
+    Main::TransitionTo<SecondController>();
+    EXPECT_FALSE(handle) << "disposed, though still in memory while its view slides";
+    Frame();
+    EXPECT_EQ(ran, 0) << "a next-frame action of a disposed controller is dropped";
+    auto* second = Controller<SecondController>();
+    second->NextFrame([&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    Frame();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(ShellTest, BackPressesTheScreensBackButtonButNotDuringASlide) {
+    StartOnFirst();
+    Back();
+    EXPECT_THAT(Journal(), ElementsAre("first back", "first back button"));
+    Tap("First/Go");
+    Journal().clear();
+    Back();
+    EXPECT_TRUE(Journal().empty()) << "nothing during a slide";
+    Advance(0.5f);
+    Back();
+    EXPECT_THAT(Journal(), ::testing::Contains("second back button"));
+}
+
+TEST_F(ShellTest, TheFirstBackgroundIsOpaqueAndTheNextFadesInOverIt) {
+    StartOnFirst();
+    BackgroundManager* backgrounds = main()->backgroundManager();
+    BackgroundView* first = backgrounds->currentBackground();
+    EXPECT_EQ(first->group->alpha, 1);
+    Tap("First/Go");
+    BackgroundView* second = backgrounds->currentBackground();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(main()->canvas->sceneObject()->GetChild(0), first->sceneObject());
+    EXPECT_EQ(main()->canvas->sceneObject()->GetChild(1), second->sceneObject());
+    EXPECT_LT(second->group->alpha, 0.2f);
+    Advance(0.4f);
+    EXPECT_GT(second->group->alpha, 0.4f);
+    EXPECT_LT(second->group->alpha, 1.0f);
+    EXPECT_NE(backgrounds->oldBackground(), nullptr) << "the fade outlasts the slide";
+    Advance(0.4f);
+    EXPECT_EQ(second->group->alpha, 1);
+    EXPECT_EQ(backgrounds->oldBackground(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "Scenarios.h"
+
+#include "app/testing/GameHarness.h"
+#include "widgets/Confetti.h"
+
+std::vector<Scenario> Scenarios() {
+    return {
+        {"splash", "the first screen at rest: logo, title, play and sound buttons",
+         [](GameHarness& game) { game.Advance(0.5f); }},
+        {"notice-popup", "the welcome popup at rest over the dimmed splash screen",
+         [](GameHarness& game) {
+             game.Tap("Play");
+             game.Advance(0.8f);
+         }},
+        {"press-buttons", "the play button held down beside the sound button at rest",
+         [](GameHarness& game) {
+             game.Press("Play");
+             game.Advance(0.3f);
+         }},
+        {"confetti", "a confetti shower 0.3 s after its bursts, over the splash screen",
+         [](GameHarness& game) {
+             Confetti::Shower(game.main()->uiContainer->sceneObject());
+             game.Advance(0.7f);
+         }},
+    };
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class GameHarness;
+
+// One picture of the screenshot set: a name and the steps that bring the
+// started game into the state to show. Add a screen or popup by adding a
+// row to Scenarios() in Scenarios.cpp.
+struct Scenario {
+    std::string name;
+    std::string shows;  // one line for the reviewer
+    std::function<void(GameHarness&)> prepare;
+};
+
+std::vector<Scenario> Scenarios();

@@ -1,0 +1,95 @@
+// Writes a picture of every screen and popup in a typical state, at the
+// phone size and at a tablet size, for review: OUTDIR/<size>-<screen>.png.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Scenarios.h"
+#include "app/testing/GameHarness.h"
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/SdlLibrary.h"
+
+#ifndef SP_ASSETS_DIR
+#define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
+#endif
+#ifndef SP_FONT_FILE
+#define SP_FONT_FILE ""
+#endif
+
+namespace {
+
+constexpr const char* USAGE =
+    "Usage: sudoku-pizzeria-shots OUTDIR [--only NAME]\n"
+    "Writes OUTDIR/<size>-<screen>.png for every screen and popup, at the phone size\n"
+    "(phone, 540 x 960) and a tablet size (tablet, 1536 x 2048).\n";
+
+struct Size {
+    const char* name;
+    int width, height;
+};
+constexpr Size SIZES[] = {{"phone", 540, 960}, {"tablet", 1536, 2048}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string outDir, only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if (outDir.empty() && !arg.starts_with("-")) {
+            outDir = arg;
+        } else {
+            std::fprintf(stderr, "sudoku-pizzeria-shots: unknown argument '%s'\n%s", arg.c_str(),
+                         USAGE);
+            return 2;
+        }
+    }
+    if (outDir.empty()) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    std::filesystem::create_directories(outDir);
+    std::string font = SP_FONT_FILE;
+    if (font.empty()) {
+        font = SP_FALLBACK_FONT;
+    }
+    engine::sdl::SdlLibrary sdl;
+    int failures = 0;
+    for (const Size& size : SIZES) {
+        engine::sdl::OffscreenTarget target(size.width, size.height);
+        if (!target.ok()) {
+            std::fprintf(stderr, "sudoku-pizzeria-shots: no offscreen renderer\n");
+            return 1;
+        }
+        engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, font);
+        for (const Scenario& scenario : Scenarios()) {
+            if (!only.empty() && scenario.name != only) {
+                continue;
+            }
+            GameHarness::Options options;
+            options.width = size.width;
+            options.height = size.height;
+            options.assetsDir = SP_ASSETS_DIR;
+            options.measurer = renderer.TextMeasurer();
+            {
+                GameHarness game(options);
+                game.Start();
+                scenario.prepare(game);
+                renderer.Render(game.driver.scene().BuildDrawList(), size.height,
+                                engine::Color{0, 0, 0, 1});
+            }
+            const std::string file = outDir + "/" + size.name + "-" + scenario.name + ".png";
+            if (target.SavePng(file)) {
+                std::printf("%s  %s\n", file.c_str(), scenario.shows.c_str());
+            } else {
+                ++failures;
+            }
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
