@@ -24,7 +24,7 @@ std::unique_ptr<engine::Template> ClearPopupTemplate() {
     popup->notesButton = MakePressButton(card.Child("NotesButton").At(70, 276, 320, 80),
                                          "Clear notes", Palette::CheeseButton(), 30);
     popup->cancelButton = MakePressButton(card.Child("CancelButton").At(70, 368, 320, 80), "Cancel",
-                                          Palette::CreamButton(), 30);
+                                          menu_layout::DoughButton(), 30);
     return t;
 }
 

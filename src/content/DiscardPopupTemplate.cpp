@@ -18,10 +18,10 @@ std::unique_ptr<engine::Template> DiscardPopupTemplate() {
     Element card = menu_layout::PopupCard(root, 460, 350, "Start a new pizza?");
     card.Child("Message")
         .Stretch({36, 96, 36, 128})
-        .Label("The pizza you are making will be thrown away.", 24,
-               engine::Alignment::MiddleCenter, Palette::INK);
-    popup->cancelButton = MakePressButton(card.Child("CancelButton").At(30, 240, 190, 84), "Keep it",
-                                          Palette::CreamButton(), 28);
+        .Label("The pizza you are making will be thrown away.", 24, engine::Alignment::MiddleCenter,
+               Palette::INK);
+    popup->cancelButton = MakePressButton(card.Child("CancelButton").At(30, 240, 190, 84),
+                                          "Keep it", menu_layout::DoughButton(), 28);
     popup->confirmButton = MakePressButton(card.Child("ConfirmButton").At(240, 240, 190, 84),
                                            "New pizza", Palette::TomatoButton(), 28);
     return t;

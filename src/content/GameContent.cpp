@@ -5,6 +5,7 @@
 #include "content/Palette.h"
 #include "content/Templates.h"
 #include "popups/NoticePopup.h"
+#include "screens/menu/ModeSelectScreenController.h"
 
 namespace content {
 
@@ -44,9 +45,20 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.popupOverlay = PopupOverlayTemplate();
     templates.splashUI = SplashTemplate();
     templates.noticePopup = NoticePopupTemplate();
+    templates.modeSelectUI = ModeSelectTemplate();
+    templates.modeUI = ModeTemplate();
+    templates.clearPopup = ClearPopupTemplate();
+    templates.discardPopup = DiscardPopupTemplate();
+    templates.settingPopup = SettingPopupTemplate();
+    templates.ratingPopup = RatingPopupTemplate();
+    templates.tutorialPopup = TutorialPopupTemplate();
 }
 
 void ShowFirstScreen() {
+    Main::TransitionTo<ModeSelectScreenController>();
+}
+
+void ShowSplash() {
     Main::TransitionTo<SplashScreenController>(SplashScreenController::Data{ShowWelcome});
 }
 

@@ -12,6 +12,9 @@ namespace content::menu_layout {
 // Colours of the difficulty buttons beyond the palette's own schemes.
 ButtonColorInfo CrustButton();
 ButtonColorInfo OnionButton();
+// The quiet choice on a cream card (keep, cancel, close, arrows): a baked
+// dough face that stands out from the card.
+ButtonColorInfo DoughButton();
 
 // A popup's card, centred in `root`: a cream face over a crust-coloured
 // lip, catching taps so that they do not reach the overlay, with a title
@@ -20,6 +23,10 @@ Element PopupCard(Element root, float width, float height, const std::string& ti
 
 // A square press button showing an icon sprite on its face.
 PressButton* IconButton(Element button, const std::string& sprite, const ButtonColorInfo& colors);
+
+// A greyed stand-in for an icon button that cannot be pressed: the same
+// place and icon size, a faded face, no shadow.
+void DisabledIcon(Element slot, const std::string& sprite);
 
 // The face of a press button made by MakePressButton: what sinks when it
 // is pressed. Put icons and extra labels here.

@@ -45,8 +45,9 @@ std::unique_ptr<engine::Template> ModeTemplate() {
 
     view->backButton = menu_layout::IconButton(root.Child("BackButton").At(20, 22, 80, 80),
                                                "sprites/icon_back", Palette::CreamButton());
-    view->titleText = root.Child("Title").Top(72, {110, 26, 110, 0}).Label(
-        "", 46, Alignment::MiddleCenter, Palette::INK);
+    view->titleText = root.Child("Title")
+                          .Top(72, {110, 26, 110, 0})
+                          .Label("", 46, Alignment::MiddleCenter, Palette::INK);
 
     root.Child("BestTimes")
         .Top(40, {40, 128, 40, 0})
@@ -64,11 +65,12 @@ std::unique_ptr<engine::Template> ModeTemplate() {
         if (i > 0) {
             row.Child("Rule").Top(2, {24, 0, 24, 0}).Fill(Palette::DOUGH);
         }
-        row.Child("Rank").Dock(Side::Left, 40, {22, 0, 0, 0}).Label(
-            std::to_string(i + 1), 28, Alignment::MiddleCenter, Palette::CRUST_DARK);
-        view->highscores.push_back(
-            row.Child("Time").Stretch({78, 0, 190, 0}).Label("--:--:--", 30,
-                                                                Alignment::MiddleLeft, Palette::INK));
+        row.Child("Rank")
+            .Dock(Side::Left, 40, {22, 0, 0, 0})
+            .Label(std::to_string(i + 1), 28, Alignment::MiddleCenter, Palette::CRUST_DARK);
+        view->highscores.push_back(row.Child("Time")
+                                       .Stretch({78, 0, 190, 0})
+                                       .Label("--:--:--", 30, Alignment::MiddleLeft, Palette::INK));
         view->stars.push_back(StarRow(row));
     }
 

@@ -15,8 +15,9 @@ using engine::Alignment;
 Element Page(Element card, const std::string& name, const std::string& title,
              const std::string& message) {
     Element page = card.Child(name).Stretch({0, 0, 0, 110});
-    page.Child("Title").Top(60, {24, 26, 24, 0}).Label(title, 34, Alignment::MiddleCenter,
-                                                       Palette::TOMATO);
+    page.Child("Title")
+        .Top(60, {24, 26, 24, 0})
+        .Label(title, 34, Alignment::MiddleCenter, Palette::TOMATO);
     page.Child("Message")
         .Top(90, {36, 92, 36, 0})
         .Label(message, 24, Alignment::MiddleCenter, Palette::INK);
@@ -60,7 +61,7 @@ std::unique_ptr<engine::Template> RatingPopupTemplate() {
                                             "Send feedback", Palette::CheeseButton(), 30);
 
     popup->skipButton = MakePressButton(card.Child("SkipButton").Bottom(76, {110, 0, 110, 26}),
-                                        "Not now", Palette::CreamButton(), 28);
+                                        "Not now", menu_layout::DoughButton(), 28);
     return t;
 }
 

@@ -22,7 +22,7 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
         MakePressButton(card.Child("PrivacyPolicyButton").At(60, 200, 340, 84), "Terms & privacy",
                         Palette::CheeseButton(), 30);
     popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 312, 340, 84), "Close",
-                                        Palette::CreamButton(), 30);
+                                        menu_layout::DoughButton(), 30);
     popup->versionText = card.Child("Version")
                              .Bottom(30, {20, 0, 20, 20})
                              .Label("", 18, engine::Alignment::MiddleCenter, Palette::INK_SOFT);

@@ -35,6 +35,10 @@ void TutorialPopup::Show(int idx) {
     if (rightButton) {
         rightButton->sceneObject()->SetActive(!last);
     }
+    if (captionText) {
+        const auto at = static_cast<size_t>(_idx);
+        captionText->text = count > 0 && at < captions.size() ? captions[at] : std::string();
+    }
     if (pageText) {
         pageText->text =
             count == 0 ? std::string() : std::to_string(_idx + 1) + " / " + std::to_string(count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -22,7 +23,11 @@ class TutorialPopup : public Popup {
     engine::Ref<PressButton> leftButton;
     engine::Ref<PressButton> rightButton;
     engine::Ref<PressButton> closeButton;
-    // "2 / 5"; may be empty.
+    // What each page's picture shows, in words, and where it is written;
+    // either may be empty.
+    std::vector<std::string> captions;
+    engine::Ref<engine::Text> captionText;
+    // "2 / 6"; may be empty.
     engine::Ref<engine::Text> pageText;
 
     void Initialize(std::any data) override;

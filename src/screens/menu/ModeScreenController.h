@@ -8,7 +8,7 @@
 #include "popups/IDiscardPopupDelegate.h"
 
 class ModeInfo;
-class ModeUI;
+#include "screens/menu/ModeUI.h"
 class SudokuGame;
 
 // One difficulty: its best times with their stars, and the way into a grid

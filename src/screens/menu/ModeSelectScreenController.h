@@ -6,7 +6,7 @@
 #include "app/ScreenController.h"
 #include "engine/core/Ref.h"
 
-class MoveSelectUI;
+#include "screens/menu/MoveSelectUI.h"
 
 // The home screen: the five difficulties, the toppings screen and the
 // settings. On each arrival it may ask the player for a rating (after a

@@ -65,16 +65,16 @@ void MoveSelectUI::PlaceCoinBalance() {
     // (and the balance with it), so its offset is taken out.
     const engine::Vector3 world = root->coinTarget->position();
     const engine::Vector3 inParent = parent->rectTransform()->worldToLocal().MultiplyPoint(world);
-    const engine::Vector3 viewAtRest =
-        view->localPosition() - engine::Vector3{view->anchoredPosition().x,
-                                                view->anchoredPosition().y, 0};
-    const engine::Vector2 target{inParent.x - viewAtRest.x, inParent.y - viewAtRest.y};
+    const engine::Vector3 viewAt = view->localPosition();
+    const engine::Vector2 slide = view->anchoredPosition();
+    const engine::Vector2 target{inParent.x - (viewAt.x - slide.x),
+                                 inParent.y - (viewAt.y - slide.y)};
     // coinBalance is anchored at the view's centre, coinIcon inside it.
     const engine::Vector2 iconOffset = coinIcon->anchoredPosition();
     const engine::Vector2 anchorShift{view->rect().width * (coinBalance->anchorMin().x - 0.5f),
                                       view->rect().height * (coinBalance->anchorMin().y - 0.5f)};
-    coinBalance->SetAnchoredPosition({target.x - iconOffset.x - anchorShift.x,
-                                      target.y - iconOffset.y - anchorShift.y});
+    coinBalance->SetAnchoredPosition(
+        {target.x - iconOffset.x - anchorShift.x, target.y - iconOffset.y - anchorShift.y});
 }
 
 void MoveSelectUI::ShowBalance() {
