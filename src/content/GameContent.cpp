@@ -7,6 +7,7 @@
 #include "content/Templates.h"
 #include "popups/NoticePopup.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/ModeSelectScreenController.h"
 
 namespace content {
 
@@ -46,12 +47,23 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.popupOverlay = PopupOverlayTemplate();
     templates.splashUI = SplashTemplate();
     templates.noticePopup = NoticePopupTemplate();
+    templates.modeSelectUI = ModeSelectTemplate();
+    templates.modeUI = ModeTemplate();
+    templates.clearPopup = ClearPopupTemplate();
+    templates.discardPopup = DiscardPopupTemplate();
+    templates.settingPopup = SettingPopupTemplate();
+    templates.ratingPopup = RatingPopupTemplate();
+    templates.tutorialPopup = TutorialPopupTemplate();
     FillPlayScreen(templates);
 }
 
 void ShowFirstScreen() {
     // A reward shown by a run that ended before its claim is the player's.
     ResultPopup::CreditPendingReward();
+    Main::TransitionTo<ModeSelectScreenController>();
+}
+
+void ShowSplash() {
     Main::TransitionTo<SplashScreenController>(SplashScreenController::Data{ShowWelcome});
 }
 
