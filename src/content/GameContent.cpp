@@ -6,7 +6,9 @@
 #include "content/PlayScreenContent.h"
 #include "content/Templates.h"
 #include "popups/NoticePopup.h"
+#include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/ModeSeams.h"
 #include "screens/menu/ModeSelectScreenController.h"
 
 namespace content {
@@ -23,6 +25,20 @@ void ShowWelcome() {
     data.message = "The pizzeria opens soon: the grids are being baked.";
     data.button = "OK";
     Popup::Show(TemplateStore::store ? TemplateStore::store->noticePopup.get() : nullptr, data);
+}
+
+// Where the play screen leads: back home, the toppings screen after a
+// claimed reward, and whether that win may ask for a rating.
+void ConnectRoutes() {
+    BoardRoutes::back = [] { Main::TransitionTo<ModeSelectScreenController>(); };
+    BoardRoutes::afterClaim = [] {
+        if (!mode_seams::OpenToppings()) {
+            Main::TransitionTo<ModeSelectScreenController>();  // where the toppings screen leads
+        }
+    };
+    BoardRoutes::markRateable = [](bool rateable) {
+        ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = rateable;
+    };
 }
 
 }  // namespace
@@ -55,6 +71,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.ratingPopup = RatingPopupTemplate();
     templates.tutorialPopup = TutorialPopupTemplate();
     FillPlayScreen(templates);
+    ConnectRoutes();
 }
 
 void ShowFirstScreen() {

@@ -10,11 +10,13 @@
 
 namespace mode_seams {
 
-void OpenToppings() {
+bool OpenToppings() {
 #ifdef SP_HAS_TOPPINGS_SCREEN
     Main::TransitionTo<ToppingsScreenController>();
+    return true;
 #else
     platform::Log::Warning("[Mode] The toppings screen is not in this build");
+    return false;
 #endif
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The toppings screen is built beside the menu. Until a build has it, the
-// customise button only logs that it is missing.
+// way there logs that it is missing and answers false.
 namespace mode_seams {
 
-void OpenToppings();
+bool OpenToppings();
 
 }  // namespace mode_seams
