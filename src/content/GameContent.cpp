@@ -77,6 +77,10 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
 void ShowFirstScreen() {
     // A reward shown by a run that ended before its claim is the player's.
     ResultPopup::CreditPendingReward();
+    // The home screen's run-wide flags start anew with every run of the
+    // game (in one process, tests and tools start many).
+    ModeSelectScreenController::FIRST = true;
+    ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
     Main::TransitionTo<ModeSelectScreenController>();
 }
 
