@@ -1,6 +1,5 @@
 #include "content/ToppingsTemplate.h"
 
-#include "app/Main.h"
 #include "content/BoardViewTemplate.h"
 #include "content/Layout.h"
 #include "content/MenuLayout.h"
@@ -8,8 +7,6 @@
 #include "content/PressButtonTemplate.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
-#include "screens/board/BoardRoutes.h"
-#include "screens/menu/ToppingsScreenController.h"
 #include "screens/menu/ToppingsUI.h"
 #include "widgets/SnapScrollRect.h"
 
@@ -242,8 +239,6 @@ std::unique_ptr<engine::Template> ToppingsTemplate() {
 
 void FillToppingsScreen(TemplateStore& templates) {
     templates.toppingUI = ToppingsTemplate();
-    // The coins of a claimed reward are spent here.
-    BoardRoutes::afterClaim = [] { Main::TransitionTo<ToppingsScreenController>(); };
 }
 
 }  // namespace content

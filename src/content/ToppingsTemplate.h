@@ -14,7 +14,7 @@ namespace content {
 // the board's trays under the set and total bonus lines.
 std::unique_ptr<engine::Template> ToppingsTemplate();
 
-// Puts the toppings screen into its slot, and sends a claimed reward there.
+// Puts the toppings screen into its slot.
 void FillToppingsScreen(TemplateStore& templates);
 
 }  // namespace content

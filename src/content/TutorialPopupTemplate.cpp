@@ -66,7 +66,7 @@ std::unique_ptr<engine::Template> TutorialPopupTemplate() {
                           .Stretch({90, 0, 90, 0})
                           .Label("1 / 6", 28, Alignment::MiddleCenter, Palette::INK_SOFT);
 
-    popup->closeButton = MakePressButton(card.Child("CloseButton").Bottom(72, {140, 0, 140, 18}),
+    popup->closeButton = MakePressButton(card.Child("DoneButton").Bottom(72, {140, 0, 140, 18}),
                                          "Got it!", Palette::BasilButton(), 28);
     return t;
 }

@@ -11,8 +11,8 @@
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "puzzle/SudokuGenerator.h"
+#include "screens/board/BoardScreenController.h"
 #include "screens/board/StarContainer.h"
-#include "screens/menu/ModeSeams.h"
 #include "screens/menu/ModeSelectScreenController.h"
 #include "screens/menu/ModeUI.h"
 #include "state/StateManager.h"
@@ -94,7 +94,7 @@ void ModeScreenController::HandleBackClick() {
 
 void ModeScreenController::HandleResumeClick() {
     if (std::shared_ptr<SudokuGame> game = CurrentGame(_mode->id)) {
-        mode_seams::OpenBoard(std::move(game));
+        Main::TransitionTo<BoardScreenController>(std::move(game));
         return;
     }
     HandleNewClick();
@@ -119,7 +119,7 @@ void ModeScreenController::NewBoard() {
 void ModeScreenController::NewBoard(const ModeInfo& mode) {
     // In the frame of the click: the slide to the board starts with it.
     Board clues = SudokuGenerator::GenerateBoard(*mode.logic, mode.difficulty);
-    mode_seams::OpenBoard(std::make_shared<SudokuGame>(mode, std::move(clues)));
+    Main::TransitionTo<BoardScreenController>(std::make_shared<SudokuGame>(mode, std::move(clues)));
 }
 
 std::shared_ptr<SudokuGame> ModeScreenController::CurrentGame(int32_t modeId) {

@@ -1,18 +1,9 @@
 #pragma once
 
-#include <memory>
-
-class SudokuGame;
-
-// The screens the menu leads to that are built beside it: the board screen
-// and the toppings screen. Until a build has them, the way there is logged
-// and the game handed over is kept for whoever asks.
+// The toppings screen is built beside the menu. Until a build has it, the
+// way there logs that it is missing and answers false.
 namespace mode_seams {
 
-void OpenBoard(std::shared_ptr<SudokuGame> game);
-void OpenToppings();
-
-// The last game OpenBoard was given while the board screen was missing.
-std::shared_ptr<SudokuGame> LastBoardWithoutScreen();
+bool OpenToppings();
 
 }  // namespace mode_seams

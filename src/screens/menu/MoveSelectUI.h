@@ -43,6 +43,8 @@ class MoveSelectUI : public PanScreenView {
 
     // The entrance progress, 0 hidden to 1 shown.
     float value() const { return _animator ? _animator->value : 0; }
+    // Where the template placed the logo, at the end of the entrance.
+    float baseLogoY() const { return _baseLogoY; }
     bool revealing() const { return _animator && _animator->isAnimating; }
 
   protected:
