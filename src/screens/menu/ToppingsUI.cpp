@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/Main.h"
 #include "engine/core/SceneObject.h"
@@ -48,6 +49,8 @@ void ToppingsUI::OnCreate() {
         engine::SceneObject* row = rank < 5 ? containerRow1.get() : containerRow2.get();
         engine::SceneObject* copy = engine::Instantiate(containerTemplate.get(), row);
         copy->SetActive(true);
+        // Named by slot for scripts and tests; slot 1 is board value 1.
+        copy->name = "Slot " + std::to_string(rank + 1);
         auto* tray = copy->GetComponent<ToppingContainerView>();
         _containers[static_cast<size_t>(rank)] = tray;
         tray->HideIcon();
