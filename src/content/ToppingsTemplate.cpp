@@ -31,7 +31,9 @@ constexpr float EQUIPMENT_HEIGHT = 306;
 
 // The card and the counter the trays stand on: the dark brown of the
 // sprites' outlines, so that the bright bonus colour of the texts reads.
-constexpr engine::Color BOARD = Palette::Hex(0x3a2214, 0.92f);
+// Opaque: the software renderer fills opaque shapes without blending, and
+// these two are the largest of the screen.
+constexpr engine::Color BOARD = Palette::Hex(0x3f2819);
 constexpr engine::Color BOARD_LIP = Palette::Hex(0x9c5a22);
 constexpr engine::Color TEXT_SOFT = Palette::Hex(0xe9d3b4);
 
@@ -146,12 +148,14 @@ void List(Element root, ToppingsUI* view) {
 
 void DetailCard(Element root, ToppingsUI* view) {
     Element card = root.Child("Detail").Top(CARD_HEIGHT, {20, CARD_TOP, 20, 0});
-    card.Child("Lip").Stretch({0, 8, 0, -8}).Panel(BOARD_LIP, 30);
+    // Only the lip's lower edge shows under the face: a strip, not a second
+    // card, keeps the fill small.
+    card.Child("Lip").Bottom(70, {0, 0, 0, -8}).Panel(BOARD_LIP, 30);
     Element face = card.Child("Face").Stretch();
     face.Panel(BOARD, 30);
 
     Element current = face.Child("Current").At(18, 18, 128, 128);
-    current.Child("Plate").Stretch().Panel(Palette::Hex(0xfff3d6, 0.14f), 64);
+    current.Child("Plate").Stretch().Panel(Palette::Hex(0x5b4433), 64);
     view->currentTopping = current.Child("Picture").Stretch(10).Picture("sprites/tomato");
 
     view->nameText = face.Child("Name")
@@ -184,7 +188,7 @@ void DetailCard(Element root, ToppingsUI* view) {
     view->chooseTrayGO = choose.object();
 
     Element unlock = status.Child("Unlock").Stretch();
-    unlock.Panel(Palette::Hex(0x6b4a33, 0.9f), 20);
+    unlock.Panel(Palette::Hex(0x654631), 20);
     Padlock(unlock.Child("Lock").At(14, 16, 48, 48), Palette::INK, Palette::CHEESE);
     view->unlockConditionText = unlock.Child("Condition")
                                     .Stretch({74, 6, 14, 6})
@@ -208,7 +212,7 @@ void DetailCard(Element root, ToppingsUI* view) {
 
 void Equipment(Element root, ToppingsUI* view) {
     Element counter = root.Child("Equipment").Bottom(EQUIPMENT_HEIGHT, {10, 0, 10, 14});
-    counter.Child("Lip").Stretch({0, 8, 0, -8}).Panel(BOARD_LIP, 30);
+    counter.Child("Lip").Bottom(70, {0, 0, 0, -8}).Panel(BOARD_LIP, 30);
     Element face = counter.Child("Face").Stretch();
     face.Panel(BOARD, 30);
     view->setBonusText = face.Child("SetBonus")

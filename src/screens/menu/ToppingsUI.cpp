@@ -106,12 +106,25 @@ void ToppingsUI::ScaleEntries() {
     }
     engine::SceneObject* list = toppingList->sceneObject();
     const engine::RectTransform* r = list->rectTransform();
+    const engine::SceneObject* viewport = list->parent();
+    // Entries this far from the middle are off the screen and left out of
+    // the frame altogether: drawing the whole list costs the software
+    // renderer a millisecond a frame.
+    const float reach =
+        (viewport ? viewport->rectTransform()->rect().width * 0.5f : 0) + entrySpacing * 1.5f;
     // An entry's distance from the middle of the viewport, in entries.
     const float origin = r->anchoredPosition().x - r->sizeDelta().x * 0.5f;
     const size_t count = list->childCount();
     for (size_t i = 1; i < count; ++i) {
         engine::SceneObject* entry = list->GetChild(i);
         const float x = origin + entry->rectTransform()->anchoredPosition().x;
+        const bool onScreen = std::fabs(x) <= reach;
+        if (entry->activeSelf() != onScreen) {
+            entry->SetActive(onScreen);
+        }
+        if (!onScreen) {
+            continue;
+        }
         const float near = std::max(0.0f, 1.0f - std::fabs(x) / entrySpacing);
         const float scale = 1.0f + (MIDDLE_SCALE - 1.0f) * near;
         auto* view = entry->GetComponent<ToppingView>();

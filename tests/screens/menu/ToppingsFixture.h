@@ -118,7 +118,8 @@ class ToppingsFixture : public ::testing::Test {
         game->driver.Tap(Ui().coinBuyButton->sceneObject());
         game->Frame();
     }
-    bool Ticked(int32_t id) const { return Shown(Screen()->GetToppingView(id)->tick); }
+    // The tick as set, also on an entry that is off the screen now.
+    bool Ticked(int32_t id) const { return Screen()->GetToppingView(id)->tick->activeSelf(); }
 
     std::vector<platform::RecordingAppEventsClient::Event> Events(const std::string& name) const {
         std::vector<platform::RecordingAppEventsClient::Event> found;
