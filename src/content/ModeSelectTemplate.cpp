@@ -27,8 +27,9 @@ struct Difficulty {
 // cream tag with a coin and what a win pays. Answers the coin label.
 engine::Text* DifficultyButton(Element modes, int row, const Difficulty& d,
                                engine::Ref<PressButton>& button) {
-    Element element = modes.Child(std::string(d.name) + "Button")
-                          .At(0, row * BUTTON_STEP, BUTTON_WIDTH, BUTTON_HEIGHT);
+    Element element =
+        modes.Child(std::string(d.name) + "Button")
+            .At(0, static_cast<float>(row) * BUTTON_STEP, BUTTON_WIDTH, BUTTON_HEIGHT);
     PressButton* pressButton = MakePressButton(element, "", d.colors);
     button = pressButton;
     Element face = FaceOf(pressButton);

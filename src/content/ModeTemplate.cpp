@@ -61,7 +61,7 @@ std::unique_ptr<engine::Template> ModeTemplate() {
     face.Panel(Palette::CREAM, 30);
     for (int i = 0; i < ROWS; ++i) {
         Element row = face.Child("Row" + std::to_string(i + 1))
-                          .Top(ROW_HEIGHT, {0, 14 + i * ROW_HEIGHT, 0, 0});
+                          .Top(ROW_HEIGHT, {0, 14 + static_cast<float>(i) * ROW_HEIGHT, 0, 0});
         if (i > 0) {
             row.Child("Rule").Top(2, {24, 0, 24, 0}).Fill(Palette::DOUGH);
         }

@@ -121,7 +121,9 @@ TEST_F(MenuPopupsTest, TheBackGestureCancelsTheDiscardPopup) {
 
 TEST_F(MenuPopupsTest, TheSettingsShowTheVersionOpenTheTutorialOverThemAndTheLegalPage) {
     auto* settings = Open<SettingPopup>(TemplateStore::store->settingPopup.get());
-    EXPECT_EQ(settings->versionText->text, "v" + platform::AppInfo::Version());
+    std::string version = "v";  // appended, not "v" + ...: a false -Wrestrict of GCC 12
+    version += platform::AppInfo::Version();
+    EXPECT_EQ(settings->versionText->text, version);
 
     Tap("PrivacyPolicyButton");
     ASSERT_EQ(links->opened.size(), 1u);
