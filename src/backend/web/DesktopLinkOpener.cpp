@@ -34,4 +34,10 @@ bool DesktopLinkOpener::Open(std::string_view url) {
     return true;
 }
 
+// The browser opens web and mail links itself; a software centre's link
+// has no taker in a page.
+bool DesktopLinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url) && url.substr(0, 10) != "appstream:";
+}
+
 }  // namespace platform
