@@ -8,6 +8,10 @@ void SettingPopup::Initialize(std::any /*data*/) {
     OnClick(backButton.get(), [this] { Hide(); });
     OnClick(tutorialButton.get(), [this] { HandleTutorialClick(); });
     OnClick(privacyPolicyButton.get(), [this] { HandlePrivacyPolicyClick(); });
+    if (comfortsButton) {
+        OnClick(comfortsButton.get(),
+                [] { Popup::Show(TemplateStore::store->comfortsPopup.get()); });
+    }
     if (versionText) {
         versionText->text = VersionModel::GetCurrentVersion().ToString();
     }

@@ -12,6 +12,8 @@ class SettingPopup : public Popup {
     // Popup::backButton closes the settings (and takes the back gesture).
     engine::Ref<PressButton> tutorialButton;
     engine::Ref<PressButton> privacyPolicyButton;
+    // The page of player comforts, over this popup.
+    engine::Ref<PressButton> comfortsButton;
     engine::Ref<engine::Text> versionText;
 
     void Initialize(std::any data) override;
