@@ -224,7 +224,8 @@ MoveHistory MoveHistory::Decode(std::string_view text, const SudokuGame& game) {
             auto y = Number(fields[1], game.Height() - 1);
             auto before = ParseCell(fields[2], max);
             auto after = ParseCell(fields[3], max);
-            if (!x || !y || !before || !after) {
+            // A change that changes nothing is a cut-off text.
+            if (!x || !y || !before || !after || *before == *after) {
                 return {};
             }
             step.push_back({*x, *y, *before, *after});

@@ -77,8 +77,8 @@ std::vector<Scenario> ComfortScenarios() {
              game.Advance(1.6f);
              Popup::Show(TemplateStore::store->settingPopup.get());
              game.Advance(0.8f);
-             if (game.driver.Find("SettingPopup/Card/Face/ComfortsButton") != nullptr) {
-                 game.Tap("SettingPopup/Card/Face/ComfortsButton");
+             if (game.driver.Find("ComfortsButton") != nullptr) {
+                 game.Tap("ComfortsButton");
                  game.Advance(0.8f);
              }
          }},
