@@ -420,13 +420,15 @@ std::string BoardComforts::TileLabel(int x, int y, int value, bool clue,
 void BoardComforts::ShowLabels() {
     // Rewritten only when what they say changes.
     std::string state;
-    state.reserve(_last.size() * 3);
-    for (const MoveHistory::Cell& cell : MoveHistory::Capture(*_game)) {
-        state += static_cast<char>('0' + cell.value);
-        for (int32_t m : cell.marks) {
-            state += static_cast<char>('a' + m);
+    state.reserve(static_cast<size_t>(_width * _height) * 3);
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            state += static_cast<char>('0' + _game->Get(x, y));
+            for (int32_t m : _game->GetPencils(x, y)) {
+                state += static_cast<char>('a' + m);
+            }
+            state += ',';
         }
-        state += ',';
     }
     if (state == _labelState) {
         return;
