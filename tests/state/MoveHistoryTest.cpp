@@ -65,19 +65,28 @@ TEST(MoveHistory, TextRoundTripsOnItsGridAndIsDroppedElsewhereOrDamaged) {
     const std::string text = history.Encode(game);
     SudokuGame other = NewGame();  // the same clues, but (1, 0) empty
     EXPECT_EQ(MoveHistory::Decode(text, other).size(), 0u);
-    for (const std::string& damaged :
-         {text.substr(0, text.size() - 3), text + ";", std::string("2") + text.substr(1),
-          text.substr(0, text.rfind('|')) + "|9.9.0.1", std::string("")}) {
+    std::string otherVersion = text;
+    otherVersion[0] = '2';
+    const std::string damagedTexts[] = {
+        text.substr(0, text.size() - 3),               // cut inside a change
+        text + ";",                                    // an empty step
+        otherVersion,                                  // a version not known
+        text.substr(0, text.rfind('|')) + "|9.9.0.1",  // off the board
+        "",
+    };
+    for (const std::string& damaged : damagedTexts) {
         EXPECT_EQ(MoveHistory::Decode(damaged, game).size(), 0u) << damaged;
     }
 }
 
 TEST(MoveHistory, UndoNeverWritesAClue) {
     SudokuGame game = NewGame();
-    MoveHistory history = MoveHistory::Decode(
-        "1|" + MoveHistory().Encode(game).substr(2, MoveHistory().Encode(game).find('|', 2) - 2) +
-            "|1|0.0.0.5",
-        game);
+    // An empty history's text ends with its cursor, 0, and no steps.
+    std::string text = MoveHistory().Encode(game);
+    ASSERT_EQ(text.substr(text.size() - 3), "|0|");
+    text.resize(text.size() - 3);
+    text += "|1|0.0.0.5";
+    MoveHistory history = MoveHistory::Decode(text, game);
     ASSERT_EQ(history.size(), 1u);
     history.Undo(game);
     EXPECT_EQ(game.Get(0, 0), 5);
