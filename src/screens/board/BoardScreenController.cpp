@@ -102,7 +102,9 @@ void BoardScreenController::Initialize(std::any data) {
 
 void BoardScreenController::Dispose() {
     // The last moves are not left waiting for the next second's write.
-    state()->FlushBoard();
+    if (StateManager* s = state()) {
+        s->FlushBoard();
+    }
     Confetti::StopShower();
     // A topping still carried would float over every later screen.
     ClearTopping();
