@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -190,9 +192,9 @@ class Program {
             dup2(fds[0], STDIN_FILENO);
             close(fds[0]);
             close(fds[1]);
-            int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
+            int log = open((folder + "/program.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
             execl(SP_PROGRAM, SP_PROGRAM, "--headless", "--script", "-", "--seed",
                   std::to_string(seed).c_str(), "--store", store.c_str(), "--no-analytics",
                   static_cast<char*>(nullptr));
@@ -461,7 +463,18 @@ TEST_F(PlayKill, EveryMoveOlderThanASecondAPurchaseWholeOrNotAndTheWinSurviveAKi
             }
             running = game.Sync();
         }
-        ASSERT_TRUE(running) << "the program stopped before the kill";
+        std::string commands;
+        for (int g = 0; g <= synced && g < groups; ++g) {
+            for (const std::string& c : script.groups[g].commands) {
+                commands += c + "\n";
+            }
+        }
+        std::ifstream programLog(_folder + "/program.log");
+        const std::string logText((std::istreambuf_iterator<char>(programLog)),
+                                  std::istreambuf_iterator<char>());
+        ASSERT_TRUE(running) << "the program stopped before the kill:\n"
+                             << logText << "after\n"
+                             << commands;
         const int sent = std::min(groups, synced + 2);
         for (int g = synced; g < sent; ++g) {
             for (const std::string& c : script.groups[g].commands) {
