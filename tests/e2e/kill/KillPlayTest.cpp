@@ -334,7 +334,7 @@ class PlayKill : public ::testing::Test {
 
 TEST_F(PlayKill, EveryMoveOlderThanASecondAPurchaseWholeOrNotAndTheWinSurviveAKill) {
 #if SP_SANITIZE
-    const int rounds = 12;
+    const int rounds = 30;
 #else
     const int rounds = 60;
 #endif
