@@ -166,7 +166,11 @@ void Main::ReleasePointer() {
     // every element: nothing is dropped and nothing is clicked.
     engine::Scene* s = scene();
     if (s != nullptr && s->pointerPressed()) {
-        s->PointerUp({-100000, -100000});
+        // Off every element first, so that what was pressed hears the
+        // pointer leave (a press button then does not click).
+        const engine::Vector2 outside{-100000, -100000};
+        s->PointerMove(outside);
+        s->PointerUp(outside);
     }
 }
 

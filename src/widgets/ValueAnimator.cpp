@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/Scene.h"
 
 namespace {
 
 constexpr float PI = 3.1415927f;
+
+// Seconds since the scene started, in double precision: a float clock
+// advances in steps of a quarter of a millisecond after a day of play,
+// which a 0.1 s animation would show.
+double Now() {
+    const engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->time() : 0;
+}
 
 }  // namespace
 
@@ -57,7 +65,7 @@ void ValueAnimator::QueueAnimation(float targetValue, float timeToGetThere, floa
     } else {
         nextStep = std::move(step);
     }
-    timeStart = engine::Time::time();
+    timeStart = Now();
 }
 
 float ValueAnimator::GetDurationForSpeed(float start, float target, float speed,
@@ -93,8 +101,8 @@ void ValueAnimator::Update() {
         SetEnabled(false);
         return;
     }
-    const float now = engine::Time::time();
-    const float elapsed = now - timeStart;
+    const double now = Now();
+    const float elapsed = static_cast<float>(now - timeStart);
     ValueAnimatorStep& step = *nextStep;
     if (elapsed > step.delay) {
         const float p = (elapsed - step.delay) / step.time;

@@ -54,5 +54,5 @@ class ValueAnimator : public engine::Component {
 
     float lastValue = 0;
     std::unique_ptr<ValueAnimatorStep> nextStep;
-    float timeStart = 0;
+    double timeStart = 0;
 };

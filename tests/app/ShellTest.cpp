@@ -168,6 +168,19 @@ TEST_F(ShellTest, EveryFocusPauseAndQuitEventSaves) {
     }
 }
 
+TEST_F(ShellTest, AFocusLossDuringAPressIsAReleaseOutsideEveryElement) {
+    Start();
+    int played = 0;
+    Button("Play")->onClick.AddListener(main(), [&] { ++played; });
+    Press("Play");
+    driver.scene().NotifyFocus(false);
+    Advance(0.2f);
+    EXPECT_FALSE(driver.scene().pointerPressed());
+    EXPECT_EQ(played, 0);
+    EXPECT_EQ(Button("Play")->depth(), 0) << "the button is up again";
+    EXPECT_EQ(Find("NoticePopup"), nullptr);
+}
+
 TEST_F(ShellTest, ClearSaveOnStartWipesTheStoreBeforeAnythingLoads) {
     GameHarness::Options options = SplashFirst();  // the home screen would give the daily gift
     options.clearSaveOnStart = true;

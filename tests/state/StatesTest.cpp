@@ -17,11 +17,6 @@ using platform::LogLevel;
 
 class StatesTest : public ::testing::Test {
   protected:
-    StatesTest() {
-        Modes::Initialize();
-        _catalogue.Initialize();
-    }
-
     // What a restart sees: a new manager over the same store.
     StateManager Restart() {
         StateManager manager;
@@ -29,8 +24,7 @@ class StatesTest : public ::testing::Test {
         return manager;
     }
 
-    Toppings _catalogue;
-    TestStore _store;
+    TestStore _store;  // with the catalogue and the modes
     Save _save{"default-save"};
 };
 

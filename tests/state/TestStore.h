@@ -1,13 +1,20 @@
 #pragma once
 
+#include "app/GameContext.h"
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/PreferenceStore.h"
 
-// A fresh in-memory preference store, current while the fixture lives.
+// The game context over a fresh in-memory store (the catalogue and the
+// mode table with it), current while the fixture lives.
 class TestStore {
   public:
     platform::MemoryPreferenceStore store;
 
   private:
-    platform::PreferenceStore::Use _use{store};
+    static GameContext::Options On(platform::PreferenceStore& s) {
+        GameContext::Options options;
+        options.store = &s;
+        options.seed = 1;
+        return options;
+    }
+    GameContext _context{On(store)};
 };

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+// Child processes for the end-to-end tests.
+namespace e2e {
+
+inline bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path != nullptr ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A child process (standard input from `input`, output to `outputFile`),
+// killed if still running when this goes, and when the test dies.
+class Child {
+  public:
+    Child() = default;
+    Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+          const std::string& outputFile, const std::string& input = "/dev/null") {
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            env.emplace_back(*e);
+        }
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        std::vector<char*> argv, envp;
+        for (const auto& a : args) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        for (const auto& e : env) {
+            envp.push_back(const_cast<char*>(e.c_str()));
+        }
+        argv.push_back(nullptr);
+        envp.push_back(nullptr);
+        _pid = fork();
+        if (_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            int in = open(input.c_str(), O_RDONLY);
+            dup2(in, 0);
+            close(in);
+            if (!outputFile.empty()) {
+                int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+                dup2(fd, 1);
+                dup2(fd, 2);
+                close(fd);
+            }
+            execvpe(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+    }
+    Child(Child&& o) noexcept : _pid(o._pid) { o._pid = -1; }
+    Child& operator=(Child&& o) noexcept {
+        std::swap(_pid, o._pid);
+        return *this;
+    }
+    ~Child() {
+        if (_pid > 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    bool started() const { return _pid > 0; }
+    // The exit status, or -1 if it had not ended within the time.
+    int Wait(std::chrono::milliseconds timeout) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (_pid > 0) {
+            int status = 0;
+            if (waitpid(_pid, &status, WNOHANG) == _pid) {
+                _pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (std::chrono::steady_clock::now() > end) {
+                return -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+    void Signal(int signal) {
+        if (_pid > 0) {
+            kill(_pid, signal);
+        }
+    }
+
+  private:
+    pid_t _pid = -1;
+};
+
+}  // namespace e2e
