@@ -15,6 +15,15 @@ if(SP_SANITIZE)
   target_compile_definitions(sp_options INTERFACE SP_SANITIZE=1)
 endif()
 target_include_directories(sp_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(EMSCRIPTEN)
+  # Exceptions on for every target, GoogleTest included; the toolchain's
+  # libc++ finds <coroutine> in the web backend's compatibility folder.
+  string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions -sALLOW_MEMORY_GROWTH=1")
+  target_include_directories(sp_options BEFORE INTERFACE ${PROJECT_SOURCE_DIR}/src/backend/web/compat)
+  # The coroutine TS is all this toolchain has (see compat/coroutine).
+  target_compile_options(sp_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 target_compile_definitions(sp_options INTERFACE
     SP_VERSION="${PROJECT_VERSION}"
     SP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -30,16 +39,35 @@ function(sp_library)
   target_link_libraries(${ARG_NAME} PUBLIC sp_options ${ARG_DEPS})
 endfunction()
 
-# sp_test(NAME <target> SOURCES <files...> [DEPS <targets...>])
+# sp_test(NAME <target> SOURCES <files...> [DEPS <targets...>] [WEB_SKIP <pattern>])
 # A GoogleTest executable whose cases are registered with CTest one by one.
-find_package(GTest REQUIRED)
+# WEB_SKIP names the cases (a GoogleTest filter) left out of the browser
+# build, which has no threads and no child processes.
+if(EMSCRIPTEN)
+  # No desktop library can link into WebAssembly: GoogleTest is built from
+  # the source package (googletest), and each test runs under node.
+  set(SP_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the web build")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)  # no threads in the browser build
+  add_subdirectory(${SP_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 function(sp_test)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;WEB_SKIP" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE sp_options ${ARG_DEPS} GTest::gtest GTest::gtest_main
                                             GTest::gmock)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
+  if(EMSCRIPTEN)
+    # Under node with the real file system, and main's status as the exit code.
+    target_link_options(${ARG_NAME} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  endif()
+  set(filter "")
+  if(EMSCRIPTEN AND ARG_WEB_SKIP)
+    set(filter TEST_FILTER "-${ARG_WEB_SKIP}")
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 ${filter}
                        PROPERTIES ENVIRONMENT "SP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                                   TIMEOUT 300)  # a hung case fails instead of stalling CI
 endfunction()

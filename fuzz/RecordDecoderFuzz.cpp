@@ -48,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Modes::Initialize();
     std::span<const uint8_t> bytes(data, size);
     try {
-        nrbf::Graph graph = nrbf::NrbfReader::Read(bytes);
-        RecordJson::Render(graph, size);
+        // As the inspector does it: the graph and its text on one budget.
+        MemoryBudget budget = MemoryBudget::ForInput(size);
+        nrbf::Graph graph = nrbf::NrbfReader::Read(bytes, budget);
+        RecordJson::Render(graph, budget);
     } catch (const FormatError&) {
     }
     DecodeAndReencode<BoardState::Model>(bytes);

@@ -91,9 +91,10 @@ SceneObject* MakeTray(SceneObject* parent) {
         const float col = static_cast<float>(i % 3) - 1;
         // The first pictures lie in the bottom row, so a tray that is half
         // used still shows a pile rather than a gap at its foot.
-        const float row = 1 - static_cast<float>(i / 3);
+        const int line = i / 3;
+        const float row = 1 - static_cast<float>(line);
         // Alternate rows shift a little, so the pile reads as loose pieces.
-        const float shift = (i / 3) % 2 == 0 ? -2.0f : 2.0f;
+        const float shift = line % 2 == 0 ? -2.0f : 2.0f;
         view->locations.emplace_back(Place(("Place " + std::to_string(i)).c_str(), pile,
                                            {0.5f, 0.5f}, {col * step + shift, -row * step},
                                            {step, step}));

@@ -1,9 +1,5 @@
 #include "platform/NumberFormat.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -13,24 +9,6 @@ namespace {
 
 NumberFormat::Override* g_override = nullptr;
 
-// The C library's grouping string: one byte per group size, the last one
-// repeating, CHAR_MAX (or a non-positive size) ending the grouping.
-std::vector<int> ParseGrouping(const char* grouping) {
-    std::vector<int> groups;
-    for (const char* g = grouping; *g != '\0'; ++g) {
-        if (*g == CHAR_MAX || *g <= 0) {
-            // A terminator right after sizes means "no more groups": the
-            // last size must not repeat. Mark it with 0.
-            if (!groups.empty()) {
-                groups.push_back(0);
-            }
-            break;
-        }
-        groups.push_back(*g);
-    }
-    return groups;
-}
-
 }  // namespace
 
 NumberFormat::NumberFormat(std::string separator, std::vector<int> groups)
@@ -38,25 +16,6 @@ NumberFormat::NumberFormat(std::string separator, std::vector<int> groups)
 
 NumberFormat NumberFormat::English() {
     return NumberFormat(",", {3});
-}
-
-NumberFormat NumberFormat::ForLocale(const std::string& name) {
-    // An empty name would make the C library consult the environment
-    // itself; that is FromEnvironment's job, so the answer stays predictable.
-    if (name.empty()) {
-        return English();
-    }
-    locale_t locale = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
-    if (locale == static_cast<locale_t>(nullptr)) {
-        return English();
-    }
-    std::string separator = nl_langinfo_l(THOUSEP, locale);
-    std::vector<int> groups = ParseGrouping(nl_langinfo_l(GROUPING, locale));
-    freelocale(locale);
-    if (separator.empty() || groups.empty()) {
-        return English();
-    }
-    return NumberFormat(std::move(separator), std::move(groups));
 }
 
 NumberFormat NumberFormat::FromEnvironment(const std::function<const char*(const char*)>& getEnv) {

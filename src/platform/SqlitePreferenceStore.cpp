@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -12,9 +13,75 @@ namespace platform {
 
 namespace {
 
-// Long enough to ride out a checkpoint of another connection, short enough
-// that a frame never stalls noticeably when another copy holds the store.
-constexpr int BUSY_TIMEOUT_MS = 250;
+// A write during play waits long enough to ride out a checkpoint of another
+// connection, short enough that a frame never stalls noticeably when another
+// copy holds the store; what it could not write waits for the next write.
+constexpr int WRITE_BUSY_TIMEOUT_MS = 250;
+
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Trouble that a connection which never writes may get around: the file or
+// its folder cannot be written, so the journal index (-shm) cannot be made.
+bool IsWriteTrouble(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+// The path as an SQLite URI file name.
+std::string Uri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Opens an existing store for reading only. In WAL mode a reader needs the
+// -shm index beside the file; when it cannot be made (a read-only folder),
+// the file is opened as immutable, which reads the file alone and is exact
+// as long as no journal (-wal) with content lies beside it.
+int OpenForReading(const std::string& path, sqlite3*& db, int busyTimeoutMs) {
+    int rc = SQLITE_CANTOPEN;
+    for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
+        if (std::string_view(query).find("immutable") != std::string_view::npos) {
+            std::error_code ignored;
+            auto wal = std::filesystem::file_size(path + "-wal", ignored);
+            if (!ignored && wal > 0) {
+                break;
+            }
+        }
+        rc = sqlite3_open_v2(Uri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db, busyTimeoutMs);
+            sqlite3_stmt* probe = nullptr;
+            rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &probe, nullptr);
+            if (rc == SQLITE_OK) {
+                int step = sqlite3_step(probe);
+                rc = step == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+            }
+            sqlite3_finalize(probe);
+        }
+        if (rc == SQLITE_OK) {
+            return rc;
+        }
+        sqlite3_close(db);
+        db = nullptr;
+        if (!IsWriteTrouble(rc)) {
+            break;
+        }
+    }
+    return rc;
+}
 
 bool IsDamage(int code) {
     int primary = code & 0xff;
@@ -87,11 +154,15 @@ int ReadAll(sqlite3* db, ValueMap& values) {
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : _path(std::move(path)) {
+SqlitePreferenceStore::SqlitePreferenceStore(std::string path, int busyTimeoutMs)
+    : _path(std::move(path)), _busyTimeoutMs(busyTimeoutMs) {
     if (!Open()) {
         return;
     }
     if (LoadAll()) {
+        if (_db != nullptr) {
+            sqlite3_busy_timeout(_db, WRITE_BUSY_TIMEOUT_MS);
+        }
         return;
     }
     // Damaged: keep the file for whoever wants to look at it, start afresh.
@@ -123,51 +194,80 @@ bool SqlitePreferenceStore::Open() {
         _db = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(_db, _busyTimeoutMs);
     return true;
 }
 
-// False when the file is damaged. Any other trouble (read-only, locked)
-// leaves the store open and its values in memory.
+// False when the file is damaged. Any other trouble leaves the store with
+// what could be read, and decides whether this run may write to it.
 bool SqlitePreferenceStore::LoadAll() {
     // Checked before anything writes to the file, so that a damaged file is
     // set aside exactly as it was found.
-    bool intact = false;
+    int rc = SQLITE_OK;
     {
         Statement check(_db, "PRAGMA quick_check");
-        if (IsDamage(check.Prepared())) {
+        rc = check.Prepared();
+        if (rc == SQLITE_OK) {
+            int step = sqlite3_step(check.Get());
+            if (step == SQLITE_ROW) {
+                if (std::string_view(reinterpret_cast<const char*>(
+                        sqlite3_column_text(check.Get(), 0))) != "ok") {
+                    return false;
+                }
+            } else if (step != SQLITE_DONE) {
+                rc = sqlite3_errcode(_db);
+            }
+        }
+    }
+    if (IsDamage(rc)) {
+        return false;
+    }
+    if (rc == SQLITE_OK) {
+        rc = Exec(_db, "PRAGMA journal_mode=WAL");
+        if (rc == SQLITE_OK) {
+            Exec(_db, "PRAGMA synchronous=FULL");
+            rc = Exec(_db,
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+        }
+        if (IsDamage(rc)) {
             return false;
         }
-        if (check.Prepared() == SQLITE_OK) {
-            int step = sqlite3_step(check.Get());
-            if (IsDamage(step)) {
-                return false;
-            }
-            intact = step != SQLITE_ROW || std::string_view(reinterpret_cast<const char*>(
-                                               sqlite3_column_text(check.Get(), 0))) == "ok";
-        } else {
-            intact = true;  // locked or unreadable: not known to be damaged
-        }
-    }
-    if (!intact) {
-        return false;
-    }
-    int rc = Exec(_db, "PRAGMA journal_mode=WAL");
-    if (IsDamage(rc)) {
-        return false;
-    }
-    Exec(_db, "PRAGMA synchronous=FULL");
-    rc = Exec(_db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
-    if (IsDamage(rc)) {
-        return false;
     }
     ValueMap values;
-    rc = ReadAll(_db, values);
-    if (IsDamage(rc)) {
-        return false;
+    if (rc == SQLITE_OK) {
+        rc = ReadAll(_db, values);
+        if (IsDamage(rc)) {
+            return false;
+        }
+    }
+    if (rc != SQLITE_OK && IsWriteTrouble(rc)) {
+        // A store that cannot be written: show what it holds, write nothing.
+        std::string reason = sqlite3_errstr(rc);
+        sqlite3_close(_db);
+        _db = nullptr;
+        rc = OpenForReading(_path, _db, _busyTimeoutMs);
+        if (rc == SQLITE_OK) {
+            rc = ReadAll(_db, values);
+        }
+        if (rc == SQLITE_OK) {
+            _frozen = true;
+            Warn("the store " + _path + " cannot be written (" + reason +
+                 "); its progress is shown, and changes are kept in memory only");
+        }
     }
     if (rc != SQLITE_OK) {
-        Warn("cannot read the store " + _path + ": " + sqlite3_errmsg(_db));
+        // Whatever was stored is still there: writing now would replace it
+        // with this run's empty values.
+        _frozen = true;
+        if (IsBusy(rc)) {
+            Warn("the store " + _path +
+                 " is held by another program and could not be read; progress will not be saved "
+                 "during this run");
+        } else {
+            Warn("cannot read the store " + _path + " (" + sqlite3_errstr(rc) +
+                 "); progress will not be saved during this run");
+        }
+        return true;
     }
     for (auto& [key, value] : values) {
         if (const auto* number = std::get_if<int32_t>(&value)) {
@@ -243,7 +343,7 @@ void SqlitePreferenceStore::DeleteAll() {
 
 // Writes everything pending in one transaction: all of it or nothing.
 void SqlitePreferenceStore::Flush() {
-    if (_db == nullptr) {
+    if (_db == nullptr || _frozen) {
         return;
     }
     int rc = Exec(_db, "BEGIN IMMEDIATE");
@@ -310,10 +410,9 @@ std::optional<ValueMap> SqlitePreferenceStore::ReadOnly(const std::string& path,
         return std::nullopt;
     }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = OpenForReading(path, db, START_BUSY_TIMEOUT_MS);
     ValueMap values;
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
         rc = ReadAll(db, values);
     }
     if (rc != SQLITE_OK) {

@@ -19,12 +19,21 @@ namespace platform {
 // there first, so the game keeps working when the file cannot be written:
 //  - a file that is not a database, or a damaged one, is renamed aside with a
 //    time stamp (never deleted) and a fresh store starts in its place;
-//  - a read-only file or folder, a full disk, or a store locked by another
-//    running copy of the game: a warning once, and the values stay in memory;
+//  - a read-only file or folder: its values are read without writing
+//    anything beside it, and changes stay in memory, with one warning;
+//  - a store that cannot be read at open (held locked by another program
+//    past the wait, or unreadable): one warning, play goes on with empty
+//    values, and nothing is written to the file during this run, so that
+//    what it holds is never replaced by them;
+//  - a full disk, or a store briefly held by another running copy of the
+//    game during play: a warning once, and the values stay in memory;
 //    pending writes go out with the next write that succeeds.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
-    explicit SqlitePreferenceStore(std::string path);
+    // How long opening waits for another program's lock on the store.
+    static constexpr int START_BUSY_TIMEOUT_MS = 3000;
+
+    explicit SqlitePreferenceStore(std::string path, int busyTimeoutMs = START_BUSY_TIMEOUT_MS);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -43,11 +52,15 @@ class SqlitePreferenceStore : public PreferenceStore {
         return _memory.Values();
     }
     // False while writes are being kept in memory only.
-    bool Persisting() const { return _pending.empty() && !_clearPending && _db != nullptr; }
+    bool Persisting() const {
+        return _pending.empty() && !_clearPending && _db != nullptr && !_frozen;
+    }
+    // True when nothing is written to the file during this run.
+    bool Frozen() const { return _frozen; }
 
-    // Opens an existing store without ever writing to it (the save
-    // inspector). Answers none, with the reason in `error`, when the file is
-    // missing or unreadable.
+    // Opens an existing store without ever writing to it, nor beside it (the
+    // save inspector), in a read-only folder too. Answers none, with the
+    // reason in `error`, when the file is missing or unreadable.
     static std::optional<std::map<std::string, MemoryPreferenceStore::Value, std::less<>>> ReadOnly(
         const std::string& path, std::string& error);
 
@@ -59,7 +72,10 @@ class SqlitePreferenceStore : public PreferenceStore {
     void Warn(const std::string& what);
 
     std::string _path;
+    int _busyTimeoutMs;
     sqlite3* _db = nullptr;
+    // The store was read-only or could not be read at open.
+    bool _frozen = false;
     MemoryPreferenceStore _memory;
     // Keys written since the last successful flush; none = deleted.
     std::map<std::string, std::optional<MemoryPreferenceStore::Value>, std::less<>> _pending;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -84,24 +86,66 @@ struct Member {
     Value value;
 };
 
-struct ClassObject {
+// What every object of one class has in common, read once from its class
+// record and shared by every object that refers to it: a stream may hold
+// thousands of objects of a class with a long name.
+struct ClassShape {
     // Full .NET type name; nested classes as "Outer+Inner".
     std::string name;
     // In the system library (mscorlib) or in ours.
     bool system = false;
+    std::vector<std::string> memberNames;
+    std::vector<MemberType> memberTypes;
+};
+
+struct ClassObject {
+    std::shared_ptr<const ClassShape> shape;
     // Written in place inside the object that refers to it, as .NET does for
     // value types (a dictionary's key-value pairs), instead of by reference.
     bool inlined = false;
-    std::vector<Member> members;
+    // One per member of the shape, in its order.
+    std::vector<Value> values;
 
-    const Member* Find(std::string_view memberName) const {
+    ClassObject() = default;
+    // A class with a shape of its own, as writers build them.
+    ClassObject(std::string name, bool system, bool inPlace, const std::vector<Member>& members)
+        : inlined(inPlace) {
+        auto own = std::make_shared<ClassShape>();
+        own->name = std::move(name);
+        own->system = system;
         for (const Member& member : members) {
-            if (member.name == memberName) {
-                return &member;
+            own->memberNames.push_back(member.name);
+            own->memberTypes.push_back(member.type);
+            values.push_back(member.value);
+        }
+        shape = std::move(own);
+    }
+
+    const ClassShape& Shape() const {
+        static const ClassShape NONE;
+        return shape ? *shape : NONE;
+    }
+    const std::string& Name() const { return Shape().name; }
+    bool IsSystem() const { return Shape().system; }
+    size_t MemberCount() const { return values.size(); }
+    const std::string& MemberName(size_t i) const { return Shape().memberNames[i]; }
+    const MemberType& TypeOf(size_t i) const { return Shape().memberTypes[i]; }
+
+    // The value of the named member, or none.
+    const Value* Find(std::string_view memberName) const {
+        const std::vector<std::string>& names = Shape().memberNames;
+        for (size_t i = 0; i < values.size() && i < names.size(); ++i) {
+            if (names[i] == memberName) {
+                return &values[i];
             }
         }
         return nullptr;
     }
+};
+
+// A string object of the stream (BinaryObjectString), UTF-8.
+struct StringObject {
+    std::string text;
 };
 
 struct ArrayObject {
@@ -115,10 +159,18 @@ struct ArrayObject {
 struct Object {
     // The object id in the stream. The writer assigns ids itself.
     int32_t id = 0;
-    std::variant<ClassObject, ArrayObject> body;
+    std::variant<ClassObject, ArrayObject, StringObject> body;
 
     const ClassObject* AsClass() const { return std::get_if<ClassObject>(&body); }
     const ArrayObject* AsArray() const { return std::get_if<ArrayObject>(&body); }
+    const StringObject* AsString() const { return std::get_if<StringObject>(&body); }
+    // "an object of class X", "an array", "a string": for messages.
+    std::string Describe() const {
+        if (const ClassObject* type = AsClass()) {
+            return "an object of class " + type->Name();
+        }
+        return AsArray() != nullptr ? "an array" : "a string";
+    }
 };
 
 struct Graph {

@@ -1,5 +1,6 @@
 #include "save/NrbfReader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "save/FormatError.h"
 #include "save/NrbfRecordType.h"
+#include "save/Utf8.h"
 
 namespace nrbf {
 
@@ -16,17 +18,17 @@ namespace {
 // A reference read before its target; resolved once the stream has ended.
 constexpr uint32_t UNRESOLVED = std::numeric_limits<uint32_t>::max();
 
-struct ClassMetadata {
-    std::string name;
-    bool system = false;
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;
-};
+using Shape = std::shared_ptr<const ClassShape>;
+
+// What one object costs besides its values: its slot in the graph (counted
+// three times over, for the moment the vector grows) and its id's entry.
+constexpr size_t OBJECT_COST = 3 * sizeof(Object) + 64;
+// A shape's own allocation and its entry among the metadata.
+constexpr size_t SHAPE_COST = sizeof(ClassShape) + 128;
 
 class Reader {
   public:
-    explicit Reader(std::span<const uint8_t> bytes)
-        : _bytes(bytes), _budget(bytes.size() * 256 + (size_t{1} << 20)) {}
+    Reader(std::span<const uint8_t> bytes, MemoryBudget& budget) : _bytes(bytes), _budget(budget) {}
 
     Graph Run() {
         size_t at = _at;
@@ -71,7 +73,9 @@ class Reader {
         throw FormatError(what + " at offset " + std::to_string(at));
     }
 
-    void Need(size_t count) const {
+    // Lengths are checked in 64 bits: on a 32-bit platform (the browser) a
+    // size_t product of a hostile count could wrap to a small number.
+    void Need(uint64_t count) const {
         if (_bytes.size() - _at < count) {
             Fail("truncated stream: " + std::to_string(count) + " more bytes needed", _at);
         }
@@ -95,7 +99,9 @@ class Reader {
 
     RecordType ReadRecordType() { return static_cast<RecordType>(ReadByte()); }
 
-    std::string ReadString() {
+    // Every string of a stream is UTF-8; names that are not cannot be shown
+    // or matched, so the record is refused.
+    std::string ReadString(const char* what) {
         size_t at = _at;
         // Strings are copied into the graph; they count once here.
         uint64_t length = 0;
@@ -111,8 +117,13 @@ class Reader {
         }
         Need(length);
         Spend(length, at);
-        std::string text(reinterpret_cast<const char*>(_bytes.data() + _at), length);
-        _at += length;
+        // Fits a size_t now: it is no longer than what is left of the input.
+        const auto size = static_cast<size_t>(length);
+        std::string text(reinterpret_cast<const char*>(_bytes.data() + _at), size);
+        if (!utf8::IsValid(text)) {
+            Fail(std::string(what) + " is not valid UTF-8", at);
+        }
+        _at += size;
         return text;
     }
 
@@ -126,11 +137,10 @@ class Reader {
     }
 
     // Charges memory the input asks for against the budget.
-    void Spend(size_t bytes, size_t at) {
-        if (bytes > _budget) {
+    void Spend(uint64_t bytes, size_t at) {
+        if (bytes > SIZE_MAX || !_budget.TrySpend(static_cast<size_t>(bytes))) {
             Fail("record holds more values than its size allows", at);
         }
-        _budget -= bytes;
     }
 
     static bool IsObjectRecord(RecordType type) {
@@ -140,12 +150,12 @@ class Reader {
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
-            // Recognised so that they fail with a clear message.
-            case RecordType::SystemClassWithMembers:
-            case RecordType::ClassWithMembers:
             case RecordType::BinaryObjectString:
             case RecordType::ArraySingleObject:
             case RecordType::ArraySingleString:
+            // Recognised so that they fail with a clear message.
+            case RecordType::SystemClassWithMembers:
+            case RecordType::ClassWithMembers:
                 return true;
             default:
                 return false;
@@ -155,18 +165,22 @@ class Reader {
     void ReadLibrary() {
         size_t at = _at;
         int32_t id = ReadInt32();
-        ReadString();  // classes are resolved by name alone
+        ReadString("library name");  // classes are resolved by name alone
+        Spend(64, at);
         if (!_libraries.emplace(id, true).second) {
             Fail("duplicate library id " + std::to_string(id), at);
         }
     }
 
     // Reads one object record whose type byte is already consumed, adds it
-    // to the graph and answers its index.
-    uint32_t ReadObject(RecordType type, size_t at, int depth) {
+    // to the graph and answers its index. `expected` is the class name the
+    // referring member or array declares, when it declares one.
+    uint32_t ReadObject(RecordType type, size_t at, int depth,
+                        const std::string* expected = nullptr) {
         if (depth > NrbfReader::MAX_DEPTH) {
             Fail("records nested too deeply", at);
         }
+        Spend(OBJECT_COST, at);
         int32_t id = 0;
         Object object;
         switch (type) {
@@ -174,29 +188,30 @@ class Reader {
                 id = ReadInt32();
                 size_t metaAt = _at;
                 int32_t metadataId = ReadInt32();
-                auto meta = _metadata.find(metadataId);
-                if (meta == _metadata.end()) {
-                    Fail("class metadata " + std::to_string(metadataId) + " is unknown", metaAt);
-                }
-                object.body = ReadMembers(meta->second, depth);
+                object.body = ReadMembers(FindShape(metadataId, expected, metaAt), depth);
                 break;
             }
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: {
                 id = ReadInt32();
-                ClassMetadata meta =
-                    ReadClassInfo(type == RecordType::SystemClassWithMembersAndTypes);
-                if (!meta.system) {
+                Shape shape = ReadClassInfo(type == RecordType::SystemClassWithMembersAndTypes);
+                if (!shape->system) {
                     size_t libAt = _at;
                     int32_t library = ReadInt32();
                     if (!_libraries.contains(library)) {
                         Fail("library " + std::to_string(library) + " is unknown", libAt);
                     }
                 }
-                // The first record of an id wins: ids of value types written
-                // in place may repeat.
-                auto stored = _metadata.emplace(id, std::move(meta)).first;
-                object.body = ReadMembers(stored->second, depth);
+                // A class record always describes its own object. Value types
+                // written in place may repeat an id, so later references to
+                // the id may mean any of the classes recorded under it.
+                _shapes[id].push_back(shape);
+                object.body = ReadMembers(shape, depth);
+                break;
+            }
+            case RecordType::BinaryObjectString: {
+                id = ReadInt32();
+                object.body = StringObject{ReadString("string")};
                 break;
             }
             case RecordType::ArraySinglePrimitive: {
@@ -209,11 +224,30 @@ class Reader {
                 object.body = std::move(array);
                 break;
             }
+            case RecordType::ArraySingleObject:
+            case RecordType::ArraySingleString: {
+                id = ReadInt32();
+                ArrayObject array;
+                int32_t length = ReadCount("array length");
+                array.lengths = {length};
+                array.element.binary =
+                    type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+                array.element.primitive = PrimitiveType::Null;
+                ReadElements(array, static_cast<size_t>(length), at, depth);
+                object.body = std::move(array);
+                break;
+            }
             case RecordType::BinaryArray: {
                 id = ReadInt32();
                 object.body = ReadBinaryArray(at, depth);
                 break;
             }
+            case RecordType::SystemClassWithMembers:
+            case RecordType::ClassWithMembers:
+                Fail("record type " + std::to_string(static_cast<int>(type)) +
+                         " (a class without member types) cannot be read without the "
+                         "class's definition",
+                     at);
             default:
                 Fail("unsupported record type " + std::to_string(static_cast<int>(type)), at);
         }
@@ -228,20 +262,47 @@ class Reader {
         return index;
     }
 
-    ClassMetadata ReadClassInfo(bool system) {
-        ClassMetadata meta;
-        meta.system = system;
-        meta.name = ReadString();
+    // The class recorded under a metadata id. Where value types written in
+    // place left several classes under one id, the class the referring
+    // member declares decides.
+    const Shape& FindShape(int32_t metadataId, const std::string* expected, size_t at) {
+        auto found = _shapes.find(metadataId);
+        if (found == _shapes.end()) {
+            Fail("class metadata " + std::to_string(metadataId) + " is unknown", at);
+        }
+        const std::vector<Shape>& shapes = found->second;
+        if (shapes.size() == 1) {
+            return shapes.front();
+        }
+        if (expected != nullptr) {
+            for (const Shape& shape : shapes) {
+                if (shape->name == *expected) {
+                    return shape;
+                }
+            }
+        }
+        Fail("class metadata " + std::to_string(metadataId) +
+                 " names several classes and the member does not say which",
+             at);
+    }
+
+    Shape ReadClassInfo(bool system) {
+        auto shape = std::make_shared<ClassShape>();
+        shape->system = system;
+        size_t nameAt = _at;
+        shape->name = ReadString("class name");
+        Spend(SHAPE_COST, nameAt);
         size_t at = _at;
         int32_t count = ReadCount("member count");
         // Each member needs at least a name length and a type byte.
-        Need(static_cast<size_t>(count) * 2);
-        Spend(static_cast<size_t>(count) * (sizeof(std::string) + sizeof(MemberType)), at);
+        Need(uint64_t(count) * 2);
+        Spend(uint64_t(count) * (sizeof(std::string) + sizeof(MemberType)), at);
+        shape->memberNames.reserve(static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i) {
-            meta.memberNames.push_back(ReadString());
+            shape->memberNames.push_back(ReadString("member name"));
         }
-        meta.memberTypes.resize(static_cast<size_t>(count));
-        for (MemberType& type : meta.memberTypes) {
+        shape->memberTypes.resize(static_cast<size_t>(count));
+        for (MemberType& type : shape->memberTypes) {
             size_t typeAt = _at;
             uint8_t binary = ReadByte();
             if (binary > static_cast<uint8_t>(BinaryType::PrimitiveArray)) {
@@ -249,10 +310,10 @@ class Reader {
             }
             type.binary = static_cast<BinaryType>(binary);
         }
-        for (MemberType& type : meta.memberTypes) {
+        for (MemberType& type : shape->memberTypes) {
             ReadTypeInfo(type);
         }
-        return meta;
+        return shape;
     }
 
     void ReadTypeInfo(MemberType& type) {
@@ -262,10 +323,10 @@ class Reader {
                 type.primitive = ReadPrimitiveType();
                 break;
             case BinaryType::SystemClass:
-                type.className = ReadString();
+                type.className = ReadString("class name");
                 break;
             case BinaryType::Class:
-                type.className = ReadString();
+                type.className = ReadString("class name");
                 ReadInt32();  // library id
                 break;
             default:
@@ -343,7 +404,7 @@ class Reader {
     }
 
     void ReadPrimitives(ArrayObject& array, size_t count, size_t at) {
-        Need(count * PrimitiveSize(array.element.primitive));
+        Need(uint64_t{count} * PrimitiveSize(array.element.primitive));
         Spend(count * sizeof(Value), at);
         array.elements.reserve(count);
         for (size_t i = 0; i < count; ++i) {
@@ -351,31 +412,31 @@ class Reader {
         }
     }
 
-    ClassObject ReadMembers(const ClassMetadata& meta, int depth) {
+    ClassObject ReadMembers(const Shape& shape, int depth) {
         ClassObject object;
-        object.name = meta.name;
-        object.system = meta.system;
-        object.members.reserve(meta.memberNames.size());
-        for (size_t i = 0; i < meta.memberNames.size(); ++i) {
-            // Every object of a class copies its member names and types.
-            Spend(
-                sizeof(Member) + meta.memberNames[i].size() + meta.memberTypes[i].className.size(),
-                _at);
-            Member member{meta.memberNames[i], meta.memberTypes[i], {}};
-            if (member.type.binary == BinaryType::Primitive) {
-                member.value = ReadPrimitive(member.type.primitive);
+        object.shape = shape;
+        size_t count = shape->memberTypes.size();
+        Spend(count * sizeof(Value), _at);
+        object.values.reserve(count);
+        for (const MemberType& type : shape->memberTypes) {
+            if (type.binary == BinaryType::Primitive) {
+                object.values.push_back(ReadPrimitive(type.primitive));
             } else {
-                member.value = ReadReference(depth, nullptr);
+                object.values.push_back(ReadReference(depth, nullptr, DeclaredClass(type)));
             }
-            object.members.push_back(std::move(member));
         }
         return object;
+    }
+
+    static const std::string* DeclaredClass(const MemberType& type) {
+        bool named = type.binary == BinaryType::SystemClass || type.binary == BinaryType::Class;
+        return named ? &type.className : nullptr;
     }
 
     // A member or array element that is not a plain primitive: null, a
     // reference, an object written in place, or a typed primitive. `nulls`
     // receives the length of a null run where one is allowed (arrays).
-    Value ReadReference(int depth, size_t* nulls) {
+    Value ReadReference(int depth, size_t* nulls, const std::string* expected) {
         for (;;) {
             size_t at = _at;
             RecordType type = ReadRecordType();
@@ -412,7 +473,7 @@ class Reader {
                         Fail("unexpected record type " + std::to_string(static_cast<int>(type)),
                              at);
                     }
-                    return Value::Ref(ReadObject(type, at, depth + 1));
+                    return Value::Ref(ReadObject(type, at, depth + 1, expected));
             }
         }
     }
@@ -436,9 +497,10 @@ class Reader {
             array.lengths.push_back(length);
             // Walking a dimension costs even when another one is empty: an
             // array of 2^31 x 0 holds nothing and still takes ages to visit.
-            Spend(static_cast<size_t>(length) * sizeof(Value), at);
-            // Capped by the budget long before it could overflow.
-            count = std::min(count * static_cast<size_t>(length), _budget / sizeof(Value) + 1);
+            Spend(uint64_t(length) * sizeof(Value), at);
+            // Capped by the budget long before it could overflow 64 bits.
+            count = static_cast<size_t>(std::min<uint64_t>(uint64_t{count} * uint64_t(length),
+                                                           _budget.Left() / sizeof(Value) + 1));
         }
         size_t binaryAt = _at;
         uint8_t binary = ReadByte();
@@ -451,12 +513,19 @@ class Reader {
             ReadPrimitives(array, count, at);
             return array;
         }
+        ReadElements(array, count, at, depth);
+        return array;
+    }
+
+    // Elements that are objects, references or nulls, with runs of nulls.
+    void ReadElements(ArrayObject& array, size_t count, size_t at, int depth) {
         Spend(count * sizeof(Value), at);
         array.elements.reserve(count);
+        const std::string* expected = DeclaredClass(array.element);
         while (array.elements.size() < count) {
             size_t nulls = 0;
             size_t elementAt = _at;
-            Value value = ReadReference(depth, &nulls);
+            Value value = ReadReference(depth, &nulls, expected);
             if (nulls == 0) {
                 array.elements.push_back(value);
             } else if (nulls > count - array.elements.size()) {
@@ -465,7 +534,6 @@ class Reader {
                 array.elements.insert(array.elements.end(), nulls, Value::Null());
             }
         }
-        return array;
     }
 
     void ResolveValue(Value& value) {
@@ -483,11 +551,11 @@ class Reader {
     void Resolve() {
         for (Object& object : _graph.objects) {
             if (auto* type = std::get_if<ClassObject>(&object.body)) {
-                for (Member& member : type->members) {
-                    ResolveValue(member.value);
+                for (Value& value : type->values) {
+                    ResolveValue(value);
                 }
-            } else {
-                for (Value& element : std::get<ArrayObject>(object.body).elements) {
+            } else if (auto* array = std::get_if<ArrayObject>(&object.body)) {
+                for (Value& element : array->elements) {
                     ResolveValue(element);
                 }
             }
@@ -496,17 +564,22 @@ class Reader {
 
     std::span<const uint8_t> _bytes;
     size_t _at = 0;
-    size_t _budget;
+    MemoryBudget& _budget;
     Graph _graph;
     std::unordered_map<int32_t, uint32_t> _objects;
-    std::map<int32_t, ClassMetadata> _metadata;
+    std::map<int32_t, std::vector<Shape>> _shapes;
     std::map<int32_t, bool> _libraries;
 };
 
 }  // namespace
 
 Graph NrbfReader::Read(std::span<const uint8_t> bytes) {
-    return Reader(bytes).Run();
+    MemoryBudget budget = MemoryBudget::ForInput(bytes.size());
+    return Read(bytes, budget);
+}
+
+Graph NrbfReader::Read(std::span<const uint8_t> bytes, MemoryBudget& budget) {
+    return Reader(bytes, budget).Run();
 }
 
 }  // namespace nrbf

@@ -49,8 +49,11 @@ class Writer {
         const Object& object = _graph.objects[index];
         if (const ClassObject* type = object.AsClass()) {
             WriteClass(*type, id);
+        } else if (const ArrayObject* array = object.AsArray()) {
+            WriteArray(*array, id);
         } else {
-            WriteArray(*object.AsArray(), id);
+            // The game's records hold no strings.
+            throw FormatError("string objects are not written");
         }
     }
 
@@ -65,43 +68,47 @@ class Writer {
     }
 
     void WriteClass(const ClassObject& type, int32_t id) {
-        bool needsLibrary = !type.system;
-        for (const Member& member : type.members) {
-            needsLibrary = needsLibrary || member.type.binary == BinaryType::Class;
+        const ClassShape& shape = type.Shape();
+        if (shape.memberTypes.size() != type.values.size()) {
+            throw FormatError(shape.name + ": members do not match their values");
+        }
+        bool needsLibrary = !shape.system;
+        for (const MemberType& member : shape.memberTypes) {
+            needsLibrary = needsLibrary || member.binary == BinaryType::Class;
         }
         if (needsLibrary) {
             EnsureLibrary();
         }
-        auto known = _metadata.find({type.system, type.name});
+        auto known = _metadata.find({shape.system, shape.name});
         if (known != _metadata.end()) {
             Record(RecordType::ClassWithId);
             Int32(id);
             Int32(known->second);
         } else {
-            _metadata.emplace(std::pair{type.system, type.name}, id);
-            Record(type.system ? RecordType::SystemClassWithMembersAndTypes
-                               : RecordType::ClassWithMembersAndTypes);
+            _metadata.emplace(std::pair{shape.system, shape.name}, id);
+            Record(shape.system ? RecordType::SystemClassWithMembersAndTypes
+                                : RecordType::ClassWithMembersAndTypes);
             Int32(id);
-            String(type.name);
-            Int32(static_cast<int32_t>(type.members.size()));
-            for (const Member& member : type.members) {
-                String(member.name);
+            String(shape.name);
+            Int32(static_cast<int32_t>(shape.memberNames.size()));
+            for (const std::string& name : shape.memberNames) {
+                String(name);
             }
-            for (const Member& member : type.members) {
-                Byte(static_cast<uint8_t>(member.type.binary));
+            for (const MemberType& member : shape.memberTypes) {
+                Byte(static_cast<uint8_t>(member.binary));
             }
-            for (const Member& member : type.members) {
-                TypeInfo(member.type);
+            for (const MemberType& member : shape.memberTypes) {
+                TypeInfo(member);
             }
-            if (!type.system) {
+            if (!shape.system) {
                 Int32(_libraryId);
             }
         }
-        for (const Member& member : type.members) {
+        for (size_t i = 0; i < type.values.size(); ++i) {
             try {
-                WriteValue(member.type, member.value);
+                WriteValue(shape.memberTypes[i], type.values[i]);
             } catch (const FormatError& error) {
-                throw FormatError(type.name + "." + member.name + ": " + error.what());
+                throw FormatError(shape.name + "." + shape.memberNames[i] + ": " + error.what());
             }
         }
     }

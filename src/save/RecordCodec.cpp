@@ -24,8 +24,9 @@ constexpr std::string_view COMPARER = "System.Collections.Generic.GenericEqualit
 // runtime names other assemblies in the arguments, and the members are
 // checked one by one anyway.
 bool IsGeneric(const ClassObject& object, std::string_view name) {
-    return object.name.size() > name.size() && object.name.compare(0, name.size(), name) == 0 &&
-           object.name[name.size()] == '[';
+    const std::string& own = object.Name();
+    return own.size() > name.size() && own.compare(0, name.size(), name) == 0 &&
+           own[name.size()] == '[';
 }
 
 std::string Int32Argument() {
@@ -55,8 +56,10 @@ uint32_t WriteContext::EmptyInt32Array() {
     return *_emptyArray;
 }
 
-ReadContext::ReadContext(const nrbf::Graph& g, size_t inputSize)
-    : graph(g), _budget(inputSize * 4 + 4096), _open(g.objects.size(), false) {}
+ReadContext::ReadContext(const nrbf::Graph& g, MemoryBudget& budget)
+    : graph(g), _budget(budget), _open(g.objects.size(), false) {
+    _budget.Spend(g.objects.size() / 8 + 64, "record expands to more values than its size allows");
+}
 
 const ClassObject& ReadContext::Class(const Value& value, std::string_view what) {
     if (!value.IsReference()) {
@@ -64,7 +67,8 @@ const ClassObject& ReadContext::Class(const Value& value, std::string_view what)
     }
     const ClassObject* object = graph.objects[value.object].AsClass();
     if (object == nullptr) {
-        throw FormatError("expected " + std::string(what) + ", found an array");
+        throw FormatError("expected " + std::string(what) + ", found " +
+                          graph.objects[value.object].Describe());
     }
     return *object;
 }
@@ -75,17 +79,14 @@ const ArrayObject& ReadContext::Array(const Value& value, std::string_view what)
     }
     const ArrayObject* array = graph.objects[value.object].AsArray();
     if (array == nullptr) {
-        throw FormatError("expected " + std::string(what) + ", found an object of class " +
-                          graph.objects[value.object].AsClass()->name);
+        throw FormatError("expected " + std::string(what) + ", found " +
+                          graph.objects[value.object].Describe());
     }
     return *array;
 }
 
-void ReadContext::Spend(size_t values) {
-    if (values > _budget) {
-        throw FormatError("record expands to more values than its size allows");
-    }
-    _budget -= values;
+void ReadContext::SpendBytes(size_t bytes) {
+    _budget.Spend(bytes, "record expands to more values than its size allows");
 }
 
 ReadContext::Visit::Visit(ReadContext& context, const Value& value)
@@ -160,12 +161,10 @@ Value Codec<std::vector<int32_t>>::Write(const std::vector<int32_t>& list, Write
         items = Value::Ref(context.graph.Add(std::move(array)));
     }
     auto size = static_cast<int32_t>(list.size());
-    ClassObject object{TypeName(),
-                       true,
-                       false,
+    ClassObject object(TypeName(), true, false,
                        {{"_items", MemberType::ArrayOf(PrimitiveType::Int32), items},
                         {"_size", MemberType::Of(PrimitiveType::Int32), Value::Int32(size)},
-                        {"_version", MemberType::Of(PrimitiveType::Int32), Value::Int32(size)}}};
+                        {"_version", MemberType::Of(PrimitiveType::Int32), Value::Int32(size)}});
     return Value::Ref(context.graph.Add(std::move(object)));
 }
 
@@ -177,27 +176,27 @@ void Codec<std::vector<int32_t>>::Read(const Value& value, std::vector<int32_t>&
     }
     const ClassObject& object = context.Class(value, "a list");
     if (!IsGeneric(object, LIST)) {
-        throw FormatError("expected a list, found " + object.name);
+        throw FormatError("expected a list, found " + object.Name());
     }
     ReadContext::Visit visit(context, value);
-    const nrbf::Member* items = object.Find("_items");
-    const nrbf::Member* size = object.Find("_size");
+    const Value* items = object.Find("_items");
+    const Value* size = object.Find("_size");
     if (items == nullptr || size == nullptr) {
         throw FormatError("list without _items or _size");
     }
-    int32_t count = ReadInt32(size->value, "list _size");
-    if (items->value.IsNull()) {
+    int32_t count = ReadInt32(*size, "list _size");
+    if (items->IsNull()) {
         if (count != 0) {
             throw FormatError("list of size " + std::to_string(count) + " without items");
         }
         return;
     }
-    const ArrayObject& array = context.Array(items->value, "list _items");
+    const ArrayObject& array = context.Array(*items, "list _items");
     if (array.lengths.size() != 1 || count < 0 ||
         static_cast<size_t>(count) > array.elements.size()) {
         throw FormatError("list _size " + std::to_string(count) + " does not fit its items");
     }
-    context.Spend(static_cast<size_t>(count));
+    context.Spend<int32_t>(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         out.push_back(ReadInt32(array.elements[static_cast<size_t>(i)], "Int32 list item"));
     }
@@ -224,7 +223,7 @@ void Codec<std::vector<int32_t>, AsArray>::Read(const Value& value, std::vector<
         throw FormatError("expected a one-dimensional array, found rank " +
                           std::to_string(array.lengths.size()));
     }
-    context.Spend(array.elements.size());
+    context.Spend<int32_t>(array.elements.size());
     out = ReadInt32Array(array);
 }
 
@@ -270,9 +269,8 @@ Value DictionaryForm::Write(const std::string& valueType, const std::string& val
                             const MemberType& valueMember, WriteContext& context) {
     auto count = static_cast<int32_t>(entries.size());
     std::string comparerName = GenericName(COMPARER, {{"System.Int32", MSCORLIB}});
-    uint32_t comparer = context.graph.Add(ClassObject{comparerName, true, false, {}});
-    ClassObject object{Name(valueType, valueAssembly), true, false, {}};
-    object.members = {
+    uint32_t comparer = context.graph.Add(ClassObject(comparerName, true, false, {}));
+    std::vector<nrbf::Member> members = {
         {"Version", MemberType::Of(PrimitiveType::Int32), Value::Int32(count)},
         {"Comparer", MemberType::System(comparerName), Value::Ref(comparer)},
         {"HashSize", MemberType::Of(PrimitiveType::Int32), Value::Int32(HashSize(entries.size()))}};
@@ -281,17 +279,16 @@ Value DictionaryForm::Write(const std::string& valueType, const std::string& val
         std::string pairName = PairName(valueType, valueAssembly);
         ArrayObject pairs{{count}, MemberType::System(pairName), {}};
         for (auto& [key, value] : entries) {
-            ClassObject pair{pairName,
-                             true,
-                             true,
+            ClassObject pair(pairName, true, true,
                              {{"key", MemberType::Of(PrimitiveType::Int32), Value::Int32(key)},
-                              {"value", valueMember, value}}};
+                              {"value", valueMember, value}});
             pairs.elements.push_back(Value::Ref(context.graph.Add(std::move(pair))));
         }
-        object.members.push_back({"KeyValuePairs", MemberType::System(pairName + "[]"),
-                                  Value::Ref(context.graph.Add(std::move(pairs)))});
+        members.push_back({"KeyValuePairs", MemberType::System(pairName + "[]"),
+                           Value::Ref(context.graph.Add(std::move(pairs)))});
     }
-    return Value::Ref(context.graph.Add(std::move(object)));
+    return Value::Ref(
+        context.graph.Add(ClassObject(Name(valueType, valueAssembly), true, false, members)));
 }
 
 std::vector<std::pair<int32_t, Value>> DictionaryForm::Read(const Value& value,
@@ -302,34 +299,35 @@ std::vector<std::pair<int32_t, Value>> DictionaryForm::Read(const Value& value,
     }
     const ClassObject& object = context.Class(value, "a dictionary");
     if (!IsGeneric(object, DICTIONARY)) {
-        throw FormatError("expected a dictionary, found " + object.name);
+        throw FormatError("expected a dictionary, found " + object.Name());
     }
-    const nrbf::Member* pairs = object.Find("KeyValuePairs");
-    if (pairs == nullptr || pairs->value.IsNull()) {
+    const Value* pairs = object.Find("KeyValuePairs");
+    if (pairs == nullptr || pairs->IsNull()) {
         return entries;
     }
     ReadContext::Visit visit(context, value);
-    const ArrayObject& array = context.Array(pairs->value, "dictionary KeyValuePairs");
+    const ArrayObject& array = context.Array(*pairs, "dictionary KeyValuePairs");
     if (array.lengths.size() != 1) {
         throw FormatError("dictionary KeyValuePairs is not a one-dimensional array");
     }
-    context.Spend(array.elements.size());
+    // The entries and the map of keys seen.
+    context.SpendBytes(array.elements.size() * (sizeof(std::pair<int32_t, Value>) + 48));
     std::map<int32_t, bool> seen;
     for (const Value& element : array.elements) {
         const ClassObject& pair = context.Class(element, "a key-value pair");
         if (!IsGeneric(pair, PAIR)) {
-            throw FormatError("expected a key-value pair, found " + pair.name);
+            throw FormatError("expected a key-value pair, found " + pair.Name());
         }
-        const nrbf::Member* key = pair.Find("key");
-        const nrbf::Member* stored = pair.Find("value");
+        const Value* key = pair.Find("key");
+        const Value* stored = pair.Find("value");
         if (key == nullptr || stored == nullptr) {
             throw FormatError("key-value pair without key or value");
         }
-        int32_t k = ReadInt32(key->value, "Int32 dictionary key");
+        int32_t k = ReadInt32(*key, "Int32 dictionary key");
         if (!seen.emplace(k, true).second) {
             throw FormatError("duplicate dictionary key " + std::to_string(k));
         }
-        entries.emplace_back(k, stored->value);
+        entries.emplace_back(k, *stored);
     }
     return entries;
 }
@@ -338,8 +336,8 @@ std::vector<uint8_t> RecordCodec::WriteGraph(const nrbf::Graph& graph) {
     return nrbf::NrbfWriter::Write(graph, LIBRARY);
 }
 
-nrbf::Graph RecordCodec::ReadGraph(std::span<const uint8_t> bytes) {
-    return nrbf::NrbfReader::Read(bytes);
+nrbf::Graph RecordCodec::ReadGraph(std::span<const uint8_t> bytes, MemoryBudget& budget) {
+    return nrbf::NrbfReader::Read(bytes, budget);
 }
 
 }  // namespace record

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "puzzle/Grid.h"
 #include "save/FormatError.h"
+#include "save/MemoryBudget.h"
 #include "save/NrbfGraph.h"
 
 // Typed model records to and from MS-NRBF bytes, the stored form of the
@@ -88,17 +90,22 @@ class WriteContext {
     std::optional<uint32_t> _emptyArray;
 };
 
-// The graph being decoded, with the budget that keeps a hostile record from
-// expanding into more memory than its size justifies (shared objects are
-// copied, so each read spends from it).
+// The graph being decoded, with the budget of its record that keeps a
+// hostile record from expanding into more memory than its size justifies
+// (shared objects are copied into the model, so each read spends from it).
 class ReadContext {
   public:
-    ReadContext(const nrbf::Graph& graph, size_t inputSize);
+    ReadContext(const nrbf::Graph& graph, MemoryBudget& budget);
 
     const nrbf::Graph& graph;
     const nrbf::ClassObject& Class(const nrbf::Value& value, std::string_view what);
     const nrbf::ArrayObject& Array(const nrbf::Value& value, std::string_view what);
-    void Spend(size_t values);
+    // Charges `count` values of type T for the model being built.
+    template <class T>
+    void Spend(size_t count) {
+        SpendBytes(count > SIZE_MAX / sizeof(T) ? SIZE_MAX : count * sizeof(T));
+    }
+    void SpendBytes(size_t bytes);
 
     // Marks an object as being decoded; throws on a cycle back to it.
     class Visit {
@@ -114,7 +121,7 @@ class ReadContext {
     };
 
   private:
-    size_t _budget;
+    MemoryBudget& _budget;
     std::vector<bool> _open;
 };
 
@@ -177,23 +184,23 @@ struct Codec<X, Default> {
     static nrbf::MemberType Type() { return nrbf::MemberType::Ours(TypeName()); }
 
     static nrbf::Value Write(const X& record, WriteContext& context) {
-        nrbf::ClassObject object;
-        object.name = TypeName();
+        std::vector<nrbf::Member> members;
         std::apply(
             [&](const auto&... field) {
-                (object.members.push_back(WriteField(record, field, context)), ...);
+                (members.push_back(WriteField(record, field, context)), ...);
             },
             Record<X>::Fields());
-        return nrbf::Value::Ref(context.graph.Add(std::move(object)));
+        return nrbf::Value::Ref(
+            context.graph.Add(nrbf::ClassObject(TypeName(), false, false, members)));
     }
 
     static void Read(const nrbf::Value& value, X& out, ReadContext& context) {
         const nrbf::ClassObject& object = context.Class(value, TypeName());
-        if (object.name != TypeName()) {
-            throw FormatError("expected a " + TypeName() + " record, found " + object.name);
+        if (object.Name() != TypeName()) {
+            throw FormatError("expected a " + TypeName() + " record, found " + object.Name());
         }
         ReadContext::Visit visit(context, value);
-        context.Spend(object.members.size());
+        context.Spend<X>(1);
         std::apply([&](const auto&... field) { (ReadField(object, field, out, context), ...); },
                    Record<X>::Fields());
         if constexpr (requires { Record<X>::AfterRead(out); }) {
@@ -214,9 +221,9 @@ struct Codec<X, Default> {
                           ReadContext& context) {
         // A member the stored record lacks keeps its default: records of an
         // older or another writer still load.
-        if (const nrbf::Member* member = object.Find(field.name)) {
+        if (const nrbf::Value* member = object.Find(field.name)) {
             try {
-                Codec<T, As>::Read(member->value, out.*field.member, context);
+                Codec<T, As>::Read(*member, out.*field.member, context);
             } catch (const FormatError& error) {
                 throw FormatError(TypeName() + "." + field.name + ": " + error.what());
             }
@@ -298,7 +305,10 @@ struct Codec<std::map<int32_t, V>, Default> {
 
     static void Read(const nrbf::Value& value, std::map<int32_t, V>& out, ReadContext& context) {
         out.clear();
-        for (const auto& [key, stored] : DictionaryForm::Read(value, context)) {
+        auto entries = DictionaryForm::Read(value, context);
+        // A map node holds the pair and about four words of bookkeeping.
+        context.SpendBytes(entries.size() * (sizeof(std::pair<const int32_t, V>) + 32));
+        for (const auto& [key, stored] : entries) {
             if constexpr (Described<V>) {
                 // A null entry of a record held by value cannot be used: it
                 // reads as no entry.
@@ -341,7 +351,7 @@ struct Codec<Grid<T>, Default> {
                               std::to_string(array.lengths.size()));
         }
         ReadContext::Visit visit(context, value);
-        context.Spend(array.elements.size());
+        context.Spend<T>(array.elements.size());
         Grid<T> grid(array.lengths[0], array.lengths[1]);
         size_t i = 0;
         for (int32_t x = 0; x < grid.Width(); ++x) {
@@ -368,12 +378,13 @@ class RecordCodec {
     template <class X>
     requires Described<X>
     static std::optional<X> Decode(std::span<const uint8_t> bytes) {
-        nrbf::Graph graph = ReadGraph(bytes);
+        MemoryBudget budget = MemoryBudget::ForInput(bytes.size());
+        nrbf::Graph graph = ReadGraph(bytes, budget);
         const nrbf::ClassObject* root = graph.objects[graph.root].AsClass();
-        if (root == nullptr || root->name != Codec<X>::TypeName()) {
+        if (root == nullptr || root->Name() != Codec<X>::TypeName()) {
             return std::nullopt;
         }
-        ReadContext context(graph, bytes.size());
+        ReadContext context(graph, budget);
         X record{};
         Codec<X>::Read(nrbf::Value::Ref(graph.root), record, context);
         return record;
@@ -381,7 +392,7 @@ class RecordCodec {
 
   private:
     static std::vector<uint8_t> WriteGraph(const nrbf::Graph& graph);
-    static nrbf::Graph ReadGraph(std::span<const uint8_t> bytes);
+    static nrbf::Graph ReadGraph(std::span<const uint8_t> bytes, MemoryBudget& budget);
 };
 
 }  // namespace record

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "save/FormatError.h"
+#include "save/MemoryBudget.h"
+#include "save/Utf8.h"
 
 namespace {
 
@@ -22,40 +24,47 @@ bool StartsWith(const std::string& name, std::string_view prefix) {
            name[prefix.size()] == '[';
 }
 
-std::string Quote(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
+constexpr const char* TOO_MUCH = "record expands to more text than its size allows";
+
+// The text of one element or field, kept until its parent is joined: what it
+// holds is charged to the budget and given back once the parent is built.
+class Parts {
+  public:
+    explicit Parts(MemoryBudget& budget) : _budget(budget) {}
+    ~Parts() { _budget.Release(_charged); }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+
+    void Add(std::string text) { Add({}, std::move(text)); }
+    void Add(std::string name, std::string text) {
+        size_t cost = 2 * sizeof(std::string) + name.size() + text.size();
+        _budget.Spend(cost, TOO_MUCH);
+        _charged += cost;
+        items.emplace_back(std::move(name), std::move(text));
     }
-    return out + "\"";
-}
+
+    std::vector<std::pair<std::string, std::string>> items;
+
+  private:
+    MemoryBudget& _budget;
+    size_t _charged = 0;
+};
 
 class Renderer {
   public:
-    Renderer(const nrbf::Graph& graph, size_t inputSize)
-        : _graph(graph), _open(graph.objects.size(), false), _budget(inputSize * 64 + (1 << 20)) {}
+    Renderer(const nrbf::Graph& graph, MemoryBudget& budget)
+        : _graph(graph), _open(graph.objects.size(), false), _budget(budget) {
+        _budget.Spend(graph.objects.size() / 8 + 64, TOO_MUCH);
+    }
 
-    std::string Root() { return RenderValue(Value::Ref(_graph.root), 0); }
-
-  private:
-    std::string Charge(std::string text) {
-        if (text.size() > _budget) {
-            throw FormatError("record expands to more text than its size allows");
-        }
-        _budget -= text.size();
+    // The answer stays charged: the caller holds it.
+    std::string Root() {
+        std::string text = RenderValue(Value::Ref(_graph.root), 0);
+        _budget.Spend(text.size(), TOO_MUCH);
         return text;
     }
 
+  private:
     std::string RenderValue(const Value& value, int depth) {
         switch (value.kind) {
             case Value::Kind::Null:
@@ -77,12 +86,13 @@ class Renderer {
         std::string text;
         if (const ClassObject* type = object.AsClass()) {
             text = RenderClass(*type, depth);
+        } else if (const ArrayObject* array = object.AsArray()) {
+            text = RenderArray(*array, 0, 0, depth);
         } else {
-            const ArrayObject& array = *object.AsArray();
-            text = RenderArray(array, 0, 0, depth);
+            text = RecordJson::Quote(object.AsString()->text);
         }
         _open[value.object] = false;
-        return Charge(std::move(text));
+        return text;
     }
 
     static std::string Primitive(const Value& value) {
@@ -106,65 +116,65 @@ class Renderer {
     }
 
     std::string RenderClass(const ClassObject& type, int depth) {
-        if (StartsWith(type.name, "System.Collections.Generic.List`1")) {
+        if (StartsWith(type.Name(), "System.Collections.Generic.List`1")) {
             if (auto list = List(type, depth)) {
                 return *list;
             }
         }
-        if (StartsWith(type.name, "System.Collections.Generic.Dictionary`2")) {
+        if (StartsWith(type.Name(), "System.Collections.Generic.Dictionary`2")) {
             if (auto dictionary = Dictionary(type, depth)) {
                 return *dictionary;
             }
         }
-        std::vector<std::pair<std::string, std::string>> fields;
-        for (const nrbf::Member& member : type.members) {
-            fields.emplace_back(member.name, RenderValue(member.value, depth + 1));
+        Parts fields(_budget);
+        for (size_t i = 0; i < type.MemberCount(); ++i) {
+            fields.Add(type.MemberName(i), RenderValue(type.values[i], depth + 1));
         }
         return Object(fields, depth);
     }
 
     // The first _size items; none when the list is not of the usual shape.
     std::optional<std::string> List(const ClassObject& type, int depth) {
-        const nrbf::Member* items = type.Find("_items");
-        const nrbf::Member* size = type.Find("_size");
-        if (items == nullptr || size == nullptr || !items->value.IsReference() ||
-            !size->value.Is(nrbf::PrimitiveType::Int32)) {
+        const Value* items = type.Find("_items");
+        const Value* size = type.Find("_size");
+        if (items == nullptr || size == nullptr || !items->IsReference() ||
+            !size->Is(nrbf::PrimitiveType::Int32)) {
             return std::nullopt;
         }
-        const ArrayObject* array = _graph.objects[items->value.object].AsArray();
-        if (array == nullptr || array->lengths.size() != 1 || size->value.integer < 0 ||
-            static_cast<size_t>(size->value.integer) > array->elements.size()) {
+        const ArrayObject* array = _graph.objects[items->object].AsArray();
+        if (array == nullptr || array->lengths.size() != 1 || size->integer < 0 ||
+            static_cast<size_t>(size->integer) > array->elements.size()) {
             return std::nullopt;
         }
-        std::vector<std::string> elements;
-        for (int64_t i = 0; i < size->value.integer; ++i) {
-            elements.push_back(RenderValue(array->elements[static_cast<size_t>(i)], depth + 1));
+        Parts elements(_budget);
+        for (int64_t i = 0; i < size->integer; ++i) {
+            elements.Add(RenderValue(array->elements[static_cast<size_t>(i)], depth + 1));
         }
         return Array(elements, depth);
     }
 
     std::optional<std::string> Dictionary(const ClassObject& type, int depth) {
-        const nrbf::Member* pairs = type.Find("KeyValuePairs");
-        std::vector<std::pair<std::string, std::string>> fields;
-        if (pairs == nullptr || pairs->value.IsNull()) {
+        const Value* pairs = type.Find("KeyValuePairs");
+        Parts fields(_budget);
+        if (pairs == nullptr || pairs->IsNull()) {
             return Object(fields, depth);
         }
-        if (!pairs->value.IsReference()) {
+        if (!pairs->IsReference()) {
             return std::nullopt;
         }
-        const ArrayObject* array = _graph.objects[pairs->value.object].AsArray();
+        const ArrayObject* array = _graph.objects[pairs->object].AsArray();
         if (array == nullptr) {
             return std::nullopt;
         }
         for (const Value& element : array->elements) {
             const ClassObject* pair =
                 element.IsReference() ? _graph.objects[element.object].AsClass() : nullptr;
-            const nrbf::Member* key = pair != nullptr ? pair->Find("key") : nullptr;
-            const nrbf::Member* value = pair != nullptr ? pair->Find("value") : nullptr;
-            if (key == nullptr || value == nullptr || key->value.kind != Value::Kind::Primitive) {
+            const Value* key = pair != nullptr ? pair->Find("key") : nullptr;
+            const Value* value = pair != nullptr ? pair->Find("value") : nullptr;
+            if (key == nullptr || value == nullptr || key->kind != Value::Kind::Primitive) {
                 return std::nullopt;
             }
-            fields.emplace_back(Primitive(key->value), RenderValue(value->value, depth + 1));
+            fields.Add(Primitive(*key), RenderValue(*value, depth + 1));
         }
         return Object(fields, depth);
     }
@@ -178,14 +188,13 @@ class Renderer {
         for (size_t d = dimension + 1; d < array.lengths.size(); ++d) {
             stride *= static_cast<size_t>(array.lengths[d]);
         }
-        std::vector<std::string> elements;
+        Parts elements(_budget);
         auto length = static_cast<size_t>(array.lengths[dimension]);
         for (size_t i = 0; i < length; ++i) {
             if (dimension + 1 < array.lengths.size()) {
-                elements.push_back(
-                    Charge(RenderArray(array, dimension + 1, offset + i * stride, depth + 1)));
+                elements.Add(RenderArray(array, dimension + 1, offset + i * stride, depth + 1));
             } else {
-                elements.push_back(RenderValue(array.elements[offset + i], depth + 1));
+                elements.Add(RenderValue(array.elements[offset + i], depth + 1));
             }
         }
         return Array(elements, depth);
@@ -195,46 +204,98 @@ class Renderer {
         return std::string(2 * static_cast<size_t>(depth), ' ');
     }
 
-    static std::string Array(const std::vector<std::string>& elements, int depth) {
+    // The joined text must fit besides its parts while it is built; once
+    // the parts are gone, it is charged as a part of its own parent.
+    std::string Array(const Parts& parts, int depth) {
+        const auto& elements = parts.items;
         size_t total = 0;
         bool flat = true;
-        for (const std::string& element : elements) {
-            total += element.size() + 2;
-            flat = flat && element.find('\n') == std::string::npos;
+        for (const auto& element : elements) {
+            total += element.second.size() + 2;
+            flat = flat && element.second.find('\n') == std::string::npos;
         }
         std::string text = "[";
         if (flat && total <= LINE) {
+            Reserve(text, total + 2);
             for (size_t i = 0; i < elements.size(); ++i) {
-                text += (i == 0 ? "" : ", ") + elements[i];
+                text += (i == 0 ? "" : ", ") + elements[i].second;
             }
             return text + "]";
         }
+        Reserve(text, total + elements.size() * 2 * (depth + 1) + 2 * depth + 4);
         for (size_t i = 0; i < elements.size(); ++i) {
-            text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) + elements[i];
+            text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) + elements[i].second;
         }
         return text + "\n" + Indent(depth) + "]";
     }
 
-    static std::string Object(const std::vector<std::pair<std::string, std::string>>& fields,
-                              int depth) {
+    std::string Object(const Parts& parts, int depth) {
+        const auto& fields = parts.items;
         if (fields.empty()) {
             return "{}";
         }
+        size_t total = 0;
+        for (const auto& field : fields) {
+            // A name may grow six times over when every byte is escaped.
+            total += 6 * field.first.size() + field.second.size() + 2 * (depth + 1) + 6;
+        }
         std::string text = "{";
+        Reserve(text, total + 2 * depth + 4);
         for (size_t i = 0; i < fields.size(); ++i) {
-            text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) + Quote(fields[i].first) + ": " +
-                    fields[i].second;
+            text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) +
+                    RecordJson::Quote(fields[i].first) + ": " + fields[i].second;
         }
         return text + "\n" + Indent(depth) + "}";
     }
 
+    void Reserve(std::string& text, size_t bytes) {
+        _budget.Spend(bytes, TOO_MUCH);
+        text.reserve(bytes);
+        _budget.Release(bytes);
+    }
+
     const nrbf::Graph& _graph;
     std::vector<bool> _open;
-    size_t _budget;
+    MemoryBudget& _budget;
 };
 
 }  // namespace
 
 std::string RecordJson::Render(const nrbf::Graph& graph, size_t inputSize) {
-    return Renderer(graph, inputSize).Root();
+    MemoryBudget budget = MemoryBudget::ForInput(inputSize);
+    return Render(graph, budget);
+}
+
+std::string RecordJson::Render(const nrbf::Graph& graph, MemoryBudget& budget) {
+    return Renderer(graph, budget).Root();
+}
+
+std::string RecordJson::Quote(std::string_view text) {
+    std::string out = "\"";
+    auto escape = [&](unsigned code) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\u%04x", code);
+        out += hex;
+    };
+    while (!text.empty()) {
+        size_t length = utf8::SequenceLength(text);
+        auto byte = static_cast<unsigned char>(text[0]);
+        if (length == 0) {
+            // Not UTF-8 (text from outside a record): the replacement character.
+            escape(0xfffd);
+            length = 1;
+        } else if (byte == '"' || byte == '\\') {
+            out += '\\';
+            out += text[0];
+        } else if (byte < 0x20 || byte == 0x7f) {
+            escape(byte);
+        } else if (byte == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0) {
+            // U+0080 to U+009F, the second block of control characters.
+            escape(static_cast<unsigned char>(text[1]));
+        } else {
+            out.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return out + "\"";
 }

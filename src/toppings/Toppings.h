@@ -94,16 +94,45 @@ class Toppings {
     // Whether the id names a topping of the catalogue (1..58).
     bool Contains(int32_t id) const;
 
+    using Slot = std::optional<ToppingInfo>;
+
+    // The filled slots of the catalogue, walked in place. Written by hand
+    // rather than with a range adaptor: the browser build's standard library
+    // has no std::views.
+    class Filled {
+      public:
+        class Iterator {
+          public:
+            Iterator(const Slot* at, const Slot* end) : _at(at), _end(end) { Skip(); }
+            const ToppingInfo& operator*() const { return **_at; }
+            const ToppingInfo* operator->() const { return &**_at; }
+            Iterator& operator++() {
+                ++_at;
+                Skip();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return _at == other._at; }
+
+          private:
+            void Skip() {
+                while (_at != _end && !_at->has_value()) {
+                    ++_at;
+                }
+            }
+            const Slot* _at;
+            const Slot* _end;
+        };
+        Filled(const Slot* begin, const Slot* end) : _begin(begin), _end(end) {}
+        Iterator begin() const { return {_begin, _end}; }
+        Iterator end() const { return {_end, _end}; }
+
+      private:
+        const Slot* _begin;
+        const Slot* _end;
+    };
+
     // Toppings 1 to 58 in id order, read from the catalogue as it is walked.
-    auto GetAll() const {
-        return _toppings | std::views::filter([](const std::optional<ToppingInfo>& slot) {
-                   return slot.has_value();
-               }) |
-               std::views::transform(
-                   [](const std::optional<ToppingInfo>& slot) -> const ToppingInfo& {
-                       return *slot;
-                   });
-    }
+    Filled GetAll() const { return {_toppings.data(), _toppings.data() + _toppings.size()}; }
 
     // The set bonus of a complete category set; 0 for NONE.
     int32_t GetCategoryPercentage(ToppingCategory category) const;

@@ -44,6 +44,48 @@ TEST_F(LifecycleTest, HooksRunInTreeOrderAwakeAtOnceStartBeforeTheFirstUpdate) {
     EXPECT_THAT(journal, ElementsAre("A.Update", "B.Update", "C.Update"));
 }
 
+// The scene keeps the components that have frame hooks in a list; each
+// change of the tree's shape must show in the next frame's order.
+TEST_F(LifecycleTest, UpdatesFollowTheTreeOrderAsTheTreeIsRearranged) {
+    SceneObject* a = Make("A", driver.canvas());
+    SceneObject* b = Make("B", driver.canvas());
+    SceneObject* c = Make("C", driver.canvas());
+    for (SceneObject* o : {a, b, c}) {
+        Add(o);
+    }
+    driver.Frame();
+    auto updates = [&] {
+        journal.clear();
+        driver.Frame();
+        std::vector<std::string> out;
+        for (const std::string& line : journal) {
+            if (line.ends_with(".Update")) {
+                out.push_back(line.substr(0, line.size() - 7));
+            }
+        }
+        return out;
+    };
+    EXPECT_THAT(updates(), ElementsAre("A", "B", "C"));
+    c->SetAsFirstSibling();
+    EXPECT_THAT(updates(), ElementsAre("C", "A", "B"));
+    a->SetParent(b, false);
+    EXPECT_THAT(updates(), ElementsAre("C", "B", "A"));
+    engine::Template tpl("T");
+    tpl.root()->AddComponent<Recorder>(&journal);
+    engine::Instantiate(tpl.root(), c);
+    EXPECT_THAT(updates(), ElementsAre("C", "T", "B", "A"));
+    engine::Destroy(b);
+    EXPECT_THAT(updates(), ElementsAre("C", "T"));
+    engine::Destroy(c->GetComponent<Recorder>());
+    Add(c);
+    updates();
+    EXPECT_THAT(updates(), ElementsAre("C", "T")) << "a component added anew";
+    c->SetActive(false);
+    EXPECT_THAT(updates(), ElementsAre());
+    c->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("C", "T"));
+}
+
 TEST_F(LifecycleTest, ActivationAndEnablingDriveAwakeEnableAndDisable) {
     SceneObject* parent = Make("P", driver.canvas());
     parent->SetActive(false);

@@ -129,6 +129,30 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResumeAndAreFreed) {
     h.Stop();  // stopping again is harmless
 }
 
+TEST_F(RoutineTest, StoppingARoutineStopsTheRoutineItAwaitsInPlaceButNotOneItAwaitsByHandle) {
+    int nestedSteps = 0, independentSteps = 0;
+    auto counting = [](int* steps) -> Routine {
+        while (true) {
+            ++*steps;
+            co_await WaitFrame{};
+        }
+    };
+    const RoutineHandle independent = recorder->StartRoutine(counting(&independentSteps));
+    auto outer = [&]() -> Routine { co_await independent; };
+    auto outerNesting = [&]() -> Routine { co_await counting(&nestedSteps); };
+    const RoutineHandle a = recorder->StartRoutine(outerNesting());
+    const RoutineHandle b = recorder->StartRoutine(outer());
+    driver.Frame(2);
+    a.Stop();
+    b.Stop();
+    const int nestedWhenStopped = nestedSteps, independentWhenStopped = independentSteps;
+    driver.Frame(3);
+    EXPECT_EQ(nestedSteps, nestedWhenStopped)
+        << "the nested routine ran on after its parent stopped";
+    EXPECT_EQ(independentSteps, independentWhenStopped + 3);
+    EXPECT_TRUE(independent.running());
+}
+
 TEST_F(RoutineTest, RoutinesEndWithTheirHostOrItsDeactivation) {
     bool gone = false, deactivatedGone = false;
     auto forever = [](bool* flag) -> Routine {

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
+#include "save/Base64.h"
 #include "save/Flags.h"
 #include "save/Save.h"
 #include "state/StateManager.h"
@@ -27,12 +29,14 @@ struct ToolRun {
 };
 
 // Runs the inspector with the arguments and `input` on standard input.
-ToolRun Tool(const std::string& arguments, const std::string& input = "") {
+// `as` goes in front of the command: another user to run it as.
+ToolRun Tool(const std::string& arguments, const std::string& input = "",
+             const std::string& as = "") {
     char folder[] = "/tmp/sp-save-tool-XXXXXX";
     std::string dir = mkdtemp(folder);
     std::ofstream(dir + "/in") << input;
-    std::string command = std::string(SAVE_TOOL) + " " + arguments + " < " + dir + "/in > " + dir +
-                          "/out 2> " + dir + "/err";
+    std::string command =
+        as + SAVE_TOOL + " " + arguments + " < " + dir + "/in > " + dir + "/out 2> " + dir + "/err";
     ToolRun run;
     int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -153,6 +157,53 @@ TEST_F(SaveToolTest, DecodeReadsOneRecordFromStandardInput) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("invalid Base64 length 5"), std::string::npos) << bad.err;
+}
+
+// A read-only home or a backup mounted read-only: the store was closed by
+// the game, so no -shm file lies beside it, and none can be made.
+TEST_F(SaveToolTest, DumpShowsAStoreInAFolderThePlayerCannotWrite) {
+    WriteGameStore();
+    ASSERT_FALSE(std::filesystem::exists(_path + "-shm"));
+    chmod(_path.c_str(), 0444);
+    chmod(_dir.c_str(), 0555);
+    // Root is not bound by permissions: the tool runs as nobody then.
+    std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    ToolRun run = Tool("dump --store " + _path, "", as);
+    chmod(_dir.c_str(), 0700);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("default-save/COIN = 1250\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"highscores\": [250, 300]"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(_path + "-shm"));
+}
+
+TEST_F(SaveToolTest, DecodeSharesAClassAmongItsObjectsAndLimitsItsInput) {
+    // One class with a name of 100,000 characters, then 20,000 objects of
+    // it by id: each object once held its own copy of the name.
+    std::vector<uint8_t> bytes = {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0};
+    auto int32 = [&](int32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
+        }
+    };
+    bytes.insert(bytes.end(), {12, 2, 0, 0, 0, 1, 'L', 5});
+    int32(1);
+    bytes.insert(bytes.end(), {0xa0, 0x8d, 0x06});  // 100,000 as a 7-bit length
+    bytes.insert(bytes.end(), 100000, 'N');
+    int32(0);
+    int32(2);
+    for (int32_t id = 2; id < 20002; ++id) {
+        bytes.push_back(1);
+        int32(id);
+        int32(1);
+    }
+    bytes.push_back(11);
+    ToolRun run = Tool("decode", Base64::Encode(bytes));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "{}\n");
+
+    ToolRun huge = Tool("decode", std::string((size_t{4} << 20) + 4, 'A'));
+    EXPECT_EQ(huge.status, 2);
+    EXPECT_NE(huge.err.find("standard input holds more than 4 MiB"), std::string::npos) << huge.err;
 }
 
 TEST_F(SaveToolTest, UsageErrorsAndAMissingStoreEndWithStatusTwo) {

@@ -118,7 +118,159 @@ struct record::Record<Node> {
     }
 };
 
+// Two value types that .NET writes in place, one after the other.
+struct Span {
+    int32_t start = 0;
+    int32_t length = 0;
+};
+struct Flag {
+    bool on = false;
+    int32_t level = 0;
+};
+struct Holder {
+    Span span;
+    Flag flag;
+    Flag again;
+};
+
+template <>
+struct record::Record<Span> {
+    static constexpr const char* NAME = "Span";
+    static auto Fields() {
+        return std::tuple{Field("start", &Span::start), Field("length", &Span::length)};
+    }
+};
+template <>
+struct record::Record<Flag> {
+    static constexpr const char* NAME = "Flag";
+    static auto Fields() {
+        return std::tuple{Field("on", &Flag::on), Field("level", &Flag::level)};
+    }
+};
+template <>
+struct record::Record<Holder> {
+    static constexpr const char* NAME = "Holder";
+    static auto Fields() {
+        return std::tuple{Field("span", &Holder::span), Field("flag", &Holder::flag),
+                          Field("again", &Holder::again)};
+    }
+};
+
 namespace {
+
+// .NET gives value types written in place the next id negated, so two in a
+// row share it; a later object of either class refers to the id as its
+// metadata, and only the declared member type says which class it means.
+TEST(NrbfReader, ValueTypesInPlaceUnderOneIdEachKeepTheirOwnClass) {
+    StreamBuilder s;
+    s.Header().Library(2, THEIR_LIBRARY);
+    s.Byte(5).Int32(1).String("Holder").Int32(3).String("span").String("flag").String("again");
+    s.Byte(4).Byte(4).Byte(4).String("Span").Int32(2).String("Flag").Int32(2).String("Flag");
+    s.Int32(2).Int32(2);
+    s.Byte(5).Int32(-3).String("Span").Int32(2).String("start").String("length").Byte(0).Byte(0);
+    s.Byte(8).Byte(8).Int32(2).Int32(40).Int32(7);
+    s.Byte(5).Int32(-3).String("Flag").Int32(2).String("on").String("level").Byte(0).Byte(0);
+    s.Byte(1).Byte(8).Int32(2).Byte(1).Int32(9);
+    s.Byte(1).Int32(-4).Int32(-3).Byte(0).Int32(11);
+    s.End();
+    auto holder = RecordCodec::Decode<Holder>(s.bytes);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->span.start, 40);
+    EXPECT_EQ(holder->span.length, 7);
+    EXPECT_TRUE(holder->flag.on);
+    EXPECT_EQ(holder->flag.level, 9);
+    EXPECT_FALSE(holder->again.on);
+    EXPECT_EQ(holder->again.level, 11);
+    // Without a declared class, the shared id cannot be resolved: refused.
+    StreamBuilder untyped = s;
+    untyped.bytes.pop_back();
+    untyped.Byte(1).Int32(5).Int32(-3).Byte(0).Int32(1).End();
+    EXPECT_NE(ExpectFormatError(untyped.bytes).find("names several classes"), std::string::npos)
+        << ExpectFormatError(untyped.bytes);
+}
+
+TEST(NrbfReader, EveryObjectKeptIsChargedAgainstTheRecordsSize) {
+    // Nine bytes per object of a class without members; each takes far more
+    // than that once read, on 32-bit platforms too, where objects are smaller.
+    StreamBuilder s;
+    s.Header().Library(2, THEIR_LIBRARY).IntClass(1, "Empty", {}, 2);
+    for (int32_t id = 2; id < 1000000; ++id) {
+        s.Byte(1).Int32(id).Int32(1);
+    }
+    s.End();
+    EXPECT_NE(ExpectFormatError(s.bytes).find("more values than its size allows"),
+              std::string::npos)
+        << ExpectFormatError(s.bytes);
+}
+
+TEST(NrbfReader, NamesMustBeUtf8AndTheJsonEscapesEveryControlCharacter) {
+    for (const std::string& bad : {std::string("a\xff"), std::string("\xc0\xaf"),
+                                   std::string("\xed\xa0\x80"), std::string("\xe2\x82")}) {
+        StreamBuilder member;
+        member.Header().Library(2, "x").IntClass(1, "A", {bad}, 2).Int32(1).End();
+        EXPECT_NE(ExpectFormatError(member.bytes).find("member name is not valid UTF-8"),
+                  std::string::npos)
+            << ExpectFormatError(member.bytes);
+        StreamBuilder type;
+        type.Header().Library(2, "x").IntClass(1, bad, {"a"}, 2).Int32(1).End();
+        EXPECT_NE(ExpectFormatError(type.bytes).find("class name is not valid UTF-8"),
+                  std::string::npos);
+    }
+    StreamBuilder s;
+    s.Header().Library(2, "x");
+    s.IntClass(1, "A", {"tab\tdel\x7f", "c1\xc2\x85", "\xe2\x82\xac\"q\"\\"}, 2);
+    s.Int32(1).Int32(2).Int32(3).End();
+    std::string json = RecordJson::Render(nrbf::NrbfReader::Read(s.bytes), s.bytes.size());
+    EXPECT_EQ(json,
+              "{\n  \"tab\\u0009del\\u007f\": 1,\n  \"c1\\u0085\": 2,\n"
+              "  \"\xe2\x82\xac\\\"q\\\"\\\\\": 3\n}");
+}
+
+// What a general BinaryFormatter stream holds besides classes and primitive
+// arrays: strings, object arrays and string arrays, with references back to
+// strings already read.
+TEST(NrbfReader, ReadsStringsAndArraysOfObjectsAndStrings) {
+    StreamBuilder s;
+    s.Header().Library(2, THEIR_LIBRARY);
+    s.Byte(5).Int32(1).String("Note").Int32(3).String("title").String("tags").String("mixed");
+    s.Byte(1).Byte(6).Byte(5).Int32(2);
+    s.Byte(6).Int32(3).String("Pizza \xe2\x80\x9cMargherita\xe2\x80\x9d");
+    s.Reference(4).Reference(5);
+    s.Byte(17).Int32(4).Int32(4).Byte(6).Int32(6).String("cheese").Reference(3).Null();
+    s.Byte(6).Int32(7).String("line\nbreak");
+    s.Byte(16).Int32(5).Int32(4).Byte(8).Byte(8).Int32(42).Reference(6).Byte(13).Byte(2);
+    s.End();
+    std::string json = RecordJson::Render(nrbf::NrbfReader::Read(s.bytes), s.bytes.size());
+    EXPECT_EQ(json,
+              "{\n  \"title\": \"Pizza \xe2\x80\x9cMargherita\xe2\x80\x9d\",\n"
+              "  \"tags\": [\"cheese\", \"Pizza \xe2\x80\x9cMargherita\xe2\x80\x9d\", null, "
+              "\"line\\u000abreak\"],\n"
+              "  \"mixed\": [42, \"cheese\", null, null]\n}");
+    // A string where the game expects a record is refused by name.
+    try {
+        RecordCodec::Decode<Node>(StreamBuilder()
+                                      .Header()
+                                      .Library(2, "x")
+                                      .Byte(5)
+                                      .Int32(1)
+                                      .String("Node")
+                                      .Int32(1)
+                                      .String("next")
+                                      .Byte(4)
+                                      .String("Node")
+                                      .Int32(2)
+                                      .Int32(2)
+                                      .Byte(6)
+                                      .Int32(2)
+                                      .String("x")
+                                      .End()
+                                      .bytes);
+        ADD_FAILURE() << "accepted";
+    } catch (const FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("found a string"), std::string::npos)
+            << error.what();
+    }
+}
 
 TEST(NrbfReader, ExpandsNullRunsOfAGridInStorageOrder) {
     const std::string list = "System.Collections.Generic.List`1[[" + INT32 + "]]";
@@ -174,8 +326,19 @@ TEST(NrbfReader, RejectsHostileStreamsWithAMessage) {
          "unsupported format version 2.0"},
         {"no end", StreamBuilder().Header().Library(2, "x").bytes, "truncated stream"},
         {"unknown record", StreamBuilder().Header().Byte(0x33).bytes, "unexpected record type 51"},
-        {"string record", StreamBuilder().Header().Byte(6).Int32(1).String("hi").End().bytes,
-         "unsupported record type 6"},
+        {"class without member types",
+         StreamBuilder()
+             .Header()
+             .Library(2, "x")
+             .Byte(3)
+             .Int32(1)
+             .String("A")
+             .Int32(0)
+             .Int32(2)
+             .End()
+             .bytes,
+         "record type 3 (a class without member types) cannot be read without the class's "
+         "definition"},
         {"root missing",
          StreamBuilder().Header(5).Library(2, "x").IntClass(1, "A", {"a"}, 2).Int32(1).End().bytes,
          "root object 5 is missing"},

@@ -134,28 +134,25 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, path));
 }
 
+// Runs as nobody when the tests run as root, whom permissions do not bind.
 TEST(SqliteStore, AReadOnlyStoreFileKeepsValuesInMemoryWithOneWarning) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind root";
-    }
     StoreFolder folder;
     std::string path = folder.File("store.sqlite3");
     SqlitePreferenceStore(path).SetInt("COIN", 10);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    std::filesystem::permissions(
-        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
-        platform::Log::Capture log;
-        platform::SqlitePreferenceStore store(path);
-        EXPECT_EQ(store.GetInt("COIN"), 10);
-        store.SetInt("COIN", 11);
-        store.SetInt("COIN", 12);
-        EXPECT_EQ(store.GetInt("COIN"), 12);
-        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+        ReadOnlyFolder readOnly(folder.Path());
+        EXPECT_EQ(RunUnprivileged([&] {
+                      platform::Log::Capture log;
+                      platform::SqlitePreferenceStore store(path);
+                      std::string failures = store.GetInt("COIN") == 10 ? "" : "not read; ";
+                      store.SetInt("COIN", 11);
+                      store.SetInt("COIN", 12);
+                      failures += store.GetInt("COIN") == 12 ? "" : "not kept; ";
+                      failures += log.Count(platform::LogLevel::Warning) == 1 ? "" : "warnings";
+                      return failures;
+                  }),
+                  "");
     }
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
-    std::filesystem::permissions(
-        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 10);
 }
 
@@ -214,6 +211,163 @@ TEST(SqliteStore, AStoreLockedByAnotherProcessIsNotCorrupted) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
     sqlite3_finalize(check);
     sqlite3_close(db);
+}
+
+// A store as the game leaves it on quitting: WAL mode, the journal folded
+// back in, no -wal or -shm file beside it.
+std::string WriteClosedStore(const StoreFolder& folder) {
+    std::string path = folder.File("store.sqlite3");
+    {
+        SqlitePreferenceStore store(path);
+        store.SetInt("default-save/COIN", 1598);
+        store.SetString("board", "QUJD");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    return path;
+}
+
+TEST(SqliteStore, AStoreInAReadOnlyFolderShowsItsValuesAndKeepsChangesInMemory) {
+    StoreFolder folder;
+    std::string path = WriteClosedStore(folder);
+    std::string before = ReadAll(path);
+    {
+        ReadOnlyFolder readOnly(folder.Path());
+        std::string report = RunUnprivileged([&] {
+            std::string failures;
+            platform::Log::Capture log;
+            SqlitePreferenceStore store(path);
+            if (store.GetInt("default-save/COIN") != 1598 || store.GetString("board") != "QUJD") {
+                failures += "stored values not shown; ";
+            }
+            store.SetInt("default-save/COIN", 1605);
+            store.SetString("board", "new");
+            if (store.GetInt("default-save/COIN") != 1605 || store.Persisting()) {
+                failures += "changes not kept in memory; ";
+            }
+            if (log.Count(LogLevel::Warning) != 1 ||
+                !log.Contains(LogLevel::Warning, path + " cannot be written")) {
+                failures += "not one warning: " + std::to_string(log.Count(LogLevel::Warning));
+                for (const auto& line : log.Lines()) {
+                    failures += " [" + line.message + "]";
+                }
+            }
+            return failures;
+        });
+        EXPECT_EQ(report, "");
+    }
+    EXPECT_TRUE(ReadAll(path) == before) << "the store was changed";
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+}
+
+TEST(SqliteStore, TheInspectorReadsAStoreInAReadOnlyFolder) {
+    StoreFolder folder;
+    std::string path = WriteClosedStore(folder);
+    ReadOnlyFolder readOnly(folder.Path());
+    EXPECT_EQ(RunUnprivileged([&] {
+                  std::string error;
+                  auto values = SqlitePreferenceStore::ReadOnly(path, error);
+                  if (!values) {
+                      return error;
+                  }
+                  return std::get<int32_t>(values->at("default-save/COIN")) == 1598
+                             ? std::string()
+                             : std::string("wrong value");
+              }),
+              "");
+}
+
+// Another program holds the store with an exclusive lock, so that it
+// cannot even be read, until told to let go.
+class ExclusiveHolder {
+  public:
+    explicit ExclusiveHolder(const std::string& path, int holdMs = -1) {
+        int locked[2];
+        EXPECT_EQ(pipe(locked), 0);
+        EXPECT_EQ(pipe(_release), 0);
+        _pid = fork();
+        if (_pid == 0) {
+            sqlite3* db = nullptr;
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                         "SELECT count(*) FROM prefs",
+                         nullptr, nullptr, nullptr);
+            char byte = 1;
+            (void)!write(locked[1], &byte, 1);
+            if (holdMs >= 0) {
+                usleep(static_cast<useconds_t>(holdMs) * 1000);
+            } else {
+                (void)!read(_release[0], &byte, 1);
+            }
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            _exit(0);
+        }
+        char byte;
+        EXPECT_EQ(read(locked[0], &byte, 1), 1);
+        close(locked[0]);
+        close(locked[1]);
+    }
+    void Release() {
+        if (_pid > 0) {
+            char byte = 1;
+            (void)!write(_release[1], &byte, 1);
+            int status = 0;
+            waitpid(_pid, &status, 0);
+            _pid = 0;
+        }
+    }
+    ~ExclusiveHolder() {
+        Release();
+        close(_release[0]);
+        close(_release[1]);
+    }
+    ExclusiveHolder(const ExclusiveHolder&) = delete;
+    ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+
+  private:
+    int _release[2] = {-1, -1};
+    pid_t _pid = 0;
+};
+
+// 1598 coins must not become 5 because the store was held at start and
+// free again by the time the game saved.
+TEST(SqliteStore, AStoreThatCannotBeReadAtOpenIsNeverWrittenDuringThatRun) {
+    StoreFolder folder;
+    std::string path = WriteClosedStore(folder);
+    {
+        ExclusiveHolder holder(path);
+        platform::Log::Capture log;
+        SqlitePreferenceStore store(path, 200);
+        EXPECT_EQ(store.GetInt("default-save/COIN"), 0);
+        holder.Release();
+        // Everything the game's writes, its focus and its quit saves do.
+        store.SetInt("default-save/COIN", 5);
+        store.SetString("board", "fresh");
+        store.DeleteKey("board");
+        store.DeleteAll();
+        store.SetInt("default-save/COIN", 5);
+        EXPECT_EQ(store.GetInt("default-save/COIN"), 5);
+        EXPECT_FALSE(store.Persisting());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "progress will not be saved during this run"));
+    }
+    SqlitePreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("default-save/COIN"), 1598);
+    EXPECT_EQ(reopened.GetString("board"), "QUJD");
+}
+
+TEST(SqliteStore, OpeningWaitsForALockThatIsSoonReleased) {
+    StoreFolder folder;
+    std::string path = WriteClosedStore(folder);
+    ExclusiveHolder holder(path, 1500);
+    platform::Log::Capture log;
+    SqlitePreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("default-save/COIN"), 1598);
+    store.SetInt("default-save/COIN", 1600);
+    EXPECT_TRUE(store.Persisting());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
 TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {

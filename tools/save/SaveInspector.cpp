@@ -29,24 +29,6 @@ const SaveInspector::RecordKind RECORDS[] = {
     {"topping", &Check<ToppingState::Model>},
 };
 
-std::string Quote(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        if (static_cast<unsigned char>(c) < 0x20) {
-            static constexpr char HEX[] = "0123456789abcdef";
-            out += "\\u00";
-            out += HEX[(c >> 4) & 0xf];
-            out += HEX[c & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 const SaveInspector::RecordKind* SaveInspector::FindRecord(std::string_view key) {
@@ -60,7 +42,10 @@ const SaveInspector::RecordKind* SaveInspector::FindRecord(std::string_view key)
 
 std::string SaveInspector::Decode(std::string_view base64) {
     std::vector<uint8_t> bytes = Base64::Decode(base64);
-    return RecordJson::Render(nrbf::NrbfReader::Read(bytes), bytes.size());
+    // The graph and its text share one budget.
+    MemoryBudget budget = MemoryBudget::ForInput(bytes.size());
+    nrbf::Graph graph = nrbf::NrbfReader::Read(bytes, budget);
+    return RecordJson::Render(graph, budget);
 }
 
 bool SaveInspector::Dump(const Values& values, std::ostream& out, std::ostream& errors) {
@@ -74,7 +59,7 @@ bool SaveInspector::Dump(const Values& values, std::ostream& out, std::ostream& 
         const std::string& text = std::get<std::string>(value);
         const RecordKind* kind = FindRecord(key);
         if (kind == nullptr) {
-            out << Quote(text) << "\n";
+            out << RecordJson::Quote(text) << "\n";
             continue;
         }
         try {

@@ -2,7 +2,6 @@
 // and support. It only ever reads the store.
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +44,20 @@ int Dump(const std::string& path) {
     return SaveInspector::Dump(*values, std::cout, std::cerr) ? 0 : 2;
 }
 
+// Far above any record the game writes (a few kilobytes), and small enough
+// that reading it can never take much memory.
+constexpr size_t MAX_RECORD_TEXT = size_t{4} << 20;
+
 int Decode() {
-    std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::string text;
+    char chunk[65536];
+    while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(std::cin.gcount()));
+        if (text.size() > MAX_RECORD_TEXT) {
+            return Fail("standard input holds more than " + std::to_string(MAX_RECORD_TEXT >> 20) +
+                        " MiB; a record is never that long");
+        }
+    }
     // A pasted record usually ends with a line break.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
         text.pop_back();

@@ -1,5 +1,7 @@
 #include "Scenarios.h"
 
+#include "BoardScenarios.h"
+
 #include "app/TemplateStore.h"
 #include "app/testing/GameHarness.h"
 #include "content/GameContent.h"
@@ -41,7 +43,7 @@ void Open(GameHarness& game, const engine::Template* popup) {
 }  // namespace
 
 std::vector<Scenario> Scenarios() {
-    return {
+    std::vector<Scenario> all = {
         {"splash", "the first screen at rest: logo, title, play and sound buttons",
          [](GameHarness& game) { game.Advance(0.5f); }, content::ShowSplash},
         {"notice-popup", "the welcome popup at rest over the dimmed splash screen",
@@ -132,4 +134,8 @@ std::vector<Scenario> Scenarios() {
              game.Advance(0.3f);
          }},
     };
+    for (Scenario& s : BoardScenarios()) {
+        all.push_back(std::move(s));
+    }
+    return all;
 }

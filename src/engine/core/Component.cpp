@@ -3,6 +3,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -47,6 +48,23 @@ void Component::StopAllRoutines() {
     if (Scene* s = scene()) {
         s->routines().StopHostedBy(this);
     }
+}
+
+void Destroy(Component* component) {
+    if (component == nullptr || component->_destroying) {
+        return;
+    }
+    SceneObject* owner = component->sceneObject();
+    if (owner == nullptr || component == owner->rectTransform()) {
+        platform::Log::Error("Destroy: the RectTransform of an object goes only with its object");
+        return;
+    }
+    if (owner->scene() == nullptr) {
+        Lifecycle::DestroyNow(component);
+        return;
+    }
+    component->_destroying = true;
+    owner->scene()->_pendingComponents.emplace_back(component);
 }
 
 }  // namespace engine

@@ -110,7 +110,7 @@ class Event {
 
   private:
     struct Entry {
-        ListenerId id;
+        ListenerId id = 0;
         std::shared_ptr<Listener> function;
         // Null for a listener held by a connection.
         std::shared_ptr<Object::Token> owner;

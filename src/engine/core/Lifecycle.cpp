@@ -120,6 +120,7 @@ void Lifecycle::DestroyNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            owner->TreeChanged();
             return;
         }
     }

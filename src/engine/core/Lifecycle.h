@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
-
-class Component;
-class SceneObject;
 
 // The bookkeeping shared by objects, components and the scene: bringing
 // components in line with their active state, calling hooks safely, and
@@ -30,6 +29,15 @@ class Lifecycle {
     // Disables, destroys and frees, now.
     static void DestroyNow(SceneObject* object);
     static void DestroyNow(Component* component);
+
+    // For walks down a scene's tree that never enter inactive or destroyed
+    // objects, so that what each object adds is one flag: whether an object
+    // reached is itself being destroyed, and whether a component on an
+    // object reached is active and enabled.
+    static bool DestroyingItself(const SceneObject* object) { return object->_destroying; }
+    static bool ActiveAndEnabledInWalk(const Component* component) {
+        return component->_enabled && !component->_destroying;
+    }
 
   private:
     static void Update(Component* c);

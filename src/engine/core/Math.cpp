@@ -76,6 +76,15 @@ float Quaternion::ZDegrees() const {
 
 Matrix Matrix::TRS(Vector3 translation, const Quaternion& rotation, Vector3 scale) {
     Matrix m;
+    if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0) {
+        // No rotation, as almost every element: the same matrix without
+        // three rotations of the axes.
+        m.cx = {scale.x, 0, 0};
+        m.cy = {0, scale.y, 0};
+        m.cz = {0, 0, scale.z};
+        m.t = translation;
+        return m;
+    }
     m.cx = rotation.Rotate({scale.x, 0, 0});
     m.cy = rotation.Rotate({0, scale.y, 0});
     m.cz = rotation.Rotate({0, 0, scale.z});

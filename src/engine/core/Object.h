@@ -16,6 +16,9 @@ class Object {
 
     Object() : _token(std::make_shared<Token>(Token{this})) {}
     Object(const Object&) : Object() {}
+    // Assigning keeps this object's own token, so even self-assignment has
+    // nothing to guard against.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { _token->target = nullptr; }
 

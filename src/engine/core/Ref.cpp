@@ -13,6 +13,9 @@ RefBase::RefBase(RefBase&& o) noexcept : _token(std::move(o._token)) {
 }
 
 RefBase& RefBase::operator=(const RefBase& o) {
+    if (this == &o) {
+        return *this;
+    }
     _token = o._token;
     Register();
     return *this;

@@ -19,6 +19,9 @@ struct RoutineState {
     int64_t frame = 0;
     double until = 0;
     std::shared_ptr<RoutineState> other;
+    // The awaited routine was started by this one's co_await of a Routine:
+    // it is part of this routine and ends with it.
+    bool otherIsNested = false;
     bool done = false;
     bool running = false;
 };
@@ -81,7 +84,9 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine ne
     if (host == nullptr) {
         return {true};
     }
-    return await_transform(state->scheduler->Start(*host, std::move(nested)));
+    Awaiter awaiter = await_transform(state->scheduler->Start(*host, std::move(nested)));
+    state->otherIsNested = !awaiter.ready;
+    return awaiter;
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -112,6 +117,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
 void RoutineScheduler::Resume(RoutineState& s) {
     s.wait = RoutineState::Wait::None;
     s.other.reset();
+    s.otherIsNested = false;
     s.running = true;
     s.handle.resume();
     s.running = false;
@@ -128,6 +134,9 @@ void RoutineScheduler::Stop(RoutineState& s) {
         return;
     }
     s.done = true;
+    if (s.other && s.otherIsNested) {
+        Stop(*s.other);
+    }
     if (!s.running) {
         Release(s);  // a running routine is released when it next suspends
     }

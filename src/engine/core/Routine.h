@@ -44,8 +44,9 @@ class RoutineHandle {
 
 // The return type of a routine: a C++20 coroutine that may co_await
 // WaitFrame{}, WaitSeconds{s}, a RoutineHandle, or another Routine (which is
-// then started on the same host and waited for). Start it with
-// Component::StartRoutine.
+// then started on the same host and waited for, and is stopped with the
+// routine that awaits it; a routine awaited through its handle runs on its
+// own). Start it with Component::StartRoutine.
 class Routine {
   public:
     struct promise_type;

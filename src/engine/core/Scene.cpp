@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "engine/core/Lifecycle.h"
@@ -28,6 +29,12 @@ std::vector<Scene*>& LiveScenes() {
 }
 Scene* g_current = nullptr;
 
+// The components of an object after its RectTransform, which is always
+// first and is neither drawn, nor a group, nor a mask.
+std::span<const std::unique_ptr<Component>> PartsAfterTransform(const SceneObject* o) {
+    return std::span(o->components()).subspan(1);
+}
+
 // The state a subtree inherits while it is drawn or hit-tested.
 struct Inherited {
     float alpha = 1;
@@ -42,18 +49,19 @@ struct Placement {
 };
 
 Inherited Enter(const SceneObject* o, Inherited in, const Placement& at) {
-    for (const auto& c : o->components()) {
-        if (!c->isActiveAndEnabled()) {
+    for (const auto& c : PartsAfterTransform(o)) {
+        if (!Lifecycle::ActiveAndEnabledInWalk(c.get())) {
             continue;
         }
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        if (c->Is<CanvasGroup>()) {
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
             if (group->ignoreParentGroups) {
                 in.alpha = 1;
                 in.blocksRaycasts = true;
             }
             in.alpha *= group->alpha;
             in.blocksRaycasts = in.blocksRaycasts && group->blocksRaycasts;
-        } else if (dynamic_cast<const RectMask*>(c.get()) != nullptr) {
+        } else if (c->Is<RectMask>()) {
             const Rect r = RectTransform::BoundsOf(at.rect, at.world);
             in.clip.rect = in.clip.enabled ? Rect::Intersect(in.clip.rect, r) : r;
             in.clip.enabled = true;
@@ -64,7 +72,9 @@ Inherited Enter(const SceneObject* o, Inherited in, const Placement& at) {
 
 template <class F>
 void Traverse(const SceneObject* o, Inherited in, const Placement& parent, F& visit) {
-    if (!o->activeSelf() || o->isDestroying()) {
+    // The walk starts at the canvas, a top-level object, so an ancestor that
+    // was inactive or being destroyed would have stopped it already.
+    if (!o->activeSelf() || Lifecycle::DestroyingItself(o)) {
         return;
     }
     const RectTransform* rt = o->rectTransform();
@@ -81,20 +91,6 @@ void Traverse(const SceneObject* o, Inherited in, const Placement& parent, F& vi
 template <class F>
 void TraverseCanvas(const SceneObject* canvas, F& visit) {
     Traverse(canvas, Inherited{}, Placement{}, visit);
-}
-
-void Layout(SceneObject* o) {
-    if (!o->activeSelf()) {
-        return;
-    }
-    for (auto* group : o->GetComponents<LayoutGroup>()) {
-        if (group->isActiveAndEnabled()) {
-            group->ApplyLayout();
-        }
-    }
-    for (const auto& child : o->children()) {
-        Layout(child.get());
-    }
 }
 
 }  // namespace
@@ -187,9 +183,50 @@ void Scene::CollectComponents(std::vector<Component*>& out) const {
     }
 }
 
+void Scene::ListTree() {
+    struct Walk {
+        Scene& scene;
+        void Run(const SceneObject* o) {
+            for (const auto& c : o->components()) {
+                if (c->_type != nullptr && c->_type->hasFrameHooks()) {
+                    scene._frameComponents.push_back(c.get());
+                }
+                if (c->Is<LayoutGroup>()) {
+                    scene._layoutGroups.push_back(static_cast<LayoutGroup*>(c.get()));
+                }
+            }
+            for (const auto& child : o->children()) {
+                Run(child.get());
+            }
+        }
+    };
+    _frameComponents.clear();
+    _layoutGroups.clear();
+    Walk walk{*this};
+    for (const auto& root : _roots) {
+        walk.Run(root.get());
+    }
+    _listedVersion = _treeVersion;
+}
+
+const std::vector<Component*>& Scene::FrameComponents() {
+    if (_listedVersion != _treeVersion) {
+        ListTree();
+    }
+    return _frameComponents;
+}
+
+const std::vector<LayoutGroup*>& Scene::LayoutGroups() {
+    if (_listedVersion != _treeVersion) {
+        ListTree();
+    }
+    return _layoutGroups;
+}
+
+// A component without a Start, FixedUpdate or Update of its own is left out
+// of these phases: it would only be marked started, which nothing else reads.
 void Scene::RunStarts() {
-    std::vector<Component*> all;
-    CollectComponents(all);
+    const std::vector<Component*> all = FrameComponents();
     for (Component* c : all) {
         if (!c->_started && c->_enabledNotified && c->isActiveAndEnabled()) {
             c->_started = true;
@@ -208,10 +245,10 @@ void Scene::RunFixedSteps() {
     while (_fixedTime + fixed <= _time + 1e-6) {  // a microsecond of rounding slack
         _fixedTime += fixed;
         ++_fixedStepCount;
-        std::vector<Component*> all;
-        CollectComponents(all);
+        const std::vector<Component*> all = FrameComponents();
         for (Component* c : all) {
-            if (c->_started && c->isActiveAndEnabled()) {
+            if (c->_started && c->_type->overrides(ComponentType::Hook::FixedUpdate) &&
+                c->isActiveAndEnabled()) {
                 Lifecycle::Call(c, &Component::FixedUpdate, "FixedUpdate");
             }
         }
@@ -219,10 +256,10 @@ void Scene::RunFixedSteps() {
 }
 
 void Scene::RunUpdates() {
-    std::vector<Component*> all;
-    CollectComponents(all);
+    const std::vector<Component*> all = FrameComponents();
     for (Component* c : all) {
-        if (c->_started && c->isActiveAndEnabled()) {
+        if (c->_started && c->_type->overrides(ComponentType::Hook::Update) &&
+            c->isActiveAndEnabled()) {
             Lifecycle::Call(c, &Component::Update, "Update");
         }
     }
@@ -333,9 +370,12 @@ SceneObject* Scene::Raycast(Vector2 p) const {
         if (!in.blocksRaycasts || (in.clip.enabled && !in.clip.rect.Contains(p))) {
             return;
         }
-        for (const auto& c : o->components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g != nullptr && g->raycastTarget && g->isActiveAndEnabled()) {
+        for (const auto& c : PartsAfterTransform(o)) {
+            if (!c->Is<Graphic>()) {
+                continue;
+            }
+            const auto* g = static_cast<const Graphic*>(c.get());
+            if (g->raycastTarget && Lifecycle::ActiveAndEnabledInWalk(g)) {
                 // Through the inverse transform, so turned elements are hit
                 // where they are drawn.
                 const Vector3 local = at.world.Inverse().MultiplyPoint({p.x, p.y, at.world.t.z});
@@ -357,10 +397,9 @@ DrawList Scene::BuildDrawList() const {
             return;
         }
         const DrawContext context{at.world, at.rect, in.alpha, in.clip};
-        for (const auto& c : o->components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g != nullptr && g->isActiveAndEnabled()) {
-                g->Draw(context, out);
+        for (const auto& c : PartsAfterTransform(o)) {
+            if (c->Is<Graphic>() && Lifecycle::ActiveAndEnabledInWalk(c.get())) {
+                static_cast<const Graphic*>(c.get())->Draw(context, out);
             }
         }
     };
@@ -370,8 +409,13 @@ DrawList Scene::BuildDrawList() const {
 
 void Scene::UpdateLayout() {
     SyncCanvas();
-    for (const auto& root : _roots) {
-        Layout(root.get());
+    // Tree order puts every group before the groups below it, so a nested
+    // group sees the size its parent gave it.
+    const std::vector<LayoutGroup*> groups = LayoutGroups();
+    for (LayoutGroup* group : groups) {
+        if (group->isActiveAndEnabled()) {
+            group->ApplyLayout();
+        }
     }
 }
 

@@ -18,6 +18,7 @@ class RectTransform;
 class CanvasScaler;
 class Component;
 class EventSystem;
+class LayoutGroup;
 
 // One running scene: the tree of objects, the clock, the pointer and the
 // routines. It is created with a root canvas ("Canvas") that fills a screen
@@ -126,6 +127,13 @@ class Scene {
     void RunUpdates();
     void ProcessDestroyed();
     void CollectComponents(std::vector<Component*>& out) const;
+    // The components with a Start, FixedUpdate or Update of their own, and
+    // the layout groups, in tree order, inactive parts included; brought up
+    // to date first when the tree changed shape since they were listed.
+    // Callers copy them before running hooks, which may change the tree.
+    const std::vector<Component*>& FrameComponents();
+    const std::vector<LayoutGroup*>& LayoutGroups();
+    void ListTree();
     template <class F>
     void Broadcast(const char* what, F call);
 
@@ -147,6 +155,12 @@ class Scene {
     std::vector<Ref<Component>> _pendingComponents;
     std::unique_ptr<EventSystem> _events;
     std::unique_ptr<RoutineScheduler> _routines;
+
+    // Counts changes of the tree's shape (see SceneObject::TreeChanged).
+    uint64_t _treeVersion = 0;
+    uint64_t _listedVersion = ~uint64_t{0};
+    std::vector<Component*> _frameComponents;
+    std::vector<LayoutGroup*> _layoutGroups;
 };
 
 }  // namespace engine

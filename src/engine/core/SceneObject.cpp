@@ -54,6 +54,7 @@ std::vector<std::unique_ptr<SceneObject>>* SceneObject::Siblings() const {
 SceneObject::SceneObject(std::string name_, Scene* scene) : name(std::move(name_)), _scene(scene) {
     auto rt = std::make_unique<RectTransform>();
     rt->_owner = this;
+    rt->_type = Component::TypeOf<RectTransform>();
     _components.push_back(std::move(rt));
 }
 
@@ -78,6 +79,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     } else {
         object->_parent = nullptr;
         scene->_roots.push_back(std::move(object));
+        raw->TreeChanged();
     }
     return raw;
 }
@@ -126,6 +128,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
             std::unique_ptr<SceneObject> owned = std::move(*it);
             list->erase(it);
             _parent = nullptr;
+            TreeChanged();
             return owned;
         }
     }
@@ -138,6 +141,13 @@ void SceneObject::Adopt(std::unique_ptr<SceneObject> child, int index) {
         index = static_cast<int>(_children.size());
     }
     _children.insert(_children.begin() + index, std::move(child));
+    TreeChanged();
+}
+
+void SceneObject::TreeChanged() const {
+    if (_scene != nullptr) {
+        ++_scene->_treeVersion;
+    }
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
@@ -168,6 +178,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         parent->Adopt(std::move(self), -1);
     } else {
         _scene->_roots.push_back(std::move(self));
+        TreeChanged();
     }
     if (worldPositionStays) {
         pose.RestoreUnder(rt, parent);
@@ -203,6 +214,7 @@ void SceneObject::SetSiblingIndex(int index) {
         index = static_cast<int>(list->size());
     }
     list->insert(list->begin() + index, std::move(self));
+    TreeChanged();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -234,11 +246,14 @@ std::string SceneObject::Path() const {
     return _parent->Path() + "/" + name;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
+void SceneObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
+                         const ComponentType* type) {
     Component* raw = component.get();
     raw->_owner = this;
     raw->_cloner = cloner;
+    raw->_type = type;
     _components.push_back(std::move(component));
+    TreeChanged();
     Lifecycle::Refresh(raw);
 }
 
@@ -259,6 +274,7 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree(Scene* scene) const {
         std::unique_ptr<Component> c = original._cloner(original);
         c->_owner = copy.get();
         c->_cloner = original._cloner;
+        c->_type = original._type;
         remapper->Map(&original, c.get());
         copy->_components.push_back(std::move(c));
     }
@@ -296,6 +312,7 @@ SceneObject* SceneObject::InstantiateImpl(const SceneObject* original, SceneObje
         parent->Adopt(std::move(copy), -1);
     } else {
         scene->_roots.push_back(std::move(copy));
+        raw->TreeChanged();
     }
     if (worldPositionStays) {
         pose.RestoreUnder(raw->rectTransform(), parent);
@@ -334,23 +351,6 @@ void Destroy(SceneObject* object) {
     }
     object->_destroying = true;
     object->_scene->_pendingObjects.emplace_back(object);
-}
-
-void Destroy(Component* component) {
-    if (component == nullptr || component->_destroying) {
-        return;
-    }
-    SceneObject* owner = component->sceneObject();
-    if (owner == nullptr || component == owner->rectTransform()) {
-        platform::Log::Error("Destroy: the RectTransform of an object goes only with its object");
-        return;
-    }
-    if (owner->_scene == nullptr) {
-        Lifecycle::DestroyNow(component);
-        return;
-    }
-    component->_destroying = true;
-    owner->_scene->_pendingComponents.emplace_back(component);
 }
 
 }  // namespace engine

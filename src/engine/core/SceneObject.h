@@ -73,7 +73,7 @@ class SceneObject final : public Object {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
         }
-        Attach(std::move(component), cloner);
+        Attach(std::move(component), cloner, Component::TypeOf<T>());
         return raw;
     }
 
@@ -82,8 +82,8 @@ class SceneObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                return t;
+            if (c->template Is<T>()) {
+                return Component::CastTo<T>(c.get());
             }
         }
         return nullptr;
@@ -92,8 +92,8 @@ class SceneObject final : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : _components) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
-                out.push_back(t);
+            if (c->template Is<T>()) {
+                out.push_back(Component::CastTo<T>(c.get()));
             }
         }
         return out;
@@ -166,7 +166,11 @@ class SceneObject final : public Object {
     // The list that holds this object among its siblings; null for the root
     // of a template.
     std::vector<std::unique_ptr<SceneObject>>* Siblings() const;
-    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner);
+    void Attach(std::unique_ptr<Component> component, Component::Cloner cloner,
+                const ComponentType* type);
+    // The tree of this object's scene changed shape (objects or components
+    // came, went or moved): the scene's lists in tree order are stale.
+    void TreeChanged() const;
     std::unique_ptr<SceneObject> Detach();
     void Adopt(std::unique_ptr<SceneObject> child, int index);
     std::unique_ptr<SceneObject> CloneTree(Scene* scene) const;
@@ -183,9 +187,6 @@ class SceneObject final : public Object {
 // the current frame (template objects at once). Null is ignored; a second
 // call does nothing.
 void Destroy(SceneObject* object);
-// Destroys one component at the end of the frame. The RectTransform of an
-// object cannot be removed on its own.
-void Destroy(Component* component);
 
 // A deep copy of `original` (a template object or a live one) with its
 // children, components, active flags and layout. Refs held by the copied

@@ -1,7 +1,6 @@
 #include "engine/core/Time.h"
 
 #include "engine/core/Scene.h"
-#include "engine/input/PointerEvents.h"
 
 namespace engine {
 
@@ -50,16 +49,6 @@ int Screen::width() {
 int Screen::height() {
     const Scene* s = Scene::Current();
     return s ? s->screenHeight() : 0;
-}
-
-Vector2 Input::pointerPosition() {
-    const Scene* s = Scene::Current();
-    return s ? s->pointerPosition() : Vector2{};
-}
-
-bool Input::pointerPressed() {
-    const Scene* s = Scene::Current();
-    return s && s->pointerPressed();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace {
 template <class I>
 bool Handles(const SceneObject* o) {
     for (const auto& c : o->components()) {
-        if (dynamic_cast<I*>(c.get()) != nullptr && c->isActiveAndEnabled()) {
+        if (c->Is<I>() && c->isActiveAndEnabled()) {
             return true;
         }
     }
@@ -52,7 +52,7 @@ void Execute(SceneObject* o, F call) {
     }
     std::vector<Ref<Component>> handlers;
     for (const auto& c : o->components()) {
-        if (dynamic_cast<I*>(c.get()) != nullptr) {
+        if (c->Is<I>()) {
             handlers.emplace_back(c.get());
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -31,9 +32,15 @@ float PaddingTotal(const Padding& p, int axis) {
 }  // namespace
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    const SceneObject* self = sceneObject();
+    const auto& children = self->children();
+    // A child is being destroyed when this object is, or when it was marked
+    // itself: one walk up the tree for all of them.
+    const bool destroying = self->isDestroying();
     std::vector<RectTransform*> out;
-    for (const auto& child : sceneObject()->children()) {
-        if (child->activeSelf() && !child->isDestroying()) {
+    out.reserve(children.size());
+    for (const auto& child : children) {
+        if (child->activeSelf() && !destroying && !Lifecycle::DestroyingItself(child.get())) {
             out.push_back(child->rectTransform());
         }
     }

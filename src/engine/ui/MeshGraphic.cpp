@@ -1,5 +1,8 @@
 #include "engine/ui/MeshGraphic.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -25,7 +28,8 @@ void MeshGraphic::Draw(const DrawContext& context, DrawList& out) const {
     m.vertices.reserve(mesh.vertices.size());
     for (const UIVertex& v : mesh.vertices) {
         Color32 c = v.color;
-        c.a = static_cast<uint8_t>(static_cast<float>(c.a) * context.alpha + 0.5f);
+        c.a = static_cast<uint8_t>(
+            std::lround(std::clamp(static_cast<float>(c.a) * context.alpha, 0.0f, 255.0f)));
         m.vertices.push_back(
             {ToVector2(context.localToScreen.MultiplyPoint(v.position)), c, v.uv0});
     }

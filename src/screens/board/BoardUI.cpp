@@ -63,7 +63,7 @@ void BoardUI::SetDelegate(IBoardUIDelegate* del) {
 void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
     _width = width;
     _height = height;
-    _grid.assign(static_cast<size_t>(width * height), nullptr);
+    _grid.assign(static_cast<size_t>(width) * static_cast<size_t>(height), nullptr);
     _tiles.clear();
     const int n = boxWidth > 0 ? width / boxWidth : 0;
     boardGrid->columnCount = n;
@@ -75,13 +75,15 @@ void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
     const float cellY = 3.0f / static_cast<float>(boxHeight) * 43.0f;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
+            const int slice9 = 3 * i + j;
+            const int slice4 = 2 * i + j;
             engine::SceneObject* slice =
                 engine::Instantiate(sliceTemplate.get(), boardContainer.get(), false);
             slice->SetActive(true);
             slice->name = "Box " + std::to_string(i * n + j);
             slice->GetComponent<engine::Image>()->sprite =
-                width == 9 ? slices9x9[static_cast<size_t>(3 * i + j)]
-                           : slices4x4[static_cast<size_t>(2 * i + j)];
+                width == 9 ? slices9x9.at(static_cast<size_t>(slice9))
+                           : slices4x4.at(static_cast<size_t>(slice4));
             auto* grid = slice->GetComponent<engine::GridLayoutGroup>();
             grid->padding.top = i == 0 ? 16.0f : 2.0f;
             grid->padding.bottom = i == 2 ? 28.0f : 14.0f;
@@ -105,7 +107,7 @@ void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
                     tileObject->SetActive(true);
                     tileObject->name = "Tile " + std::to_string(x) + "," + std::to_string(y);
                     TileView* tile = tileObject->GetComponent<TileView>();
-                    _grid[static_cast<size_t>(x * height + y)] = tile;
+                    _grid[Index(x, y)] = tile;
                     _tiles.emplace_back(tile);
                     // The marks sit in a grid of the box's shape: three by
                     // three on 9x9, two by two on the tutorial board.
@@ -159,6 +161,10 @@ void BoardUI::ScaleAnimation(int x, int y, float delay) {
     GetTileView(x, y)->ScaleAnimation(delay);
 }
 
+size_t BoardUI::Index(int x, int y) const {
+    return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y);
+}
+
 ToppingContainerView* BoardUI::GetContainer(int id) const {
     if (id < 1 || id > TRAYS) {
         throw std::out_of_range("no tray of value " + std::to_string(id));
@@ -170,7 +176,7 @@ TileView* BoardUI::GetTileView(int x, int y) const {
     if (x < 0 || x >= _width || y < 0 || y >= _height) {
         throw std::out_of_range("no tile at " + std::to_string(x) + "," + std::to_string(y));
     }
-    return _grid[static_cast<size_t>(x * _height + y)].get();
+    return _grid[Index(x, y)].get();
 }
 
 engine::Sprite BoardUI::GetSprite(int id) {

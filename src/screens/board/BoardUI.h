@@ -68,6 +68,8 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     void Update() override;
 
   private:
+    size_t Index(int x, int y) const;
+
     IBoardUIDelegate* _delegate = nullptr;
     bool _winKey = false;
     int _width = 0;

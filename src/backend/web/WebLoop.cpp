@@ -1,0 +1,177 @@
+#include "backend/web/WebLoop.h"
+
+#include <emscripten.h>
+
+#include "backend/web/CanvasRenderer.h"
+#include "backend/web/WebLibrary.h"
+#include "engine/core/Scene.h"
+#include "platform/MainThreadQueue.h"
+
+namespace {
+
+// The page has one game; its events find the loop here.
+engine::web::WebLoop* g_loop = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sp_web_pointer(int kind, float x, float y) {
+    if (g_loop != nullptr) {
+        g_loop->Pointer(kind, x, y);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_visible(int visible) {
+    if (g_loop != nullptr) {
+        g_loop->Visible(visible != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_page_hide(int mayReturn) {
+    if (g_loop != nullptr) {
+        g_loop->PageHide(mayReturn != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_focus(int focused) {
+    if (g_loop != nullptr) {
+        g_loop->Focus(focused != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_back() {
+    if (g_loop != nullptr) {
+        g_loop->Back();
+    }
+}
+
+// The canvas is refitted at every frame; nothing to do at once.
+EMSCRIPTEN_KEEPALIVE void sp_web_resize() {}
+
+}  // extern "C"
+
+namespace engine::web {
+
+double PageClock::Now() const {
+    return (_paused ? _pausedAt : emscripten_get_now() / 1000.0) - _pausedTotal;
+}
+
+void PageClock::Pause() {
+    if (!_paused) {
+        _pausedAt = emscripten_get_now() / 1000.0;
+        _paused = true;
+    }
+}
+
+void PageClock::Resume() {
+    if (_paused) {
+        _pausedTotal += emscripten_get_now() / 1000.0 - _pausedAt;
+        _paused = false;
+    }
+}
+
+WebLoop::WebLoop(CanvasRenderer& renderer, Scene& scene, Options options)
+    : _renderer(renderer), _scene(scene), _options(std::move(options)) {
+    g_loop = this;
+}
+
+WebLoop::~WebLoop() {
+    if (g_loop == this) {
+        g_loop = nullptr;
+    }
+}
+
+void WebLoop::Run() {
+    sp_page_listen();
+    if (sp_page_hidden() != 0) {
+        Visible(false);
+    }
+    Fit();
+    emscripten_set_main_loop_arg([](void* loop) { static_cast<WebLoop*>(loop)->Frame(); }, this, 0,
+                                 1);
+    __builtin_unreachable();  // the call above never returns
+}
+
+void WebLoop::Fit() {
+    int packed = sp_page_fit();
+    int width = packed / 65536, height = packed % 65536;
+    if (width != _width || height != _height) {
+        _width = width;
+        _height = height;
+        _scene.SetScreenSize(width, height);
+    }
+}
+
+void WebLoop::Frame() {
+    if (_clock.paused() || _quit) {
+        return;
+    }
+    double start = emscripten_get_now();
+    Fit();
+    _scene.Tick(_clock);
+    platform::MainThreadQueue::Shared().RunPending();
+    _renderer.Render(_scene.BuildDrawList(), _height, _options.background);
+    ++_frames;
+    sp_page_frame_done(static_cast<int>(_frames), emscripten_get_now() - start);
+    if (_frames == 1 && _options.onFirstFrame) {
+        _options.onFirstFrame();
+    }
+}
+
+void WebLoop::Pointer(int kind, float x, float y) {
+    Vector2 at{x, y};
+    switch (kind) {
+        case 0:
+            _scene.PointerDown(at);
+            break;
+        case 1:
+            _scene.PointerMove(at);
+            break;
+        case 2:
+            _scene.PointerUp(at);
+            break;
+        default:
+            if (!_scene.pointerPressed()) {
+                _scene.PointerLeave();
+            }
+            break;
+    }
+}
+
+void WebLoop::Visible(bool visible) {
+    if (!visible && !_clock.paused()) {
+        _clock.Pause();
+        _scene.NotifyPause(true);
+        if (_options.onHidden) {
+            _options.onHidden();
+        }
+    } else if (visible && _clock.paused() && !_quit) {
+        _clock.Resume();
+        _scene.NotifyPause(false);
+    }
+}
+
+void WebLoop::PageHide(bool mayReturn) {
+    Visible(false);
+    if (!mayReturn && !_quit) {
+        // The page is going away for good: the game's quit.
+        _quit = true;
+        _scene.NotifyQuit();
+        if (_options.onHidden) {
+            _options.onHidden();
+        }
+    }
+}
+
+void WebLoop::Focus(bool focused) {
+    _scene.NotifyFocus(focused);
+}
+
+void WebLoop::Back() {
+    if (_options.onBack) {
+        _options.onBack();
+    }
+}
+
+}  // namespace engine::web

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "platform/FrameClock.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::web {
+
+class CanvasRenderer;
+
+// The page's clock (performance.now), standing still while the page is
+// hidden, as a phone pauses a game in the background: no time passes for
+// animations, routines or fixed steps.
+class PageClock final : public platform::FrameClock {
+  public:
+    double Now() const override;
+    void Pause();
+    void Resume();
+    bool paused() const { return _paused; }
+
+  private:
+    double _pausedAt = 0;
+    double _pausedTotal = 0;
+    bool _paused = false;
+};
+
+// Runs the game in the page, the browser's counterpart of the desktop loop:
+// one scene frame per animation frame (requestAnimationFrame, which the
+// browser stops for a hidden page), the first pointer (Pointer Events:
+// touch, pen or mouse) as the scene's pointer, the canvas kept at the
+// element's size times the device's pixel ratio. The scene hears of focus,
+// of the page being hidden and shown (pause: the moment to save) and of the
+// page going away for good (quit).
+class WebLoop {
+  public:
+    struct Options {
+        Color background{0, 0, 0, 1};
+        // Called once, after the first frame has been drawn.
+        std::function<void()> onFirstFrame;
+        // The back gesture of a phone or the Escape key.
+        std::function<void()> onBack;
+        // Called when the page is hidden or goes away, after the scene has
+        // heard of it: write out whatever waits.
+        std::function<void()> onHidden;
+    };
+
+    WebLoop(CanvasRenderer& renderer, Scene& scene, Options options);
+    ~WebLoop();
+    WebLoop(const WebLoop&) = delete;
+    WebLoop& operator=(const WebLoop&) = delete;
+
+    // Hands the page's animation frames to the loop and returns to the
+    // browser without unwinding: main's objects stay alive while the page lives.
+    [[noreturn]] void Run();
+
+    // What the page's events call (through the exported sp_web_* functions).
+    void Pointer(int kind, float x, float y);
+    void Visible(bool visible);
+    void PageHide(bool mayReturn);
+    void Focus(bool focused);
+    void Back();
+    void Frame();
+
+    long long frames() const { return _frames; }
+
+  private:
+    void Fit();
+
+    CanvasRenderer& _renderer;
+    Scene& _scene;
+    Options _options;
+    PageClock _clock;
+    long long _frames = 0;
+    int _width = 0;
+    int _height = 0;
+    bool _quit = false;
+};
+
+}  // namespace engine::web

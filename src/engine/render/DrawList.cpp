@@ -1,0 +1,12 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+Vector2 AlignmentFraction(Alignment a) {
+    const int i = static_cast<int>(a);
+    const int column = i % 3;
+    const int row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Measures the browser build against its budgets and prints the figures:
+// the compressed download of a first visit (what the service worker keeps),
+// the time from navigation to the first frame, and the CPU time of a frame
+// during a drag, from the page's own clock. Figures only: nothing here
+// passes or fails.
+//   node tests/web/budgets.mjs [SITE]
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import {SITE, settled, start} from './browser.mjs';
+
+const site = process.argv[2] || SITE;
+const sw = readFileSync(join(site, 'sw.js'), 'utf8');
+const files = JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1]).filter((f) => f !== './');
+const groups = {};
+let total = 0;
+for (const file of [...files, 'sw.js']) {
+  const size = gzipSync(readFileSync(join(site, file)), {level: 9}).length;
+  const group = file.startsWith('assets/') ? file.split('/').slice(0, 2).join('/') : file;
+  groups[group] = (groups[group] || 0) + size;
+  total += size;
+}
+const kb = (n) => (n / 1024).toFixed(1) + ' KiB';
+console.log(`download of a first visit, gzip -9: ${kb(total)} in ${files.length + 1} files`);
+for (const [group, size] of Object.entries(groups).sort((a, b) => b[1] - a[1])) {
+  console.log(`  ${group.padEnd(28)} ${kb(size)}`);
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+const env = await start();
+try {
+  const firsts = [];
+  for (let run = 0; run < 5; run++) {
+    const context = await env.browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+                                                  hasTouch: true, isMobile: true});
+    const page = await context.newPage();
+    await page.goto(env.base + '?nosw');
+    await settled(page, 1);
+    firsts.push(await page.evaluate(() => Module.spPage.firstFrame));
+    if (run === 4) {
+      // A drag across the pointer pad, then the frames it took.
+      await page.evaluate(() => { Module.spPage.cpu = []; });
+      await page.mouse.move(195, 700);
+      await page.mouse.down();
+      for (let i = 0; i < 120; i++) {
+        await page.mouse.move(60 + (i % 60) * 4, 640 + (i % 30) * 4);
+        await page.evaluate(() => new Promise(requestAnimationFrame));
+      }
+      await page.mouse.up();
+      const cpu = await page.evaluate(() => Module.spPage.cpu);
+      console.log(`CPU time per frame during a drag (390x844 at 3x, test scene): median ${median(cpu).toFixed(2)} ms, ` +
+                  `mean ${(cpu.reduce((a, b) => a + b, 0) / cpu.length).toFixed(2)} ms, worst ${Math.max(...cpu).toFixed(2)} ms over ${cpu.length} frames`);
+    }
+    await context.close();
+  }
+  console.log(`navigation to first frame (no cache, no service worker): median ${median(firsts).toFixed(0)} ms ` +
+              `(runs: ${firsts.map((t) => t.toFixed(0)).join(', ')})`);
+} finally {
+  await env.close();
+}

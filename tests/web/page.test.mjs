@@ -1,0 +1,167 @@
+// The game's page in headless Chromium: the test scene as the desktop
+// renderer draws it, the pointer, pausing while hidden, and offline play.
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {ROOT, settled, start} from './browser.mjs';
+
+const REFERENCE = resolve(ROOT, 'tests/sdl/data/test-scene.png');
+// A pixel matches when some pixel of the reference at most one pixel away
+// is within this many levels in every channel: the browser's font
+// rasteriser, anti-aliasing and SVG renderer differ from the desktop's by a
+// pixel at edges, never by a sprite, a clip or a colour.
+const TOLERANCE = 48;
+const MAX_BAD_FRACTION = 0.005;  // measured here: 0.21%
+// Messages the test scene causes on purpose: its missing and broken sprites.
+const EXPECTED_ERRORS = /no-such-sprite|broken\.png|Failed to load resource/;
+
+let env;
+before(async () => { env = await start(); });
+after(async () => { await env?.close(); });
+
+// A page at the test scene's size, collecting the console's errors.
+async function open(options = {}, query = '?font=fallback&nosw') {
+  const context = await env.browser.newContext({viewport: {width: 540, height: 960},
+                                                deviceScaleFactor: 1, ...options});
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  await page.goto(env.base + query);
+  await settled(page);
+  return page;
+}
+
+// Compares the canvas with a PNG (base64) in the page; answers the share of
+// pixels without a match and the worst difference found.
+function compareInPage({png, tolerance}) {
+  return new Promise((done) => {
+    const image = new Image();
+    image.onload = () => {
+      const canvas = document.getElementById('game');
+      const w = canvas.width, h = canvas.height;
+      const actual = canvas.getContext('2d').getImageData(0, 0, w, h).data;
+      const ref = document.createElement('canvas');
+      ref.width = w;
+      ref.height = h;
+      const rc = ref.getContext('2d');
+      rc.drawImage(image, 0, 0);
+      const expected = rc.getImageData(0, 0, w, h).data;
+      let bad = 0, worst = 0;
+      for (let y = 0; y < h; y++) {
+        for (let x = 0; x < w; x++) {
+          const i = (y * w + x) * 4;
+          let best = 255;
+          for (let dy = -1; dy <= 1 && best > tolerance; dy++) {
+            for (let dx = -1; dx <= 1 && best > tolerance; dx++) {
+              const xx = x + dx, yy = y + dy;
+              if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
+              const j = (yy * w + xx) * 4;
+              const d = Math.max(Math.abs(actual[i] - expected[j]), Math.abs(actual[i + 1] - expected[j + 1]),
+                                 Math.abs(actual[i + 2] - expected[j + 2]));
+              best = Math.min(best, d);
+            }
+          }
+          worst = Math.max(worst, best);
+          if (best > tolerance) bad++;
+        }
+      }
+      done({bad: bad / (w * h), worst, width: w, height: h});
+    };
+    image.src = 'data:image/png;base64,' + png;
+  });
+}
+
+describe('the test scene in the browser', () => {
+  test('matches the desktop renderer\'s picture', async (t) => {
+    const page = await open();
+    const png = readFileSync(REFERENCE).toString('base64');
+    const result = await page.evaluate(compareInPage, {png, tolerance: TOLERANCE});
+    if (result.bad > MAX_BAD_FRACTION || process.env.SP_WEB_SHOTS) {
+      await page.screenshot({path: resolve(ROOT, 'build/web-test-scene.png')});
+    }
+    t.diagnostic(`${(result.bad * 100).toFixed(3)}% of the pixels differ by more than ${TOLERANCE} ` +
+                 `(worst ${result.worst}); picture: build/web-test-scene.png`);
+    assert.equal(result.width, 540);
+    assert.ok(result.bad <= MAX_BAD_FRACTION,
+              `${(result.bad * 100).toFixed(2)}% of the pixels differ (worst ${result.worst})`);
+    assert.deepEqual(page.errors.filter((e) => !EXPECTED_ERRORS.test(e)), []);
+    await page.context().close();
+  });
+
+  test('draws at the device pixel ratio', async () => {
+    const page = await open({deviceScaleFactor: 2});
+    const size = await page.evaluate(() => [document.getElementById('game').width,
+                                            document.getElementById('game').height]);
+    assert.deepEqual(size, [1080, 1920]);
+    await page.context().close();
+  });
+});
+
+// The pad's marker follows the pointer: the colour under a point of the pad.
+async function pixel(page, x, y) {
+  return page.evaluate(([px, py]) => Array.from(
+      document.getElementById('game').getContext('2d').getImageData(px, py, 1, 1).data.slice(0, 3)), [x, y]);
+}
+const isTomato = ([r, g, b]) => r > 170 && g < 90 && b < 80;
+const nextFrames = (page, n = 2) => page.evaluate((k) => new Promise((done) => {
+  const target = Module.spPage.frames + k;
+  const wait = () => (Module.spPage.frames >= target ? done() : requestAnimationFrame(wait));
+  wait();
+}), n);
+
+describe('the pointer', () => {
+  test('a mouse drag moves the pad\'s marker to the pointer', async () => {
+    const page = await open();
+    assert.ok(isTomato(await pixel(page, 270, 820)), 'the marker starts in the middle of the pad');
+    await page.mouse.move(270, 820);
+    await page.mouse.down();
+    await page.mouse.move(150, 800, {steps: 5});
+    await page.mouse.move(120, 780, {steps: 5});
+    await nextFrames(page);
+    assert.ok(isTomato(await pixel(page, 120, 780)), 'the marker follows the drag');
+    await page.mouse.up();
+    await page.context().close();
+  });
+
+  test('a touch lands where the finger is', async () => {
+    const page = await open({hasTouch: true, isMobile: true});
+    await page.touchscreen.tap(420, 860);
+    await nextFrames(page);
+    assert.ok(isTomato(await pixel(page, 420, 860)), 'the marker jumps to the tap');
+    // The page neither scrolls nor zooms under the finger.
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('game')).touchAction), 'none');
+    await page.context().close();
+  });
+});
+
+describe('the page\'s life', () => {
+  test('no frame and no time pass while the page is hidden', async () => {
+    const page = await open();
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const frozen = await page.evaluate(() => Module.spPage.frames);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => Module.spPage.frames), frozen);
+    await setHidden(false);
+    await nextFrames(page, 3);
+    await page.context().close();
+  });
+
+  test('after the first visit the game starts offline', async () => {
+    const context = await env.browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 1});
+    const page = await context.newPage();
+    await page.goto(env.base);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await settled(page);
+    await context.setOffline(true);
+    await page.reload();
+    await settled(page);
+    assert.ok(await page.evaluate(() => Module.spPage.frames) >= 3);
+    await context.close();
+  });
+});
