@@ -2,6 +2,7 @@
 
 #include "BoardScenarios.h"
 #include "ComfortScenarios.h"
+
 #include "app/TemplateStore.h"
 #include "app/testing/GameHarness.h"
 #include "content/GameContent.h"

@@ -111,7 +111,9 @@ void BoardScreenController::Dispose() {
         comforts->Commit();
     }
     // The last moves are not left waiting for the next second's write.
-    state()->FlushBoard();
+    if (StateManager* s = state()) {
+        s->FlushBoard();
+    }
     Confetti::StopShower();
     // A topping still carried would float over every later screen.
     ClearTopping();
