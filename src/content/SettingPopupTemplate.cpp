@@ -15,7 +15,7 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     root.Stretch();
     auto* popup = root.Add<SettingPopup>();
 
-    Element card = menu_layout::PopupCard(root, 460, 662, "Settings");
+    Element card = menu_layout::PopupCard(root, 460, 566, "Settings");
     popup->tutorialButton = MakePressButton(card.Child("TutorialButton").At(60, 104, 340, 84),
                                             "How to play", Palette::BasilButton(), 30);
     popup->soundButton = MakePressButton(card.Child("SoundButton").At(60, 200, 340, 84),
@@ -23,9 +23,9 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->privacyPolicyButton =
         MakePressButton(card.Child("PrivacyPolicyButton").At(60, 296, 340, 84), "Terms & privacy",
                         Palette::CheeseButton(), 30);
-    popup->comfortsButton = MakePressButton(card.Child("ComfortsButton").At(60, 392, 340, 84),
-                                            "Comforts", menu_layout::CrustButton(), 30);
-    popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 504, 340, 84), "Close",
+    popup->comfortsButton = MakePressButton(card.Child("ComfortsButton").At(60, 408, 164, 84),
+                                            "Comforts", menu_layout::CrustButton(), 28);
+    popup->backButton = MakePressButton(card.Child("CloseButton").At(236, 408, 164, 84), "Close",
                                         menu_layout::DoughButton(), 30);
     popup->versionText = card.Child("Version")
                              .Bottom(30, {20, 0, 20, 20})
