@@ -100,7 +100,8 @@ std::string GridText(const SudokuGame& game) {
             if (game.IsClue(x, y)) {
                 out += '*';
             }
-            Put(out, cells[static_cast<size_t>(x * game.Height() + y)]);
+            Put(out, cells[static_cast<size_t>(x) * static_cast<size_t>(game.Height()) +
+                           static_cast<size_t>(y)]);
         }
     }
     return out;
@@ -110,7 +111,7 @@ std::string GridText(const SudokuGame& game) {
 
 MoveHistory::Cells MoveHistory::Capture(const SudokuGame& game) {
     Cells cells;
-    cells.reserve(static_cast<size_t>(game.Width() * game.Height()));
+    cells.reserve(static_cast<size_t>(game.Width()) * static_cast<size_t>(game.Height()));
     for (int32_t x = 0; x < game.Width(); ++x) {
         for (int32_t y = 0; y < game.Height(); ++y) {
             cells.push_back({game.Get(x, y), game.GetPencils(x, y)});

@@ -49,7 +49,7 @@ void BoardComforts::Attach(BoardScreenController* controller) {
     _last = MoveHistory::Capture(*_game);
 
     BoardUI* ui = controller->ui();
-    _parts.assign(static_cast<size_t>(_width * _height), {});
+    _parts.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), {});
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             TileView* tile = ui->GetTileView(x, y);
@@ -140,7 +140,7 @@ void BoardComforts::ClearMarksOfPlacements(const MoveHistory::Cells& before) {
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             const int value = _game->Get(x, y);
-            if (value == 0 || before[static_cast<size_t>(x * _height + y)].value == value) {
+            if (value == 0 || before[Index(x, y)].value == value) {
                 continue;
             }
             // A topping newly on (x, y): its marks go from the tile's groups.
@@ -233,7 +233,7 @@ bool BoardComforts::ghostShown() const {
 }
 
 engine::SceneObject* BoardComforts::SameGO(int x, int y) const {
-    return _parts[static_cast<size_t>(x * _height + y)].same.get();
+    return _parts[Index(x, y)].same.get();
 }
 
 void BoardComforts::Update() {
@@ -420,7 +420,7 @@ std::string BoardComforts::TileLabel(int x, int y, int value, bool clue,
 void BoardComforts::ShowLabels() {
     // Rewritten only when what they say changes.
     std::string state;
-    state.reserve(static_cast<size_t>(_width * _height) * 3);
+    state.reserve(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 3);
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             state += static_cast<char>('0' + _game->Get(x, y));

@@ -93,7 +93,10 @@ class BoardComforts : public engine::Component {
     void ShowGhost();
     void ShowLabels();
     void ShowButtons();
-    TileParts& Parts(int x, int y) { return _parts[static_cast<size_t>(x * _height + y)]; }
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y);
+    }
+    TileParts& Parts(int x, int y) { return _parts[Index(x, y)]; }
 
     // A disposed controller stays in memory while its view lives.
     BoardScreenController* _controller = nullptr;
