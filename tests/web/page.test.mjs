@@ -21,7 +21,7 @@ before(async () => { env = await start(); });
 after(async () => { await env?.close(); });
 
 // A page at the test scene's size, collecting the console's errors.
-async function open(options = {}, query = '?font=fallback&nosw') {
+async function open(options = {}, query = '?scene=test&font=fallback&nosw') {
   const context = await env.browser.newContext({viewport: {width: 540, height: 960},
                                                 deviceScaleFactor: 1, ...options});
   const page = await context.newPage();

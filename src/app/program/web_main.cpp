@@ -1,15 +1,22 @@
 // The game in the browser: the counterpart of main.cpp with the web backend
-// (canvas, Pointer Events, Web Audio, localStorage). Whatever the desktop
-// program starts, this starts too; options come from the page's query
-// (?dev, ?font=fallback) instead of the command line.
+// (canvas, Pointer Events, Web Audio, localStorage). It starts the game as
+// the desktop program does (the same game context, content and Main);
+// options come from the page's query instead of the command line:
+//   ?seed=N          seed the game's random source
+//   ?dev             development mode
+//   ?font=fallback   draw with DejaVu Sans, as the desktop's reference pictures are
+//   ?scene=test      the renderer's test scene instead of the game, for the
+//                    comparison with the desktop renderer
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/Identity.h"
+#include "app/GameContext.h"
+#include "app/Main.h"
 #include "app/TestScene.h"
 #include "backend/web/AssetUrls.h"
 #include "backend/web/CanvasRenderer.h"
@@ -17,6 +24,7 @@
 #include "backend/web/WebLibrary.h"
 #include "backend/web/WebLoop.h"
 #include "backend/web/WebPreferenceStore.h"
+#include "content/GameContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "platform/AppInfo.h"
@@ -37,6 +45,24 @@ std::string Query(const char* name) {
     return answer;
 }
 
+bool HasQuery(const char* name) {
+    return sp_page_has_query(name) != 0;
+}
+
+// The seed of ?seed=N; a value that is not a whole number is reported and
+// ignored, as the desktop refuses it.
+std::optional<uint64_t> Seed() {
+    const std::string text = Query("seed");
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19) {
+        platform::Log::Warning("?seed wants a whole number, not '" + text + "'; ignored");
+        return std::nullopt;
+    }
+    return std::stoull(text);
+}
+
 // Where the files the game names are served (scripts/web lays them out).
 engine::web::AssetUrls PageUrls() {
     engine::web::AssetUrls urls;
@@ -52,35 +78,73 @@ std::string FontFile() {
     return Query("font") == "fallback" ? "/fonts/DejaVuSans.ttf" : "/fonts/Comfortaa-Bold.ttf";
 }
 
-}  // namespace
+engine::web::WebLoop::Options LoopOptions(double started) {
+    engine::web::WebLoop::Options options;
+    options.onFirstFrame = [started] {
+        auto ms = static_cast<long>(emscripten_get_now() - started);
+        platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
+    };
+    return options;
+}
 
-int main() {
-    const double started = emscripten_get_now();
-    // The player's progress in the page's storage; a full or refused storage
-    // is dealt with (and reported) by the store itself, so the game always starts.
+// The renderer's test scene, drawn as the desktop's render-scene tool draws it.
+[[noreturn]] void RunTestScene(double started) {
     static engine::web::WebPreferenceStore store;
     static platform::PreferenceStore::Use useStore(store);
-    platform::AppInfo::SetDevelopmentMode(!Query("dev").empty());
-    // Usage events stay unrecorded in the browser: there is no events file.
-
     static engine::web::WebAudioOutput audio(PageUrls());
     static engine::web::CanvasRenderer renderer(PageUrls(), SP_ASSETS_DIR, FontFile());
     int packed = sp_page_fit();
     static engine::Scene scene(packed / 65536, packed % 65536);
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     scene.SetTargetFrameRate(60);
-
     engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio.CreatePlayer(),
                                                                      audio.CreatePlayer());
     Analytics::StartService();
     TestScene::Build(scene, SP_SOURCE_DIR "/tests/sdl/data");
+    static engine::web::WebLoop loop(renderer, scene, LoopOptions(started));
+    loop.Run();
+}
 
-    engine::web::WebLoop::Options loopOptions;
-    loopOptions.onFirstFrame = [started] {
-        auto ms = static_cast<long>(emscripten_get_now() - started);
-        platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
-    };
+// The game, started as the desktop program starts it. Everything lives as
+// long as the page: the loop never returns, and the page's end is the
+// game's quit (pagehide), which saves before the browser lets go.
+[[noreturn]] void RunGame(double started) {
+    // The player's progress in the page's storage; a full or refused
+    // storage is dealt with (and reported) by the store itself, so the
+    // game always starts.
+    static engine::web::WebPreferenceStore store;
+    static engine::web::WebAudioOutput audio(PageUrls());
+    static engine::web::CanvasRenderer renderer(PageUrls(), SP_ASSETS_DIR, FontFile());
+
+    GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
+    gameOptions.store = &store;
+    gameOptions.seed = Seed();
+    gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.audio = &audio;
+    // No app-events client: usage events stay unrecorded in the browser,
+    // which has no events file.
+    static GameContext context(std::move(gameOptions));
+
+    int packed = sp_page_fit();
+    static engine::Scene scene(packed / 65536, packed % 65536);
+    Main::CreateRoot(context);
+
+    engine::web::WebLoop::Options loopOptions = LoopOptions(started);
+    loopOptions.onBack = [] { Main::Back(); };
+    // Main has saved on the pause or quit; what the storage could not take
+    // then is tried once more before the page may be frozen.
     loopOptions.onHidden = [] { store.Flush(); };
     static engine::web::WebLoop loop(renderer, scene, loopOptions);
     loop.Run();
+}
+
+}  // namespace
+
+int main() {
+    const double started = emscripten_get_now();
+    platform::AppInfo::SetDevelopmentMode(HasQuery("dev"));
+    if (Query("scene") == "test") {
+        RunTestScene(started);
+    }
+    RunGame(started);
 }
