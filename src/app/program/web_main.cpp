@@ -10,7 +10,9 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "app/GameContext.h"
 #include "app/Main.h"
 #include "app/TestScene.h"
+#include "app/script/ScenePath.h"
 #include "backend/web/AssetUrls.h"
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebAudioOutput.h"
@@ -37,6 +40,9 @@
 #endif
 
 namespace {
+
+// The running scene, for the page's inspection below.
+engine::Scene* g_scene = nullptr;
 
 std::string Query(const char* name) {
     char* value = sp_page_query(name);
@@ -95,6 +101,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     static engine::web::CanvasRenderer renderer(PageUrls(), SP_ASSETS_DIR, FontFile());
     int packed = sp_page_fit();
     static engine::Scene scene(packed / 65536, packed % 65536);
+    g_scene = &scene;
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     scene.SetTargetFrameRate(60);
     engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio.CreatePlayer(),
@@ -127,6 +134,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
 
     int packed = sp_page_fit();
     static engine::Scene scene(packed / 65536, packed % 65536);
+    g_scene = &scene;
     Main::CreateRoot(context);
 
     engine::web::WebLoop::Options loopOptions = LoopOptions(started);
@@ -138,7 +146,54 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     loop.Run();
 }
 
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x",
+                          static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+char* Copy(const std::string& text) {
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
 }  // namespace
+
+// What the page's tests read of the scene, by the paths the scripted
+// driver takes ("SplashUI/Play", a name alone): a JSON object with
+// `found`, and for an element found `visible`, its centre `x`, `y` in
+// canvas pixels (y up), its `text` and `sprite`. The caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_find(const char* path) {
+    const engine::SceneObject* o = g_scene != nullptr ? scene_path::Find(*g_scene, path) : nullptr;
+    if (o == nullptr) {
+        return Copy("{\"found\":false}");
+    }
+    const engine::Vector2 c = scene_path::CenterOf(o);
+    return Copy("{\"found\":true,\"visible\":" +
+                std::string(scene_path::IsVisible(*g_scene, o) ? "true" : "false") +
+                ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
+                ",\"text\":" + JsonString(scene_path::TextOf(o)) +
+                ",\"sprite\":" + JsonString(scene_path::SpriteOf(o)) + "}");
+}
+
+// The visible tree as the scripted driver's `dump` writes it; the caller
+// frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_dump() {
+    return Copy(g_scene != nullptr ? scene_path::Dump(*g_scene) : std::string());
+}
 
 int main() {
     const double started = emscripten_get_now();

@@ -1,0 +1,100 @@
+// The game itself in headless Chromium, on a phone and on a tablet with
+// touch: the first screen, its buttons under a finger, the back gesture,
+// saving when the page is hidden or left, progress across a reload, and the
+// picture against the desktop program's.
+import assert from 'node:assert/strict';
+import {after, before, describe, test} from 'node:test';
+import {start} from './browser.mjs';
+import {PHONE, TABLET, browserShot, compareCanvas, desktopShot, find, openGame, rest, tap,
+        unexpectedErrors, waitFor} from './game.mjs';
+
+// Pictures match when at most this share of the pixels has no pixel of
+// the desktop's picture within one pixel and 48 levels in every channel:
+// the browser rasterises the SVG sprites and the font itself (Chromium's
+// gradients and anti-aliasing against the desktop's), which moves edges by
+// a pixel and shades gradients by a few levels, never a sprite, a text or
+// a colour.
+const TOLERANCE = 48;
+const MAX_BAD_FRACTION = 0.01;
+
+let env;
+before(async () => { env = await start(); });
+after(async () => { await env?.close(); });
+
+const storage = (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+for (const device of [PHONE, TABLET]) {
+  describe(`the game on a ${device.name} (${device.viewport.width}x${device.viewport.height} at ` +
+           `${device.deviceScaleFactor}x, touch)`, () => {
+    test('the first screen appears and matches the desktop\'s picture', async (t) => {
+      const page = await openGame(env.browser, env.base, device);
+      await waitFor(page, 'SplashUI/Play');
+      await rest(page, 0.8);
+      const mine = await browserShot(page, 'first-screen');
+      const theirs = desktopShot(page, 'first-screen', ['wait 0.8']);
+      if (!theirs) {
+        t.skip('the desktop program is not built (scripts/build release): no picture to compare');
+      } else {
+        const r = await compareCanvas(page, theirs, TOLERANCE);
+        t.diagnostic(`${(r.bad * 100).toFixed(3)}% of ${r.width}x${r.height} pixels differ by more than ` +
+                     `${TOLERANCE} (worst ${r.worst}); ${mine} beside ${theirs}`);
+        assert.deepEqual([r.pictureWidth, r.pictureHeight], [r.width, r.height]);
+        assert.ok(r.bad <= MAX_BAD_FRACTION, `${(r.bad * 100).toFixed(2)}% of the pixels differ`);
+      }
+      assert.deepEqual(unexpectedErrors(page), []);
+      await page.context().close();
+    });
+
+    test('a tap on the press button opens its popup; Escape and the back gesture close it', async () => {
+      const page = await openGame(env.browser, env.base, device);
+      await waitFor(page, 'SplashUI/Play');
+      await tap(page, 'SplashUI/Play');
+      assert.equal((await waitFor(page, 'NoticePopup/Card/Title')).text, 'Welcome!');
+      await rest(page, 0.8);  // risen: it takes the back gesture now
+      await page.keyboard.press('Escape');
+      await waitFor(page, 'NoticePopup', false);
+      await tap(page, 'SplashUI/Play');
+      await waitFor(page, 'NoticePopup/Card/Title');
+      await rest(page, 0.8);
+      await page.goBack();  // a phone's back gesture: the page's history
+      await waitFor(page, 'NoticePopup', false);
+      assert.equal(page.url().startsWith(env.base), true, 'the page stays');
+      assert.deepEqual(unexpectedErrors(page), []);
+      await page.context().close();
+    });
+  });
+}
+
+describe('progress in the page\'s storage', () => {
+  test('a setting the game writes is there after a reload', async () => {
+    const page = await openGame(env.browser, env.base, PHONE);
+    await waitFor(page, 'SplashUI/Sound');
+    await tap(page, 'SplashUI/Sound');
+    await page.waitForFunction(() => localStorage.getItem('NO_AUDIO') === 'i:1');
+    assert.equal((await find(page, 'SplashUI/Sound')).text, 'Sound: off');
+    await page.reload();
+    assert.equal((await waitFor(page, 'SplashUI/Sound')).text, 'Sound: off');
+    assert.deepEqual(unexpectedErrors(page), []);
+    await page.context().close();
+  });
+
+  test('hiding the page saves the game (its pause), and so does leaving it (its quit)', async () => {
+    const page = await openGame(env.browser, env.base, PHONE);
+    await waitFor(page, 'SplashUI/Play');
+    assert.equal((await storage(page)).topping, undefined, 'nothing is saved before the pause');
+    await setHidden(page, true);
+    const saved = await storage(page);
+    assert.match(saved.topping || '', /^s:[A-Za-z0-9+/]+=*$/, 'the toppings record, as Base64 text');
+    await setHidden(page, false);
+    await page.evaluate(() => localStorage.clear());
+    // Leaving for another page of the site: pagehide, for good; the game
+    // does not run there, so what is stored is what the quit saved.
+    await page.goto(env.base + 'icon.svg');
+    assert.match((await storage(page)).topping || '', /^s:/, 'saved on the way out');
+    await page.context().close();
+  });
+});
