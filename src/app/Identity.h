@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/AppInfo.h"
+#include "platform/AssetLocation.h"
 #include "platform/StoreLocation.h"
 
 // Who the game is, for the platform services that name its files and
@@ -15,6 +16,12 @@ struct Identity {
     static constexpr const char* DATA_FOLDER = "sudoku-pizzeria";
     // Points the game and its tools at another preference store file.
     static constexpr const char* STORE_ENVIRONMENT = "SUDOKU_PIZZERIA_STORE";
+    // The folder of the game's pictures, sounds and font link under share/:
+    // beside the program in the build tree, <prefix>/share/ once installed.
+    // assets/CMakeLists.txt reads this line to stage and install it.
+    static constexpr const char* ASSETS_FOLDER = "sudoku-pizzeria";
+    // Points the game and its tools at another asset folder.
+    static constexpr const char* ASSETS_ENVIRONMENT = "SUDOKU_PIZZERIA_ASSETS";
 
     static std::string UserDataDirectory() {
         return platform::AppInfo::UserDataDirectory(DATA_FOLDER);
@@ -23,5 +30,10 @@ struct Identity {
     // preferences.sqlite3 in the user data directory.
     static std::string StorePath(const std::optional<std::string>& option) {
         return platform::StoreLocation::Resolve(option, STORE_ENVIRONMENT, DATA_FOLDER);
+    }
+    // The asset folder: $SUDOKU_PIZZERIA_ASSETS, else the one beside the
+    // program. Throws platform::AssetLocation::MissingError naming where it looked.
+    static std::string AssetsDirectory() {
+        return platform::AssetLocation::Resolve(ASSETS_ENVIRONMENT, ASSETS_FOLDER);
     }
 };

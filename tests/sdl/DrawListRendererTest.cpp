@@ -134,6 +134,35 @@ TEST_F(DrawListRendererTest, MeshesSkipTrianglesThatNameMissingVertices) {
     EXPECT_EQ(At(90, 10), BLACK);
 }
 
+TEST_F(DrawListRendererTest, ConvexMeshesFadeOutAcrossTheirEdgeAndOthersKeepItHard) {
+    engine::Color32 red{255, 0, 0, 255};
+    // A right triangle whose long edge runs diagonally through the pixels.
+    DrawMesh triangle;
+    triangle.vertices = {{{10, 10}, red, {}}, {{10, 70}, red, {}}, {{70, 10}, red, {}}};
+    triangle.indices = {0, 1, 2};
+    Draw(triangle);
+    int soft = 0;
+    for (int x = 14; x < 62; ++x) {
+        // Along the diagonal x + y = 80: inside, on, and well outside it.
+        EXPECT_EQ(At(x, 76 - x), RED) << x;
+        uint32_t edge = At(x, 80 - x);
+        uint32_t r = edge >> 24;
+        soft += r > 0 && r < 255 && (edge & 0x00ffff00) == 0 ? 1 : 0;
+        EXPECT_EQ(At(x, 83 - x), BLACK) << x;
+    }
+    EXPECT_GT(soft, 40) << "the pixels on the long edge are partly covered";
+
+    // An L: no fringe, so its notch stays untouched right up to its corner.
+    DrawMesh ell;
+    ell.vertices = {{{10, 10}, red, {}}, {{10, 70}, red, {}}, {{40, 70}, red, {}},
+                    {{40, 40}, red, {}}, {{90, 40}, red, {}}, {{90, 10}, red, {}}};
+    ell.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
+    Draw(ell);
+    EXPECT_EQ(At(41, 41), BLACK);
+    EXPECT_EQ(At(60, 60), BLACK);
+    EXPECT_EQ(At(39, 39), RED);
+}
+
 TEST(RoundRectRenderTest, CornersAreRoundExactlyWhereTheFlagsSay) {
     // A 100 x 80 panel filling the screen with radius 20: the very corner
     // pixel is background when that corner is rounded.
@@ -168,6 +197,69 @@ TEST(RoundRectRenderTest, CornersAreRoundExactlyWhereTheFlagsSay) {
         EXPECT_EQ(target.Pixel(98, 78) == BLACK, c.bottomRound);
         for (auto [x, y] : {std::pair{50, 1}, {50, 78}, {1, 40}, {98, 40}, {50, 40}, {8, 8}}) {
             EXPECT_EQ(target.Pixel(x, y), RED) << x << "," << y;  // edges and inside
+        }
+    }
+}
+
+TEST(RoundRectRenderTest, EdgesFadeOutwardsWithoutHolesAtAnyPositionAndRadius) {
+    // Walking out from the centre along any row or column through the fill,
+    // the colour only ever fades: a pixel left uncovered between the fill
+    // and its fringe breaks that. (Along the corners the snapped fringe
+    // wavers by a few dozen levels; a hole is a drop to the background and
+    // back up by a hundred or more.)
+    constexpr int RISE = 72;
+    for (float offset : {0.0f, 0.3f, 0.5f, 0.75f}) {
+        for (int radius : {0, 5, 16, 20}) {
+            engine::SceneDriver driver(100, 80);
+            auto* object = engine::SceneObject::Create("Panel", driver.canvas());
+            object->rectTransform()->SetAnchors({0, 0}, {0, 0});
+            object->rectTransform()->SetPivot({0, 0});
+            object->rectTransform()->SetSizeDelta({61, 41});
+            object->rectTransform()->SetAnchoredPosition({19 + offset, 19 + offset});
+            auto* panel = object->AddComponent<RoundRectGraphic>();
+            panel->radius = radius;
+            panel->hasTop = true;
+            panel->color = Color{1, 0, 0, 1};
+            driver.Frame();
+            OffscreenTarget target(100, 80);
+            DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+            renderer.Render(driver.scene().BuildDrawList(), 80, Color{0, 0, 0, 1});
+            SCOPED_TRACE(testing::Message() << "offset " << offset << " radius " << radius);
+            auto red = [&](int x, int y) { return static_cast<int>(target.Pixel(x, y) >> 24); };
+            const int cx = 50, cy = 40;
+            int failures = 0;
+            for (int y = 0; y < 80 && failures < 3; ++y) {
+                for (int step : {-1, 1}) {
+                    if (red(cx, y) != 255) {
+                        break;
+                    }
+                    for (int x = cx + step; x >= 0 && x < 100; x += step) {
+                        if (red(x, y) > red(x - step, y) + RISE) {
+                            ADD_FAILURE() << "row " << y << ": " << red(x - step, y) << " then "
+                                          << red(x, y) << " at x " << x;
+                            ++failures;
+                            break;
+                        }
+                    }
+                }
+            }
+            for (int x = 0; x < 100 && failures < 3; ++x) {
+                for (int step : {-1, 1}) {
+                    if (red(x, cy) != 255) {
+                        break;
+                    }
+                    for (int y = cy + step; y >= 0 && y < 80; y += step) {
+                        if (red(x, y) > red(x, y - step) + RISE) {
+                            ADD_FAILURE() << "column " << x << ": " << red(x, y - step) << " then "
+                                          << red(x, y) << " at y " << y;
+                            ++failures;
+                            break;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(red(cx, cy), 255);
+            EXPECT_EQ(red(cx, 8), 0) << "far outside";
         }
     }
 }

@@ -1,140 +1,22 @@
 // The test scene in a real X window (the render-scene tool's window mode):
-// a virtual X server (Xvfb), real pointer input from xdotool, and the
-// tool's own log of the pointer events its scene received. Then its screenshot key, compared with
-// the offscreen render of the same scene.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <fcntl.h>
+// a virtual X server (Xvfb), real pointer input from xdotool, and the tool's
+// own log of the pointer events its scene received. Then its screenshot key,
+// compared with the offscreen render of the same scene.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
+#include "ChildProcess.h"
 #include "app/TestScene.h"
-#include "app/program/TestSceneRender.h"
-#include "backend/sdl/OffscreenTarget.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The font the program draws with: the game's own when it was found at
-// configure time, else the fallback.
-std::string ProgramFont() {
-#ifdef SP_FONT_FILE
-    std::string font = SP_FONT_FILE;
-    if (!font.empty()) {
-        return font;
-    }
-#endif
-    return SP_FALLBACK_FONT;
-}
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path != nullptr ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A child process that is killed, if still running, when this goes.
-class Child {
-  public:
-    Child() = default;
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-          const std::string& outputFile) {
-        std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) {
-            env.emplace_back(*e);
-        }
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        std::vector<char*> argv, envp;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        for (const auto& e : env)
-            envp.push_back(const_cast<char*>(e.c_str()));
-        argv.push_back(nullptr);
-        envp.push_back(nullptr);
-        // fork and exec rather than posix_spawn: the child asks to be killed
-        // when this test process dies, so a crashed test never leaves an X
-        // server or the program running.
-        _pid = fork();
-        if (_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (!outputFile.empty()) {
-                int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-                dup2(fd, 1);
-                dup2(fd, 2);
-                close(fd);
-            }
-            execvpe(argv[0], argv.data(), envp.data());
-            _exit(127);
-        }
-    }
-    Child(Child&& o) noexcept : _pid(o._pid) { o._pid = -1; }
-    Child& operator=(Child&& o) noexcept {
-        std::swap(_pid, o._pid);
-        return *this;
-    }
-    ~Child() {
-        if (_pid > 0) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
-        }
-    }
-
-    // The exec itself may still fail (status 127).
-    bool started() const { return _pid > 0; }
-    // The exit status, or -1 if it had not ended within the time.
-    int Wait(std::chrono::milliseconds timeout) {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (_pid > 0) {
-            int status = 0;
-            pid_t done = waitpid(_pid, &status, WNOHANG);
-            if (done == _pid) {
-                _pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > end) {
-                return -1;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return -1;
-    }
-    void Signal(int signal) {
-        if (_pid > 0) {
-            kill(_pid, signal);
-        }
-    }
-
-  private:
-    pid_t _pid = -1;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using sdltest::Child;
+using sdltest::OnPath;
+using sdltest::ReadFile;
 
 class RealWindowTest : public ::testing::Test {
   protected:
@@ -149,26 +31,8 @@ class RealWindowTest : public ::testing::Test {
         fs::create_directories(dir);
         log = dir / "program.log";
 
-        // Xvfb picks a free display itself and writes its number to the pipe.
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1080x1920x24",
-                      "-nolisten", "tcp", "-noreset"},
-                     {}, (dir / "xvfb.log").string());
-        close(fds[1]);
-        ASSERT_TRUE(xvfb.started());
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (poll(&p, 1, 15000) > 0) {
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            number += c;
-        }
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb gave no display: " << ReadFile(dir / "xvfb.log");
-        display = ":" + number;
+        display = sdltest::StartXvfb(xvfb, dir / "xvfb.log");
+        ASSERT_FALSE(display.empty()) << "Xvfb gave no display: " << ReadFile(dir / "xvfb.log");
     }
 
     void TearDown() override {
@@ -223,7 +87,8 @@ class RealWindowTest : public ::testing::Test {
 };
 
 TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene) {
-    program = Child({SP_PROGRAM, "--window", "--font", ProgramFont()}, Env(), log.string());
+    program =
+        Child({SP_PROGRAM, "--window", "--font", sdltest::ProgramFont()}, Env(), log.string());
     ASSERT_TRUE(program.started());
     std::string target = WaitForLog("[INFO] [Probe] target ");
     int cx = 0, cy = 0, padWidth = 0, padHeight = 0;
@@ -286,33 +151,9 @@ TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene
     EXPECT_NE(ReadFile(log).find("[Probe] quit"), std::string::npos) << "the scene heard no quit";
 
     std::string shot = WaitForLog("[INFO] Screenshot written to ");
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
-    ASSERT_NE(loaded, nullptr) << shot;
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    engine::sdl::OffscreenTarget expected(TestScene::WIDTH, TestScene::HEIGHT);
-    ASSERT_TRUE(TestSceneRender::Render(expected, ProgramFont()));
-    ASSERT_EQ(picture->w, expected.width());
-    ASSERT_EQ(picture->h, expected.height());
-    long off = 0;
-    for (int y = 0; y < picture->h; ++y) {
-        auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
-        for (int px = 0; px < picture->w; ++px) {
-            uint32_t want = expected.Pixel(px, y);
-            int worst = 0;
-            for (int c = 0; c < 3; ++c) {
-                int got = row[px * 4 + c];
-                int wanted = static_cast<int>((want >> (24 - 8 * c)) & 0xff);
-                worst = std::max(worst, std::abs(got - wanted));
-            }
-            off += worst > 48 ? 1 : 0;
-        }
-    }
-    SDL_FreeSurface(picture);
     // The window's renderer may differ from the software one in edge
     // antialiasing; the picture must still be the scene.
-    EXPECT_LT(static_cast<double>(off) / (TestScene::WIDTH * TestScene::HEIGHT), 0.02)
-        << off << " pixels differ from the offscreen render";
+    EXPECT_LT(sdltest::DifferenceFromTheScene(shot), 0.02) << shot;
 }
 
 }  // namespace

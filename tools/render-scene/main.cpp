@@ -25,7 +25,9 @@ constexpr const char* USAGE =
     "With --window it shows the scene in a window instead, with real input (its pad\n"
     "logs the pointer events it receives), F12 for a screenshot, until closed.\n"
     "The default size is the scene's own, 540 x 960; the default font is DejaVu Sans,\n"
-    "as in the reference image tests/sdl/data/test-scene.png.\n";
+    "as in the reference image tests/sdl/data/test-scene.png. The scene's pictures\n"
+    "come from the game's asset folder (SUDOKU_PIZZERIA_ASSETS, or the one beside\n"
+    "the program).\n";
 
 bool ParseSize(const char* text, int& out) {
     char* end = nullptr;
@@ -38,7 +40,7 @@ bool ParseSize(const char* text, int& out) {
 }
 
 // The scene in a real window: what the real-window test drives.
-int ShowWindow(const std::string& font) {
+int ShowWindow(const std::string& font, const std::string& pictures) {
     engine::sdl::SdlLibrary sdl;
     std::string error;
     auto window = engine::sdl::SdlWindow::Open({}, error);
@@ -51,7 +53,7 @@ int ShowWindow(const std::string& font) {
     window->PixelSize(width, height);
     engine::Scene scene(width, height);
     engine::Text::SetMeasurer(renderer.TextMeasurer());
-    TestScene::Build(scene, TestSceneRender::DataDir());
+    TestScene::Build(scene, pictures);
     engine::sdl::DesktopLoop::Options options;
     options.screenshotDirectory = Identity::UserDataDirectory() + "/screenshots";
     options.onFirstFrame = [] { platform::Log::Info("First frame after start"); };
@@ -91,11 +93,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    std::string pictures;
+    try {
+        pictures = Identity::AssetsDirectory() + "/" SP_TEST_SCENE_ASSETS;
+    } catch (const platform::AssetLocation::MissingError& missing) {
+        std::fprintf(stderr, "render-scene: %s\n", missing.what());
+        return 1;
+    }
     if (window) {
-        return ShowWindow(font);
+        return ShowWindow(font, pictures);
     }
     engine::sdl::OffscreenTarget target(width, height);
-    if (!TestSceneRender::Render(target, font) || !target.SavePng(out)) {
+    if (!TestSceneRender::Render(target, font, TestSceneRender::FRAMES, pictures) ||
+        !target.SavePng(out)) {
         return 1;
     }
     std::printf("%s\n", out.c_str());

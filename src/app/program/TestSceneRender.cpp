@@ -16,15 +16,15 @@ std::string TestSceneRender::DefaultFont() {
 }
 
 bool TestSceneRender::Render(engine::sdl::OffscreenTarget& target, const std::string& font,
-                             int frames) {
+                             int frames, const std::string& dataDir) {
     if (!target.ok()) {
         return false;
     }
-    engine::sdl::DrawListRenderer renderer(target.renderer(), DataDir(), font);
+    engine::sdl::DrawListRenderer renderer(target.renderer(), dataDir, font);
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     {
         engine::Scene scene(target.width(), target.height());
-        TestScene::Build(scene, DataDir());
+        TestScene::Build(scene, dataDir);
         for (int i = 0; i < frames; ++i) {
             scene.Step(1.0f / 60);
         }

@@ -14,13 +14,16 @@ class TestSceneRender {
   public:
     static constexpr int FRAMES = 3;
 
-    // The folder the scene reads its pictures from, and the font it uses
-    // unless told otherwise (DejaVu Sans: stable, so reference images stay valid).
+    // The folder of the scene's pictures in the source tree, for the tests
+    // and the benchmark, and the font the scene uses unless told otherwise
+    // (DejaVu Sans: stable, so reference images stay valid). Programs take
+    // the pictures from their asset folder instead.
     static std::string DataDir();
     static std::string DefaultFont();
 
     // Builds the scene at the target's size, runs `frames` frames of 1/60 s
-    // and draws the last one into the target. False when the target is unusable.
+    // and draws the last one into the target, with the pictures of `dataDir`.
+    // False when the target is unusable.
     static bool Render(engine::sdl::OffscreenTarget& target, const std::string& font,
-                       int frames = FRAMES);
+                       int frames = FRAMES, const std::string& dataDir = DataDir());
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "content/GameContent.h"
 #include "engine/core/Scene.h"
 #include "platform/AppInfo.h"
+#include "platform/AssetLocation.h"
 #include "platform/FileAppEventsClient.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
@@ -31,11 +33,8 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
 
-#ifndef SP_ASSETS_DIR
-#define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
-#endif
-#ifndef SP_FONT_FILE
-#define SP_FONT_FILE ""
+#ifndef SP_FONT_ASSET
+#define SP_FONT_ASSET ""
 #endif
 
 namespace {
@@ -146,9 +145,27 @@ int Parse(std::vector<std::string> args, Options& options) {
     return -1;
 }
 
-std::string FontFile() {
-    std::string font = SP_FONT_FILE;
-    return font.empty() ? std::string(SP_FALLBACK_FONT) : font;
+// The game's font, linked from the asset folder, else the fallback.
+std::string FontFile(const std::string& assets) {
+    std::string font = std::string(SP_FONT_ASSET).empty() ? "" : assets + "/" + SP_FONT_ASSET;
+    if (font.empty() || !std::filesystem::is_regular_file(font)) {
+        platform::Log::Warning("The game's font " + font + " is missing; using the fallback");
+        return SP_FALLBACK_FONT;
+    }
+    return font;
+}
+
+// The folder of the game's pictures and sounds, or none (said on standard
+// error) when it is nowhere to be found.
+std::optional<std::string> FindAssets() {
+    try {
+        std::string assets = Identity::AssetsDirectory();
+        platform::Log::Info("Assets from " + assets);
+        return assets;
+    } catch (const platform::AssetLocation::MissingError& missing) {
+        std::fprintf(stderr, "sudoku-pizzeria: %s\n", missing.what());
+        return std::nullopt;
+    }
 }
 
 // The game without a window, driven by a script on a manual clock.
@@ -164,15 +181,19 @@ int RunHeadless(const Options& options) {
         }
         script = &file;
     }
+    const std::optional<std::string> assets = FindAssets();
+    if (!assets) {
+        return 1;
+    }
     engine::sdl::SdlLibrary sdl;
     engine::sdl::OffscreenTarget target(options.width, options.height);
     if (!target.ok()) {
         std::fprintf(stderr, "sudoku-pizzeria: no offscreen renderer\n");
         return 1;
     }
-    engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, FontFile());
+    engine::sdl::DrawListRenderer renderer(target.renderer(), *assets, FontFile(*assets));
     std::optional<platform::SqlitePreferenceStore> store;
-    GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
+    GameContext::Options gameOptions = content::GameOptions(*assets);
     if (options.store) {
         store.emplace(Identity::StorePath(options.store));
         gameOptions.store = &*store;
@@ -202,6 +223,10 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     // The player's progress; a damaged or unwritable file is dealt with (and
     // reported) by the store itself, so the game always starts.
     platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
+    const std::optional<std::string> assets = FindAssets();
+    if (!assets) {
+        return 1;
+    }
 
     engine::sdl::SdlLibrary sdl;
     std::string error;
@@ -211,9 +236,9 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
         return 1;
     }
     auto audio = engine::sdl::SdlAudioOutput::Open();
-    engine::sdl::DrawListRenderer renderer(window->renderer(), SP_ASSETS_DIR, FontFile());
+    engine::sdl::DrawListRenderer renderer(window->renderer(), *assets, FontFile(*assets));
 
-    GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
+    GameContext::Options gameOptions = content::GameOptions(*assets);
     gameOptions.store = &store;
     gameOptions.seed = options.seed;
     gameOptions.measurer = renderer.TextMeasurer();

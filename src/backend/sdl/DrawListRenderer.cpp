@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -28,7 +29,28 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir
     : _renderer(renderer),
       _assetsDir(assetsDir),
       _textures(renderer, std::move(assetsDir)),
-      _text(renderer, std::move(defaultFont)) {}
+      _text(renderer, std::move(defaultFont)) {
+    SDL_RendererInfo info;
+    _snapsToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                     std::strcmp(info.name, "software") == 0;
+    // Fringes are drawn as this pixel tinted by their vertex colours: the
+    // software renderer blends a textured triangle straight into the
+    // target, but an untextured one through a scratch surface of its own,
+    // which for hundreds of thin fringe triangles costs more than the
+    // drawing.
+    _white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (_white != nullptr) {
+        const Uint32 white = 0xffffffff;
+        SDL_UpdateTexture(_white, nullptr, &white, sizeof white);
+        SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    }
+}
+
+DrawListRenderer::~DrawListRenderer() {
+    if (_white != nullptr) {
+        SDL_DestroyTexture(_white);
+    }
+}
 
 void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
     _screenHeight = static_cast<float>(screenHeight);
@@ -158,32 +180,50 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) {
         return;
     }
-    std::vector<SDL_Vertex> vertices(mesh.vertices.size());
-    bool opaque = true;
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const MeshVertex& v = mesh.vertices[i];
-        vertices[i].position = SDL_FPoint{v.position.x, _screenHeight - v.position.y};
-        vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        vertices[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
-        opaque = opaque && v.color.a == 255;
-    }
     // Whole triangles only, and none that names a vertex that is not there.
-    std::vector<int> indices;
-    indices.reserve(mesh.indices.size());
+    std::vector<int>& indices = _meshIndices;
+    indices.clear();
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        if (mesh.indices[i] < vertices.size() && mesh.indices[i + 1] < vertices.size() &&
-            mesh.indices[i + 2] < vertices.size()) {
+        if (mesh.indices[i] < mesh.vertices.size() && mesh.indices[i + 1] < mesh.vertices.size() &&
+            mesh.indices[i + 2] < mesh.vertices.size()) {
             for (size_t k = 0; k < 3; ++k) {
                 indices.push_back(static_cast<int>(mesh.indices[i + k]));
             }
         }
     }
+    if (indices.empty()) {
+        return;
+    }
+    const bool fringe =
+        _fringe.Build(mesh.vertices, indices, MeshFringe::PixelGrid{_snapsToPixels, _screenHeight});
+    std::vector<SDL_Vertex>& vertices = _meshVertices;
+    vertices.resize(mesh.vertices.size() + _fringe.vertices().size());
+    bool opaque = true;
+    auto put = [&](size_t i, const MeshVertex& v) {
+        vertices[i].position = SDL_FPoint{v.position.x, _screenHeight - v.position.y};
+        vertices[i].color = SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        // The one texel of the fringe's texture; the mesh itself has none.
+        vertices[i].tex_coord = SDL_FPoint{0, 0};
+    };
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        put(i, mesh.vertices[i]);
+        opaque = opaque && mesh.vertices[i].color.a == 255;
+    }
+    for (size_t i = 0; i < _fringe.vertices().size(); ++i) {
+        put(mesh.vertices.size() + i, _fringe.vertices()[i]);
+    }
+    const int count = static_cast<int>(vertices.size());
     // Meshes carry no texture, so an opaque one needs no blending (much
-    // cheaper in the software renderer).
+    // cheaper in the software renderer); only its thin fringe does.
     SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, indices.data(),
+                       static_cast<int>(indices.size()));
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (fringe) {
+        // It lies outside the mesh's own triangles: no pixel is blended twice.
+        SDL_RenderGeometry(_renderer, _white, vertices.data(), count, _fringe.indices().data(),
+                           static_cast<int>(_fringe.indices().size()));
+    }
 }
 
 void DrawListRenderer::RenderText(const DrawText& text) {

@@ -2,24 +2,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "backend/sdl/MeshFringe.h"
 #include "backend/sdl/TextRenderer.h"
 #include "backend/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine::sdl {
 
 // Draws the engine's draw list with an SDL renderer: sprites and solid
 // quads as textured triangle pairs (so rotation and projected corners need
-// no special case), meshes through SDL_RenderGeometry, text through the
-// glyph cache. Works the same on a window's renderer and on the software
+// no special case), meshes through SDL_RenderGeometry (filled convex ones
+// with a one-pixel soft fringe, see MeshFringe), text through the glyph
+// cache. Works the same on a window's renderer and on the software
 // renderer of an offscreen surface.
 class DrawListRenderer {
   public:
     DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir, std::string defaultFont);
+    ~DrawListRenderer();
 
     // Clears to `background` and draws the list. `screenHeight` is the
     // height of the target in pixels (the engine's y axis points up).
@@ -45,6 +51,12 @@ class DrawListRenderer {
     std::string _assetsDir;
     TextureCache _textures;
     TextRenderer _text;
+    // Kept between meshes so that a frame allocates nothing for them.
+    MeshFringe _fringe;
+    SDL_Texture* _white = nullptr;  // one opaque white pixel, the fringes' texture
+    bool _snapsToPixels = false;    // the software renderer: see MeshFringe::PixelGrid
+    std::vector<SDL_Vertex> _meshVertices;
+    std::vector<int> _meshIndices;
     float _screenHeight = 0;
     bool _clipOn = false;
     Rect _clip;
