@@ -1,5 +1,5 @@
 // The game itself in headless Chromium, on a phone and on a tablet with
-// touch: the first screen, its buttons under a finger, the back gesture,
+// touch: the first screen, a press button under a finger, the back gesture,
 // saving when the page is hidden or left, progress across a reload, and the
 // picture against the desktop program's.
 import assert from 'node:assert/strict';
@@ -27,21 +27,43 @@ const setHidden = (page, hidden) => page.evaluate((h) => {
   document.dispatchEvent(new Event('visibilitychange'));
 }, hidden);
 
+// The game's first screen: the home screen once it is in the build, the
+// splash screen before. Each with a press button and the popup it opens,
+// and the time its entrance takes.
+const FIRST_SCREENS = [
+  {name: 'home', probe: 'ModeSelectUI/Content/Modes/EasyButton', entrance: 1.6,
+   press: 'ModeSelectUI/Content/SettingButton', opens: 'SettingPopup/Card/Face/CloseButton',
+   popup: 'SettingPopup'},
+  {name: 'splash', probe: 'SplashUI/Play', entrance: 0.8, press: 'SplashUI/Play',
+   opens: 'NoticePopup/Card/Title', popup: 'NoticePopup'},
+];
+
+async function firstScreen(page) {
+  await rest(page, 0.2);
+  for (const screen of FIRST_SCREENS) {
+    if ((await find(page, screen.probe)).found) {
+      await waitFor(page, screen.probe);
+      return screen;
+    }
+  }
+  throw new Error(`no first screen: none of ${FIRST_SCREENS.map((s) => s.probe).join(', ')}`);
+}
+
 for (const device of [PHONE, TABLET]) {
   describe(`the game on a ${device.name} (${device.viewport.width}x${device.viewport.height} at ` +
            `${device.deviceScaleFactor}x, touch)`, () => {
     test('the first screen appears and matches the desktop\'s picture', async (t) => {
       const page = await openGame(env.browser, env.base, device);
-      await waitFor(page, 'SplashUI/Play');
-      await rest(page, 0.8);
+      const screen = await firstScreen(page);
+      await rest(page, screen.entrance);
       const mine = await browserShot(page, 'first-screen');
-      const theirs = desktopShot(page, 'first-screen', ['wait 0.8']);
+      const theirs = desktopShot(page, 'first-screen', [`wait ${screen.entrance}`]);
       if (!theirs) {
         t.skip('the desktop program is not built (scripts/build release): no picture to compare');
       } else {
         const r = await compareCanvas(page, theirs, TOLERANCE);
-        t.diagnostic(`${(r.bad * 100).toFixed(3)}% of ${r.width}x${r.height} pixels differ by more than ` +
-                     `${TOLERANCE} (worst ${r.worst}); ${mine} beside ${theirs}`);
+        t.diagnostic(`${screen.name}: ${(r.bad * 100).toFixed(3)}% of ${r.width}x${r.height} pixels differ ` +
+                     `by more than ${TOLERANCE} (worst ${r.worst}); ${mine} beside ${theirs}`);
         assert.deepEqual([r.pictureWidth, r.pictureHeight], [r.width, r.height]);
         assert.ok(r.bad <= MAX_BAD_FRACTION, `${(r.bad * 100).toFixed(2)}% of the pixels differ`);
       }
@@ -49,19 +71,21 @@ for (const device of [PHONE, TABLET]) {
       await page.context().close();
     });
 
-    test('a tap on the press button opens its popup; Escape and the back gesture close it', async () => {
+    test('a tap on a press button opens its popup; Escape and the back gesture close it', async () => {
       const page = await openGame(env.browser, env.base, device);
-      await waitFor(page, 'SplashUI/Play');
-      await tap(page, 'SplashUI/Play');
-      assert.equal((await waitFor(page, 'NoticePopup/Card/Title')).text, 'Welcome!');
+      const screen = await firstScreen(page);
+      await rest(page, screen.entrance);
+      await tap(page, screen.press);
+      await waitFor(page, screen.opens);
       await rest(page, 0.8);  // risen: it takes the back gesture now
       await page.keyboard.press('Escape');
-      await waitFor(page, 'NoticePopup', false);
-      await tap(page, 'SplashUI/Play');
-      await waitFor(page, 'NoticePopup/Card/Title');
+      await waitFor(page, screen.popup, false);
+      await rest(page, 0.8);
+      await tap(page, screen.press);
+      await waitFor(page, screen.opens);
       await rest(page, 0.8);
       await page.goBack();  // a phone's back gesture: the page's history
-      await waitFor(page, 'NoticePopup', false);
+      await waitFor(page, screen.popup, false);
       assert.equal(page.url().startsWith(env.base), true, 'the page stays');
       assert.deepEqual(unexpectedErrors(page), []);
       await page.context().close();
@@ -70,9 +94,14 @@ for (const device of [PHONE, TABLET]) {
 }
 
 describe('progress in the page\'s storage', () => {
-  test('a setting the game writes is there after a reload', async () => {
+  test('a setting the game writes is there after a reload', async (t) => {
     const page = await openGame(env.browser, env.base, PHONE);
-    await waitFor(page, 'SplashUI/Sound');
+    if ((await firstScreen(page)).name !== 'splash') {
+      await page.context().close();
+      // The home screen has no switch of its own: the acceptance test
+      // reloads a grid in progress instead.
+      return t.skip('the sound switch is on the splash screen only');
+    }
     await tap(page, 'SplashUI/Sound');
     await page.waitForFunction(() => localStorage.getItem('NO_AUDIO') === 'i:1');
     assert.equal((await find(page, 'SplashUI/Sound')).text, 'Sound: off');
@@ -84,7 +113,7 @@ describe('progress in the page\'s storage', () => {
 
   test('hiding the page saves the game (its pause), and so does leaving it (its quit)', async () => {
     const page = await openGame(env.browser, env.base, PHONE);
-    await waitFor(page, 'SplashUI/Play');
+    await firstScreen(page);
     assert.equal((await storage(page)).topping, undefined, 'nothing is saved before the pause');
     await setHidden(page, true);
     const saved = await storage(page);
