@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {start} from './browser.mjs';
-import {PHONE, TABLET, browserShot, compareCanvas, desktopShot, find, fingerDrag, openGame,
-        pageSpot, rest, tap, unexpectedErrors, waitFor} from './game.mjs';
+import {EASY, ENTRANCE, NEW, PHONE, SLIDE, TABLET, TUTORIAL_DONE, browserShot, compareCanvas, desktopShot,
+        find, openGame, playEasyWithTopping, rest, tap, unexpectedErrors, waitFor} from './game.mjs';
 
 // As for the first screen (game.test.mjs): at most this share of the
 // pixels without a pixel of the desktop's picture within one pixel and 48
@@ -17,13 +17,7 @@ const TOLERANCE = 48;
 const MAX_BAD_FRACTION = 0.01;
 
 const HOME = 'ModeSelectUI';
-const EASY = 'ModeSelectUI/Content/Modes/EasyButton';
-const NEW = 'ModeUI/NewButton';
 const RESUME = 'ModeUI/ResumeButton';
-const TUTORIAL_DONE = 'TutorialPopup/Card/Face/DoneButton';
-// The waits of the desktop's script, the same as the page's rests.
-const ENTRANCE = 1.6;
-const SLIDE = 0.8;
 
 let env;
 before(async () => { env = await start(); });
@@ -42,48 +36,6 @@ async function openHome(device) {
   await waitFor(page, EASY);
   await rest(page, ENTRANCE);
   return {page};
-}
-
-const tilePath = (x, y) => `BoardUI/Board/Box ${Math.floor(y / 3) * 3 + Math.floor(x / 3)}/Tile ${x},${y}`;
-
-// The first empty tile, reading the board row by row from the top left.
-async function emptyTile(page) {
-  for (let y = 0; y < 9; y++) {
-    for (let x = 0; x < 9; x++) {
-      const icon = await find(page, tilePath(x, y) + '/Icon');
-      if (icon.found && icon.sprite === '') return {x, y, path: tilePath(x, y)};
-    }
-  }
-  throw new Error('no empty tile on the board');
-}
-
-// The first tray that still holds a topping, and that topping's sprite.
-async function fullTray(page) {
-  for (let id = 1; id <= 9; id++) {
-    const row = id <= 5 ? 'Row1' : 'Row2';
-    const top = await find(page, `BoardUI/Trays/${row}/Tray ${id}/Pile/Place 0/Topping`);
-    if (top.found && top.visible) return {id, name: `Tray ${id}`, sprite: top.sprite};
-  }
-  throw new Error('every tray is empty');
-}
-
-// Home, Easy, new; the tutorial that opens over the first board ever is
-// closed; then a topping from a tray onto the first empty tile.
-async function playEasyWithTopping(page) {
-  await tap(page, EASY);
-  await waitFor(page, NEW);
-  await rest(page, SLIDE);
-  await tap(page, NEW);
-  await waitFor(page, TUTORIAL_DONE);
-  await rest(page, SLIDE);
-  await tap(page, TUTORIAL_DONE);
-  await waitFor(page, 'TutorialPopup', false);
-  await rest(page, SLIDE);
-  const tile = await emptyTile(page);
-  const tray = await fullTray(page);
-  await fingerDrag(page, await pageSpot(page, tray.name), await pageSpot(page, tile.path));
-  await rest(page, SLIDE);
-  return {tile, tray};
 }
 
 // The same moments through the desktop program's scripted driver, whose

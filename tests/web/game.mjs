@@ -89,24 +89,33 @@ export async function tap(page, path) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
-// A finger pressed on one point, moved in steps to another and lifted,
-// one step per animation frame (as touch events, which the browser turns
-// into the pointer events the game listens to).
-export async function fingerDrag(page, from, to, steps = 12) {
+// A finger pressed on the first point, moved through the others and lifted
+// on the last, one point per animation frame (as touch events, which the
+// browser turns into the pointer events the game listens to).
+export async function fingerPath(page, points) {
   const cdp = await page.context().newCDPSession(page);
   const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
                                       {type, touchPoints: p ? [{x: p.x, y: p.y, id: 1}] : []});
   const frame = () => page.evaluate(() => new Promise(requestAnimationFrame));
-  await touch('touchStart', from);
+  await touch('touchStart', points[0]);
   await frame();
-  for (let i = 1; i <= steps; i++) {
-    const t = i / steps;
-    await touch('touchMove', {x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t});
+  for (const p of points.slice(1)) {
+    await touch('touchMove', p);
     await frame();
   }
   await touch('touchEnd');
   await frame();
   await cdp.detach();
+}
+
+// A straight drag in `steps` frames.
+export function fingerDrag(page, from, to, steps = 12) {
+  const points = [from];
+  for (let i = 1; i <= steps; i++) {
+    const t = i / steps;
+    points.push({x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t});
+  }
+  return fingerPath(page, points);
 }
 
 // Frames drawn after the page has let `seconds` pass, with everything loaded.
@@ -181,4 +190,55 @@ export function compareCanvas(page, file, tolerance) {
     };
     image.src = 'data:image/png;base64,' + png;
   }), {png, tolerance});
+}
+
+// The home screen and the board, by the paths their templates give them.
+export const EASY = 'ModeSelectUI/Content/Modes/EasyButton';
+export const NEW = 'ModeUI/NewButton';
+export const TUTORIAL_DONE = 'TutorialPopup/Card/Face/DoneButton';
+// The home screen's entrance and a screen's slide, in seconds (the waits of
+// the desktop's scripts too).
+export const ENTRANCE = 1.6;
+export const SLIDE = 0.8;
+
+export const tilePath = (x, y) => `BoardUI/Board/Box ${Math.floor(y / 3) * 3 + Math.floor(x / 3)}/Tile ${x},${y}`;
+
+// The first empty tile, reading the board row by row from the top left.
+export async function emptyTile(page) {
+  for (let y = 0; y < 9; y++) {
+    for (let x = 0; x < 9; x++) {
+      const icon = await find(page, tilePath(x, y) + '/Icon');
+      if (icon.found && icon.sprite === '') return {x, y, path: tilePath(x, y)};
+    }
+  }
+  throw new Error('no empty tile on the board');
+}
+
+// The first tray that still holds a topping, and that topping's sprite.
+export async function fullTray(page) {
+  for (let id = 1; id <= 9; id++) {
+    const row = id <= 5 ? 'Row1' : 'Row2';
+    const top = await find(page, `BoardUI/Trays/${row}/Tray ${id}/Pile/Place 0/Topping`);
+    if (top.found && top.visible) return {id, name: `Tray ${id}`, sprite: top.sprite};
+  }
+  throw new Error('every tray is empty');
+}
+
+// Home, Easy, new; the tutorial that opens over the first board ever is
+// closed; then a topping from a tray onto the first empty tile.
+export async function playEasyWithTopping(page) {
+  await tap(page, EASY);
+  await waitFor(page, NEW);
+  await rest(page, SLIDE);
+  await tap(page, NEW);
+  await waitFor(page, TUTORIAL_DONE);
+  await rest(page, SLIDE);
+  await tap(page, TUTORIAL_DONE);
+  await waitFor(page, 'TutorialPopup', false);
+  await rest(page, SLIDE);
+  const tile = await emptyTile(page);
+  const tray = await fullTray(page);
+  await fingerDrag(page, await pageSpot(page, tray.name), await pageSpot(page, tile.path));
+  await rest(page, SLIDE);
+  return {tile, tray};
 }
