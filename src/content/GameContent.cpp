@@ -3,8 +3,10 @@
 #include "app/Main.h"
 #include "app/SplashScreenController.h"
 #include "content/Palette.h"
+#include "content/PlayScreenContent.h"
 #include "content/Templates.h"
 #include "popups/NoticePopup.h"
+#include "screens/board/ResultPopup.h"
 
 namespace content {
 
@@ -44,9 +46,12 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.popupOverlay = PopupOverlayTemplate();
     templates.splashUI = SplashTemplate();
     templates.noticePopup = NoticePopupTemplate();
+    FillPlayScreen(templates);
 }
 
 void ShowFirstScreen() {
+    // A reward shown by a run that ended before its claim is the player's.
+    ResultPopup::CreditPendingReward();
     Main::TransitionTo<SplashScreenController>(SplashScreenController::Data{ShowWelcome});
 }
 

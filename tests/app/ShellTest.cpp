@@ -48,26 +48,21 @@ TEST_F(ShellTest, StartUpReportsEmptySlotsThenTheDisplayThenLoadsTheSave) {
     for (const auto& line : log.Lines()) {
         lines.push_back(line.message);
     }
-    const std::vector<std::string> expected = {
-        "[TemplateStore] Field coin is null",
-        "[TemplateStore] Field modeSelectUI is null",
-        "[TemplateStore] Field modeUI is null",
-        "[TemplateStore] Field boardUI is null",
-        "[TemplateStore] Field toppingUI is null",
-        "[TemplateStore] Field clearPopup is null",
-        "[TemplateStore] Field discardPopup is null",
-        "[TemplateStore] Field ratingPopup is null",
-        "[TemplateStore] Field settingPopup is null",
-        "[TemplateStore] Field tutorialPopup is null",
-        "[TemplateStore] Field resultPopup is null",
-        "[TemplateStore] Field topping is null",
-        "Is large display? False",
-    };
+    // Every slot the content leaves empty so far, in declaration order (the
+    // screens fill theirs as they land).
+    std::vector<std::string> expected;
+    for (const TemplateStore::SlotInfo& slot : TemplateStore::store->Slots()) {
+        if (!slot.filled) {
+            expected.push_back(std::string("[TemplateStore] Field ") + slot.name + " is null");
+        }
+    }
+    expected.push_back("Is large display? False");
     ASSERT_GE(lines.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 13), expected);
+    const auto shown = static_cast<std::ptrdiff_t>(expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + shown), expected);
     // The save is loaded after the display is known: the missing records
     // are reported after it.
-    EXPECT_NE(std::find(lines.begin() + 13, lines.end(),
+    EXPECT_NE(std::find(lines.begin() + shown, lines.end(),
                         "[CACHE - board] Load failed. Exception=Doesn't exist"),
               lines.end());
 
@@ -251,7 +246,11 @@ TEST_F(ShellTest, ADoubleTapOnAButtonThatChangesTheScreenChangesItOnce) {
     Advance(0.5f);
     EXPECT_EQ(SecondController::created, 1);
     EXPECT_EQ(FirstController::created, 1);
-    EXPECT_EQ(log.Count(LogLevel::Error), 12u) << "only the empty template slots";
+    size_t empty = 0;
+    for (const TemplateStore::SlotInfo& slot : TemplateStore::store->Slots()) {
+        empty += slot.filled ? 0 : 1;
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), empty) << "only the empty template slots";
 }
 
 TEST_F(ShellTest, OnlyOneScreenChangeStartsPerFrame) {

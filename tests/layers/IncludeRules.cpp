@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +16,25 @@ std::vector<std::string> Words(const std::string& text) {
         words.push_back(word);
     }
     return words;
+}
+
+// The header of a line `#include "path"` (spaces allowed around the
+// hash), or "" for any other line.
+std::string QuotedInclude(const std::string& line) {
+    size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') {
+        return {};
+    }
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) {
+        return {};
+    }
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || line[at] != '"') {
+        return {};
+    }
+    const size_t end = line.find('"', at + 1);
+    return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
 }
 
 }  // namespace
@@ -87,7 +105,6 @@ bool IncludeRules::Allows(const std::string& from, const std::string& to) const 
 }
 
 std::vector<IncludeRules::Violation> IncludeRules::Check(const fs::path& root) const {
-    static const std::regex INCLUDE(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<Violation> violations;
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -104,11 +121,10 @@ std::vector<IncludeRules::Violation> IncludeRules::Check(const fs::path& root) c
         int number = 0;
         for (std::string line; std::getline(in, line);) {
             ++number;
-            std::smatch match;
-            if (!std::regex_search(line, match, INCLUDE)) {
+            const std::string included = QuotedInclude(line);
+            if (included.empty()) {
                 continue;
             }
-            const std::string included = match[1];
             // Includes are written from src/; one that names no file there is
             // a sibling of the includer or a system header.
             if (!fs::exists(root / included)) {

@@ -1,10 +1,12 @@
 #include "Scenarios.h"
 
+#include "BoardScenarios.h"
+
 #include "app/testing/GameHarness.h"
 #include "widgets/Confetti.h"
 
 std::vector<Scenario> Scenarios() {
-    return {
+    std::vector<Scenario> all = {
         {"splash", "the first screen at rest: logo, title, play and sound buttons",
          [](GameHarness& game) { game.Advance(0.5f); }},
         {"notice-popup", "the welcome popup at rest over the dimmed splash screen",
@@ -23,4 +25,8 @@ std::vector<Scenario> Scenarios() {
              game.Advance(0.7f);
          }},
     };
+    for (Scenario& s : BoardScenarios()) {
+        all.push_back(std::move(s));
+    }
+    return all;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Template.h"
+
+// The board view: title, timer and buttons at the top, the pizza board of
+// box slices in the middle with the clear button on its rim, and the two
+// rows of topping trays at the bottom; with the slice, tile, pencil-mark
+// and tray templates the view copies.
+namespace content {
+
+std::unique_ptr<engine::Template> BoardViewTemplate();
+
+}  // namespace content

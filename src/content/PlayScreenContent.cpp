@@ -1,0 +1,13 @@
+#include "content/PlayScreenContent.h"
+
+#include "content/BoardViewTemplate.h"
+#include "content/CoinTemplate.h"
+#include "content/ResultPopupTemplate.h"
+#include "content/ToppingTemplate.h"
+
+void content::FillPlayScreen(TemplateStore& templates) {
+    templates.boardUI = BoardViewTemplate();
+    templates.topping = ToppingTemplate();
+    templates.resultPopup = ResultPopupTemplate();
+    templates.coin = CoinTemplate();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/TemplateStore.h"
+
+namespace content {
+
+// Puts the play screen's templates into their slots: the board view, the
+// tray topping, the result popup and the coin.
+void FillPlayScreen(TemplateStore& templates);
+
+}  // namespace content

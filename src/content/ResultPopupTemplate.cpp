@@ -1,0 +1,96 @@
+#include "content/ResultPopupTemplate.h"
+
+#include "content/PlayLayout.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/board/ResultPopup.h"
+#include "screens/board/StarContainer.h"
+
+namespace {
+
+using namespace play_layout;
+using engine::Alignment;
+using engine::Color;
+using engine::SceneObject;
+
+constexpr float PANEL_WIDTH = 460;
+constexpr float PANEL_HEIGHT = 660;
+
+// A pill with a caption: the new-best and success banners.
+SceneObject* Banner(const char* name, SceneObject* parent, const char* caption, Color color) {
+    SceneObject* banner = Place(name, parent, {0.5f, 1}, {0, -42}, {320, 60});
+    Rounded(banner, 30, color);
+    Label(Stretch("Caption", banner), caption, 28, CREAM);
+    return banner;
+}
+
+// One reward line: the caption on the left, a coin and the amount on the
+// right.
+engine::Text* RewardLine(const char* name, SceneObject* parent, float y, engine::Text** caption,
+                         const char* text, float size) {
+    SceneObject* line = Place(name, parent, {0.5f, 1}, {0, -y}, {PANEL_WIDTH - 56, 40});
+    engine::Text* label = Label(Place("Caption", line, {0, 0.5f}, {130, 0}, {260, 40}), text, size,
+                                INK, Alignment::MiddleLeft);
+    if (caption != nullptr) {
+        *caption = label;
+    }
+    Picture(Place("Coin", line, {1, 0.5f}, {-18, 0}, {30, 30}), "sprites/coin")->preserveAspect =
+        true;
+    return Label(Place("Amount", line, {1, 0.5f}, {-100, 0}, {120, 40}), "0", size, INK,
+                 Alignment::MiddleRight);
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
+    auto t = std::make_unique<engine::Template>("ResultPopup");
+    SceneObject* root = t->root();
+    root->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    root->rectTransform()->SetSizeDelta({0, 0});
+    auto* popup = root->AddComponent<ResultPopup>();
+
+    SceneObject* panel = Place("Panel", root, {0.5f, 0.5f}, {0, 0}, {PANEL_WIDTH, PANEL_HEIGHT});
+    Rounded(panel, 36, CREAM)->raycastTarget = true;
+    SceneObject* rim = Stretch("Rim", panel, 8);
+    Rounded(rim, 30, Color{0.96f, 0.88f, 0.72f});
+
+    popup->highscoreGO = Banner("NewBest", panel, "New best time!", TOMATO);
+    popup->successGO = Banner("Success", panel, "Pizza done!", BASIL);
+
+    SceneObject* stars = Place("Stars", panel, {0.5f, 1}, {0, -124}, {4 * 72 + 3 * 8, 72});
+    auto* row = stars->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = 8;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    row->childAlignment = Alignment::MiddleCenter;
+    auto* starContainer = stars->AddComponent<StarContainer>();
+    SceneObject* star = Place("StarTemplate", stars, {0.5f, 0.5f}, {0, 0}, {72, 72});
+    Picture(star, "sprites/star_empty")->preserveAspect = true;
+    starContainer->starTemplate = star;
+    popup->starContainer = starContainer;
+
+    popup->durationText =
+        Label(Place("Duration", panel, {0.5f, 1}, {0, -196}, {300, 52}), "00:00:00", 44, INK);
+
+    engine::Text* difficultyLabel = nullptr;
+    engine::Text* toppingLabel = nullptr;
+    popup->difficultyCoinText =
+        RewardLine("DifficultyLine", panel, 262, &difficultyLabel, "Difficulty", 22);
+    popup->toppingCoinText = RewardLine("ToppingLine", panel, 306, &toppingLabel, "Toppings", 22);
+    popup->speedCoinText = RewardLine("SpeedLine", panel, 350, nullptr, "Speed bonus", 22);
+    popup->difficultyLabel = difficultyLabel;
+    popup->toppingLabel = toppingLabel;
+    Rounded(Place("Rule", panel, {0.5f, 1}, {0, -380}, {PANEL_WIDTH - 56, 3}), 1,
+            Color{0.23f, 0.16f, 0.10f, 0.35f});
+    popup->totalCoinText = RewardLine("TotalLine", panel, 414, nullptr, "Total", 30);
+
+    popup->doubleButton = TextButton("DoubleButton", panel, {0.5f, 0}, {0, 160},
+                                     {PANEL_WIDTH - 80, 76}, "Double it!", BASIL, CREAM);
+    popup->claimButton = TextButton("ClaimButton", panel, {0.5f, 0}, {0, 66},
+                                    {PANEL_WIDTH - 80, 64}, "Claim", CRUST, CREAM);
+
+    // In front of the panel; the pieces never catch the pointer.
+    popup->confettiContainer = Stretch("Confetti", root);
+    return t;
+}

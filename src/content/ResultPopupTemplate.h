@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Template.h"
+
+// The result popup: time, stars, new-best or success banner, the three
+// reward lines and the total, the double and claim buttons, and the place
+// the confetti falls.
+namespace content {
+
+std::unique_ptr<engine::Template> ResultPopupTemplate();
+
+}  // namespace content

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Template.h"
+
+// One topping piece: the pictures in a tray, and the piece carried by a
+// drag (which scales it up).
+namespace content {
+
+std::unique_ptr<engine::Template> ToppingTemplate();
+
+}  // namespace content

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/PanScreenView.h"
+#include "engine/core/Ref.h"
+#include "engine/input/KeyEvents.h"
+#include "engine/input/PointerEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "puzzle/Grid.h"
+#include "screens/board/BoxGridLayout.h"
+#include "screens/board/IBoardUIDelegate.h"
+#include "screens/board/TileView.h"
+#include "screens/board/ToppingContainerView.h"
+#include "widgets/PressButton.h"
+
+// The play screen's view: the pizza board made of box slices and tiles, the
+// two rows of trays, the title and timer, and the buttons. It keeps no game
+// state; it passes every tap, drag and drop, and its frame, to its delegate.
+class BoardUI : public PanScreenView, public engine::IDropHandler, public engine::IKeyDownHandler {
+  public:
+    static constexpr int TRAYS = 9;
+
+    // Template members.
+    std::array<engine::Sprite, 9> slices9x9;
+    std::array<engine::Sprite, 4> slices4x4;
+    // backButton: the view's own (PanScreenView), pressed by the back gesture too.
+    engine::Ref<PressButton> settingButton;
+    engine::Ref<engine::Button> clearButton;
+    engine::Ref<engine::Text> timerText;
+    engine::Ref<engine::Text> titleText;
+    engine::Ref<engine::SceneObject> rankGO;
+    engine::Ref<BoxGridLayout> boardGrid;
+    engine::Ref<engine::SceneObject> boardContainer;
+    engine::Ref<engine::SceneObject> sliceTemplate;
+    engine::Ref<engine::SceneObject> tileTemplate;
+    engine::Ref<engine::SceneObject> pencilTemplate;
+    engine::Ref<engine::SceneObject> containerTemplate;
+    engine::Ref<engine::SceneObject> containersGO;
+    engine::Ref<engine::SceneObject> containerRow1;
+    engine::Ref<engine::SceneObject> containerRow2;
+
+    void OnCreate() override;
+    void SetDelegate(IBoardUIDelegate* del);
+    // Builds the boxes and tiles of an empty board (square boxes only).
+    void SetupBoard(int width, int height, int boxWidth, int boxHeight);
+    // Shows value id on the tile (0: nothing) and hides its marks.
+    void SetTile(int x, int y, int id);
+    void ScaleAnimation(int x, int y, float delay);
+    ToppingContainerView* GetContainer(int id) const;
+    TileView* GetTileView(int x, int y) const;
+    // The picture of the topping equipped for value id.
+    static engine::Sprite GetSprite(int id);
+    const std::vector<engine::Ref<TileView>>& Tiles() const { return _tiles; }
+
+    // Whether the D key went down in this frame (the development mode's
+    // instant win); answers once.
+    bool TakeWinKey();
+
+    void OnDrop(const engine::PointerEventData& e) override;
+    void OnKeyDown(const engine::KeyEventData& e) override;
+
+  protected:
+    void Update() override;
+
+  private:
+    size_t Index(int x, int y) const;
+
+    IBoardUIDelegate* _delegate = nullptr;
+    bool _winKey = false;
+    int _width = 0;
+    int _height = 0;
+    std::vector<engine::Ref<TileView>> _grid;  // [x * height + y]
+    std::array<engine::Ref<ToppingContainerView>, TRAYS> _containers;
+    std::vector<engine::Ref<TileView>> _tiles;
+};

@@ -1,0 +1,148 @@
+#include "screens/board/Currency.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/Main.h"
+#include "app/TemplateStore.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "platform/Random.h"
+#include "state/StateManager.h"
+#include "toppings/Reward.h"
+
+engine::Ref<engine::RectTransform> Currency::defaultTarget;
+engine::Ref<engine::SceneObject> Currency::_container;
+int64_t Currency::_inFlight = 0;
+
+namespace {
+
+double Now() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->time() : 0.0;
+}
+
+engine::Vector2 PositionOf(const engine::RectTransform* rect) {
+    const engine::Vector3 p = rect->position();
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+void Currency::CreateBurst(int32_t count, const engine::RectTransform* source,
+                           const engine::RectTransform* target) {
+    if (count <= 0 || !Main::main) {
+        return;
+    }
+    const engine::Vector2 origin =
+        PositionOf(source != nullptr ? source : Main::main->canvas.get());
+    Main::main->StartRoutine(BurstRoutine(count, origin, target));
+}
+
+engine::Routine Currency::BurstRoutine(int32_t count, engine::Vector2 origin,
+                                       engine::Ref<engine::RectTransform> target) {
+    const std::vector<int32_t> shares = Reward::BurstShares(count);
+    const int32_t coins = static_cast<int32_t>(shares.size());
+    const double start = Now();
+    int32_t released = 0;
+    platform::Random& random = platform::Random::Shared();
+    // Released by the clock rather than one per wait: a wait lasts at least
+    // a frame, which would stretch a large burst far beyond its half second.
+    while (released < coins) {
+        const int32_t due = Reward::BurstReleasedBy(coins, Now() - start);
+        for (; released < due && released < coins; ++released) {
+            const float angle = random.Value() * 6.2831855f;
+            const float distance =
+                (0.1f + random.Value() * 0.9f) * static_cast<float>(BURST_RADIUS);
+            Create(origin + engine::Vector2{std::cos(angle), std::sin(angle)} * distance,
+                   target.get(), shares[static_cast<size_t>(released)]);
+        }
+        if (released < coins) {
+            co_await engine::WaitFrame{};
+        }
+    }
+}
+
+Currency* Currency::Create(engine::Vector2 position, const engine::RectTransform* target,
+                           int32_t coin) {
+    if (!_container) {
+        engine::SceneObject* container =
+            engine::SceneObject::Create("CurrencyContainer", Main::main->canvas->sceneObject());
+        // Stretched over the canvas, so that its children sit in screen
+        // space like everything else under it.
+        container->rectTransform()->SetAnchors({0, 0}, {1, 1});
+        container->rectTransform()->SetSizeDelta({0, 0});
+        _container = container;
+    }
+    _container->SetAsLastSibling();
+    engine::SceneObject* piece =
+        engine::Instantiate(TemplateStore::store->coin->root(), _container.get(), false);
+    piece->rectTransform()->SetPosition({position.x, position.y, 0});
+    Currency* currency = piece->GetComponent<Currency>();
+    currency->Setup(target, coin);
+    return currency;
+}
+
+void Currency::Setup(const engine::RectTransform* target, int32_t coinGain) {
+    _target = target != nullptr ? target : Main::main->coinTarget.get();
+    _startTime = Now();
+    _speed = {0, 0};
+    _gain = coinGain;
+    _inFlight += coinGain;
+    _counted = true;
+    rectTransform()->SetLocalScale({0, 0, 0});
+}
+
+engine::Vector2 Currency::Goal() const {
+    if (_target) {
+        return PositionOf(_target.get());
+    }
+    if (defaultTarget) {
+        return PositionOf(defaultTarget.get());
+    }
+    return PositionOf(Main::main->canvas.get());
+}
+
+void Currency::FixedUpdate() {
+    if (sceneObject()->isDestroying()) {
+        return;  // arrived in an earlier step of this frame
+    }
+    if (_container) {
+        _container->SetAsLastSibling();
+    }
+    const float t = static_cast<float>((Now() - _startTime) / SCALE_UP_DURATION);
+    const float m = std::min(t, 1.0f);
+    float s = 0;
+    if (m < 0.9f) {
+        s = m / 0.9f * 1.3f;
+    } else {
+        const float c = (m - 0.9f) / (1 - 0.9f);
+        s = c + (1 - c) * 1.3f;
+    }
+    rectTransform()->SetLocalScale({s, s, s});
+    if (t < 2) {
+        return;  // the coin waits where it appeared
+    }
+    const engine::Vector3 p3 = rectTransform()->position();
+    const engine::Vector2 p{p3.x, p3.y};
+    const engine::Vector2 goal = Goal();
+    const engine::Vector2 acceleration =
+        (goal - p).Normalized() * PULL_FORCE - _speed * FRICTION_FACTOR;
+    const float dt = engine::Time::fixedDeltaTime();
+    _speed += acceleration * dt;
+    const engine::Vector2 next = p + _speed * dt;
+    rectTransform()->SetPosition({next.x, next.y, p3.z});
+    if ((goal - next).Length() < ARRIVAL_DISTANCE) {
+        _inFlight -= _gain;
+        _counted = false;
+        engine::Destroy(sceneObject());
+    }
+}
+
+void Currency::OnDestroy() {
+    // A coin destroyed on its way (the game ends) shows nothing any more.
+    if (_counted) {
+        _inFlight -= _gain;
+        _counted = false;
+    }
+}

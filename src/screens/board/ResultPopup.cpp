@@ -1,0 +1,143 @@
+#include "screens/board/ResultPopup.h"
+
+#include "app/AudioManager.h"
+#include "app/ContentStore.h"
+#include "app/Main.h"
+#include "engine/core/SceneObject.h"
+#include "platform/Log.h"
+#include "puzzle/Modes.h"
+#include "screens/board/BoardRoutes.h"
+#include "screens/board/CoinCounter.h"
+#include "screens/board/Currency.h"
+#include "state/StateManager.h"
+#include "stats/Analytics.h"
+#include "toppings/Reward.h"
+#include "toppings/TextUtility.h"
+#include "toppings/Toppings.h"
+#include "widgets/Confetti.h"
+
+void ResultPopup::Initialize(std::any data) {
+    Confetti::Shower(confettiContainer.get());
+
+    OnClick(doubleButton.get(), [this] { HandleDoubleClick(); });
+    OnClick(claimButton.get(), [this] { HandleClaimClick(claimButton->sceneObject()); });
+
+    const Args args = std::any_cast<Args>(data);
+    _modeId = args.modeId;
+    _duration = args.duration;
+
+    const int32_t stars = Modes::GetStar(_modeId, _duration);
+    const int32_t rank = GetRank(_modeId, _duration);
+    const ModeInfo& mode = *Modes::GetMode(_modeId);
+    const ToppingState& toppings = *state()->topping;
+    const Reward::Amounts reward = Reward::Compute(mode, _duration, toppings);
+    _total = reward.total;
+    _doubled = reward.doubled;
+
+    durationText->text = TextUtility::TimeSpanText(_duration);
+    starContainer->Setup(stars);
+    highscoreGO->SetActive(rank == 0);
+    successGO->SetActive(rank != 0);
+    difficultyLabel->text = "Difficulty (" + mode.name + ")";
+    toppingLabel->text =
+        "Toppings (+" + std::to_string(static_cast<int64_t>(reward.toppingPercentage)) + "%)";
+    difficultyCoinText->text = TextUtility::CoinText(reward.baseCoins);
+    toppingCoinText->text = TextUtility::CoinText(reward.toppingCoins);
+    speedCoinText->text = TextUtility::CoinText(reward.speedCoins);
+    totalCoinText->text = TextUtility::CoinText(_total);
+
+    state()->board->ClearBoard(_modeId);
+    state()->highscore->SubmitHighscore(_modeId, _duration);
+    // The reward is the player's from now on, whatever happens to the run.
+    state()->SetInt(PENDING_REWARD, _total);
+
+    AudioManager::PlaySound(rank == 0 ? ContentStore::store->highscoreClip
+                                      : ContentStore::store->winClip);
+
+    const std::optional<std::string> setName = Toppings::toppings->GetCategoryName(reward.set);
+    const Analytics::Properties properties{
+        {"difficulty", mode.difficulty},
+        {"completion_time", _duration},
+        {"topping_buff", reward.toppingPercentage},
+        {"star_rating", stars},
+        {"set_bonus",
+         reward.set == ToppingCategory::NONE || !setName ? std::string("none") : *setName}};
+    Analytics::Track("Puzzle_End", properties);
+    Analytics::Track("Puzzle_End_" + mode.name, properties);
+
+    CoinCounter::Ensure();
+    CoinCounter::Hold(true);
+    _holdingCounter = true;
+}
+
+void ResultPopup::OnDestroy() {
+    if (_holdingCounter) {
+        CoinCounter::Hold(false);
+        _holdingCounter = false;
+    }
+    Popup::OnDestroy();
+}
+
+int32_t ResultPopup::GetRank(int32_t modeId, int32_t duration) {
+    const HighscoreState::ModeHighscore scores = state()->highscore->GetHighscores(modeId);
+    int32_t rank = 0;
+    for (int32_t best : scores.highscores) {
+        if (best > duration) {
+            return rank;
+        }
+        ++rank;
+    }
+    return rank;
+}
+
+void ResultPopup::HandleDoubleClick() {
+    if (_claimed) {
+        return;
+    }
+    _total = _doubled;
+    state()->SetInt(PENDING_REWARD, _total);
+    HandleClaimClick(doubleButton->sceneObject());
+}
+
+void ResultPopup::HandleClaimClick(engine::SceneObject* source) {
+    if (_claimed) {
+        return;
+    }
+    _claimed = true;
+    Credit();
+    state()->achievement->Signal(state()->topping->GetToppings());
+    Currency::CreateBurst(_total, source != nullptr ? source->rectTransform() : nullptr);
+    StartRoutine(ClaimRoutine());
+}
+
+int32_t ResultPopup::Credit() {
+    StateManager& s = *state();
+    const int32_t pending = s.GetInt(PENDING_REWARD);
+    if (pending <= 0) {
+        return 0;
+    }
+    // Credited before the key is cleared: a run killed between the two
+    // writes credits again at the next start rather than losing the coins.
+    s.coin->IncreaseCoin(pending);
+    s.SetInt(PENDING_REWARD, 0);
+    return pending;
+}
+
+int32_t ResultPopup::CreditPendingReward() {
+    const int32_t credited = Credit();
+    if (credited > 0) {
+        platform::Log::Info("Credited a pending reward of " + std::to_string(credited) + " coins");
+    }
+    return credited;
+}
+
+engine::Routine ResultPopup::ClaimRoutine() {
+    co_await engine::WaitSeconds{1};
+    if (BoardRoutes::markRateable) {
+        BoardRoutes::markRateable(_modeId != Modes::SUDOKU_4x4_TUTORIAL);
+    }
+    Hide();
+    if (BoardRoutes::afterClaim) {
+        BoardRoutes::afterClaim();
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
+#include "popups/Popup.h"
+#include "screens/board/StarContainer.h"
+#include "widgets/PressButton.h"
+
+// Shown over the board at the win: the time with its stars, a new-best or
+// success banner, the reward in three lines and its total, and the two
+// claims. Opening it records the outcome (best time, the grid leaves the
+// board state, the end-of-puzzle events) and keeps the reward as a pending
+// key of the save, so that quitting before the claim loses nothing; the
+// claim credits it in one write, then the coins fly to the counter.
+class ResultPopup : public Popup {
+  public:
+    // The save key of a reward shown but not yet claimed.
+    static constexpr const char* PENDING_REWARD = "PENDING_REWARD";
+
+    class Args {
+      public:
+        Args() = default;
+        int32_t modeId = 0;
+        int32_t duration = 0;
+    };
+
+    // Template members.
+    engine::Ref<engine::SceneObject> confettiContainer;
+    engine::Ref<engine::Text> durationText;
+    engine::Ref<StarContainer> starContainer;
+    engine::Ref<engine::SceneObject> highscoreGO;
+    engine::Ref<engine::SceneObject> successGO;
+    engine::Ref<engine::Text> difficultyLabel;
+    engine::Ref<engine::Text> toppingLabel;
+    engine::Ref<engine::Text> difficultyCoinText;
+    engine::Ref<engine::Text> toppingCoinText;
+    engine::Ref<engine::Text> speedCoinText;
+    engine::Ref<engine::Text> totalCoinText;
+    engine::Ref<PressButton> doubleButton;
+    engine::Ref<PressButton> claimButton;
+
+    void Initialize(std::any data) override;
+    void UpdateView() override {}
+
+    void HandleDoubleClick();
+    void HandleClaimClick(engine::SceneObject* source);
+
+    // Credits a reward left pending by a run that ended before its claim;
+    // called once at start-up. Answers the coins credited.
+    static int32_t CreditPendingReward();
+
+    bool claimed() const { return _claimed; }
+    int32_t total() const { return _total; }
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    static int32_t GetRank(int32_t modeId, int32_t duration);
+    // Moves the pending reward to the balance.
+    static int32_t Credit();
+    engine::Routine ClaimRoutine();
+
+    int32_t _modeId = 0;
+    int32_t _duration = 0;
+    int32_t _total = 0;
+    int32_t _doubled = 0;
+    bool _claimed = false;
+    bool _holdingCounter = false;
+};

@@ -1,0 +1,33 @@
+#include "screens/board/StarContainer.h"
+
+#include "app/TemplateStore.h"
+#include "engine/ui/Image.h"
+
+void StarContainer::Setup(int stars) {
+    const engine::Sprite sprite = GetStarSprite(stars);
+    for (int i = 0; i < 4; ++i) {
+        if (i < stars || showEmpty) {
+            engine::SceneObject* star =
+                engine::Instantiate(starTemplate.get(), sceneObject(), false);
+            star->name = "Star " + std::to_string(i);
+            if (i < stars) {
+                star->GetComponent<engine::Image>()->sprite = sprite;
+            }
+        }
+    }
+    starTemplate->SetActive(false);
+}
+
+engine::Sprite StarContainer::GetStarSprite(int star) {
+    const TemplateStore& store = *TemplateStore::store;
+    switch (star) {
+        case 1:
+            return store.bronzeStar;
+        case 2:
+            return store.silverStar;
+        case 3:
+            return store.goldStar;
+        default:
+            return store.platinumStar;
+    }
+}

@@ -1,0 +1,109 @@
+#include "BoardFixture.h"
+
+#include "content/Layout.h"
+#include "content/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "popups/NoticePopup.h"
+
+namespace board_test {
+
+std::unique_ptr<engine::Template> StandInClearPopupTemplate() {
+    auto t = std::make_unique<engine::Template>("ClearPopup");
+    content::Element root(t->root());
+    root.Stretch();
+    auto* popup = root.Add<StandInClearPopup>();
+    content::Element confirm = root.Child("Confirm").Center(200, 60).Offset(0, -50);
+    confirm.Fill(engine::Color::White(), true);
+    popup->confirm = confirm.Add<engine::Button>();
+    content::Element notes = root.Child("Notes").Center(200, 60).Offset(0, 50);
+    notes.Fill(engine::Color::White(), true);
+    popup->notes = notes.Add<engine::Button>();
+    return t;
+}
+
+BoardFixture::BoardFixture(int width, int height, float frameSeconds,
+                           platform::MemoryPreferenceStore* store) {
+    if (store == nullptr) {
+        _ownStore = std::make_unique<platform::MemoryPreferenceStore>();
+        store = _ownStore.get();
+    }
+    GameContext::Options options = content::GameOptions("");
+    options.store = store;
+    options.seed = 1234;
+    auto fill = options.content;
+    options.content = [fill](ContentStore& c, TemplateStore& t) {
+        fill(c, t);
+        // The real clear and tutorial popups are not part of this screen.
+        t.clearPopup = StandInClearPopupTemplate();
+        t.tutorialPopup = content::NoticePopupTemplate();
+    };
+    _context = std::make_unique<GameContext>(std::move(options));
+    _driver = std::make_unique<engine::SceneDriver>(width, height, frameSeconds);
+    Main::CreateRoot(*_context);
+    _driver->Frame();
+}
+
+BoardFixture::~BoardFixture() {
+    if (Main::main) {
+        engine::Destroy(Main::main->sceneObject());
+        _driver->Frame();
+    }
+    _driver.reset();
+    _context.reset();
+}
+
+BoardScreenController& BoardFixture::Open(int32_t modeId, const Board& clues, bool tutorialSeen) {
+    return Open(std::make_shared<SudokuGame>(*Modes::GetMode(modeId), clues), tutorialSeen);
+}
+
+BoardScreenController& BoardFixture::Open(std::shared_ptr<SudokuGame> game, bool tutorialSeen) {
+    if (tutorialSeen) {
+        Main::state->SetFlag(Flags::TUTORIAL_1);
+    }
+    Main::TransitionTo<BoardScreenController>(std::move(game));
+    _driver->Advance(0.6f);
+    return *controller();
+}
+
+BoardScreenController* BoardFixture::controller() const {
+    return dynamic_cast<BoardScreenController*>(Main::controller()->current());
+}
+
+engine::SceneObject* BoardFixture::Tile(int x, int y) const {
+    return ui().GetTileView(x, y)->sceneObject();
+}
+
+engine::SceneObject* BoardFixture::Tray(int id) const {
+    return ui().GetContainer(id)->sceneObject();
+}
+
+engine::Vector2 BoardFixture::CenterOfTile(int x, int y) const {
+    return engine::SceneDriver::CenterOf(Tile(x, y));
+}
+
+void BoardFixture::DragTo(engine::SceneObject* from, engine::Vector2 to) {
+    _driver->Drag(engine::SceneDriver::CenterOf(from), to, 6);
+}
+
+void BoardFixture::DragTo(engine::SceneObject* from, engine::SceneObject* to) {
+    DragTo(from, engine::SceneDriver::CenterOf(to));
+}
+
+int BoardFixture::TrayCount(int id) const {
+    return ui().GetContainer(id)->visibleCount();
+}
+
+std::string BoardFixture::TrayIcon(int id) const {
+    const ToppingContainerView* tray = ui().GetContainer(id);
+    if (!tray->icon->sceneObject()->activeSelf()) {
+        return "";
+    }
+    return tray->icon->sprite == tray->completeIcon ? "complete" : "drop";
+}
+
+bool BoardFixture::TrayDimmed(int id) const {
+    return ui().GetContainer(id)->overlay->sceneObject()->activeSelf();
+}
+
+}  // namespace board_test
