@@ -1,5 +1,7 @@
 #include "platform/LinkOpener.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace platform {
@@ -29,6 +31,20 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+bool LinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url);
+}
+
+std::string LinkOpener::SchemeOf(std::string_view url) {
+    std::string scheme(url.substr(0, url.find(':')));
+    for (char& c : scheme) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return scheme;
+}
+
 bool LinkOpener::IsAllowed(std::string_view url) {
     for (char c : url) {
         auto byte = static_cast<unsigned char>(c);
@@ -43,6 +59,9 @@ bool LinkOpener::IsAllowed(std::string_view url) {
     }
     if (StartsWithNoCase(url, "mailto:")) {
         return url.size() > 7;
+    }
+    if (StartsWithNoCase(url, "appstream:")) {
+        return url.size() > 10;
     }
     return false;
 }
@@ -60,11 +79,16 @@ std::unique_ptr<LinkOpener> LinkOpener::SetShared(std::unique_ptr<LinkOpener> op
 }
 
 bool RecordingLinkOpener::Open(std::string_view url) {
-    if (!IsAllowed(url)) {
+    if (!succeeds || !HasHandler(url)) {
         return false;
     }
     opened.emplace_back(url);
     return true;
+}
+
+bool RecordingLinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url) && std::find(unhandledSchemes.begin(), unhandledSchemes.end(),
+                                       SchemeOf(url)) == unhandledSchemes.end();
 }
 
 }  // namespace platform

@@ -34,4 +34,14 @@ bool DesktopLinkOpener::Open(std::string_view url) {
     return true;
 }
 
+// The browser hands https: and mailto: links to what the player has set up;
+// nothing there answers an appstream: link.
+bool DesktopLinkOpener::HasHandler(std::string_view url) {
+    if (!IsAllowed(url)) {
+        return false;
+    }
+    const std::string scheme = SchemeOf(url);
+    return scheme == "https" || scheme == "mailto";
+}
+
 }  // namespace platform
