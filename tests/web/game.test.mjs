@@ -4,7 +4,7 @@
 // picture against the desktop program's.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
-import {start} from './browser.mjs';
+import {settled, start} from './browser.mjs';
 import {PHONE, TABLET, browserShot, compareCanvas, desktopShot, find, openGame, rest, tap,
         unexpectedErrors, waitFor} from './game.mjs';
 
@@ -94,19 +94,34 @@ for (const device of [PHONE, TABLET]) {
 }
 
 describe('progress in the page\'s storage', () => {
-  test('a setting the game writes is there after a reload', async (t) => {
+  test('what the game writes is there after a reload', async () => {
     const page = await openGame(env.browser, env.base, PHONE);
-    if ((await firstScreen(page)).name !== 'splash') {
-      await page.context().close();
-      // The home screen has no switch of its own: the acceptance test
-      // reloads a grid in progress instead.
-      return t.skip('the sound switch is on the splash screen only');
+    const screen = await firstScreen(page);
+    if (screen.name === 'splash') {
+      // The sound switch, written the moment it is pressed.
+      await tap(page, 'SplashUI/Sound');
+      await page.waitForFunction(() => localStorage.getItem('NO_AUDIO') === 'i:1');
+      assert.equal((await find(page, 'SplashUI/Sound')).text, 'Sound: off');
+      await page.reload();
+      assert.equal((await waitFor(page, 'SplashUI/Sound')).text, 'Sound: off');
+    } else {
+      // The daily gift of the first arrival, written at once: after a
+      // reload it is not due again, so the balance and the gift's time
+      // stay as they were (a store read as empty would give it anew, at a
+      // later second).
+      await rest(page, screen.entrance);
+      const before = await storage(page);
+      assert.equal(before['default-save/COIN'], 'i:500');
+      assert.match(before['default-save/LAST_DAILY_GIFT_COIN'] || '', /^i:\d+$/);
+      await page.waitForTimeout(1100);
+      await page.reload();
+      await settled(page);
+      await rest(page, screen.entrance);
+      assert.equal((await find(page, 'ModeSelectUI/Content/CoinBalance/Amount')).text, '500');
+      const after = await storage(page);
+      assert.equal(after['default-save/LAST_DAILY_GIFT_COIN'], before['default-save/LAST_DAILY_GIFT_COIN']);
+      assert.equal(after['default-save/COIN'], 'i:500');
     }
-    await tap(page, 'SplashUI/Sound');
-    await page.waitForFunction(() => localStorage.getItem('NO_AUDIO') === 'i:1');
-    assert.equal((await find(page, 'SplashUI/Sound')).text, 'Sound: off');
-    await page.reload();
-    assert.equal((await waitFor(page, 'SplashUI/Sound')).text, 'Sound: off');
     assert.deepEqual(unexpectedErrors(page), []);
     await page.context().close();
   });
