@@ -1,11 +1,10 @@
 // Opening a link with the desktop's opener program. The browser build links
-// its own DesktopLinkOpener instead (src/backend/web/DesktopLinkOpener.cpp).
+// its own DesktopLinkOpener::Open instead (src/backend/web/DesktopLinkOpener.cpp).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,6 +30,7 @@ std::optional<std::string> RunForOutput(std::vector<std::string> args) {
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -31,10 +31,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-bool LinkOpener::HasHandler(std::string_view url) {
-    return IsAllowed(url);
-}
-
 std::string LinkOpener::SchemeOf(std::string_view url) {
     std::string scheme(url.substr(0, url.find(':')));
     for (char& c : scheme) {
@@ -43,6 +39,10 @@ std::string LinkOpener::SchemeOf(std::string_view url) {
         }
     }
     return scheme;
+}
+
+bool LinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url);
 }
 
 bool LinkOpener::IsAllowed(std::string_view url) {

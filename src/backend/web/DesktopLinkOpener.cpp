@@ -34,14 +34,11 @@ bool DesktopLinkOpener::Open(std::string_view url) {
     return true;
 }
 
-// The browser hands https: and mailto: links to what the player has set up;
-// nothing there answers an appstream: link.
+// A browser opens web pages and mail links; nothing in it takes a software
+// centre's appstream: link.
 bool DesktopLinkOpener::HasHandler(std::string_view url) {
-    if (!IsAllowed(url)) {
-        return false;
-    }
     const std::string scheme = SchemeOf(url);
-    return scheme == "https" || scheme == "mailto";
+    return IsAllowed(url) && (scheme == "https" || scheme == "mailto");
 }
 
 }  // namespace platform
