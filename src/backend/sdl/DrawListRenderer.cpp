@@ -56,10 +56,37 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     _screenHeight = static_cast<float>(screenHeight);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
-    SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(_renderer);
-    for (const DrawCommand& command : list) {
+    if (SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) != 0) {
+        _outputWidth = _outputHeight = 0;
+    }
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    // Exact-size sprites and skipped overdraw rely on knowing which pixels
+    // the software renderer touches: only with no renderer scaling.
+    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _exactSprites && scaleX == 1 &&
+                  scaleY == 1 && viewport.x == 0 && viewport.y == 0 && _outputWidth > 0 &&
+                  _outputHeight > 0;
+    // Whatever lies under the last opaque picture that covers the whole
+    // target is never seen: start there (the clear included).
+    size_t first = 0;
+    if (_exactBlits) {
+        for (size_t i = list.size(); i-- > 0;) {
+            const auto* quad = std::get_if<DrawQuad>(&list[i]);
+            if (quad != nullptr && CoversTarget(*quad)) {
+                first = i;
+                break;
+            }
+        }
+    }
+    if (first == 0) {
+        SDL_Color bg = ToSdl(background);
+        SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderClear(_renderer);
+    }
+    for (size_t i = first; i < list.size(); ++i) {
+        const DrawCommand& command = list[i];
         std::visit(
             [this](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -102,25 +129,31 @@ void DrawListRenderer::SetClip(const ClipRect& clip) {
     SDL_RenderSetClipRect(_renderer, &rect);
     _clipOn = true;
     _clip = clip.rect;
+    // As the renderer applies it: within the target.
+    SDL_Rect target{0, 0, _outputWidth, _outputHeight};
+    if (SDL_IntersectRect(&rect, &target, &_clipPixels) == SDL_FALSE) {
+        _clipPixels = SDL_Rect{0, 0, 0, 0};
+    }
 }
 
-void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
-    std::array<Vector2, 4> corners =
-        quad.corners;  // bottom-left, top-left, top-right, bottom-right
+DrawListRenderer::QuadPlan DrawListRenderer::Plan(const DrawQuad& quad) {
+    QuadPlan plan;
+    plan.corners = quad.corners;  // bottom-left, top-left, top-right, bottom-right
+    const std::array<Vector2, 4>& corners = plan.corners;
     float width = Distance(corners[0], corners[3]);
     float height = Distance(corners[0], corners[1]);
     if (width < 1e-3f || height < 1e-3f || quad.color.a <= 0) {
-        return;
+        plan.visible = false;
+        return plan;
     }
-    SDL_Texture* texture = nullptr;
-    if (!quad.sprite.empty()) {
-        TextureCache::Sprite sprite = _textures.Get(quad.sprite, static_cast<int>(std::ceil(width)),
-                                                    static_cast<int>(std::ceil(height)));
-        if (quad.preserveAspect && !sprite.placeholder) {
+    plan.requestWidth = static_cast<int>(std::ceil(width));
+    plan.requestHeight = static_cast<int>(std::ceil(height));
+    if (!quad.sprite.empty() && quad.preserveAspect) {
+        auto [naturalWidth, naturalHeight] = _textures.NaturalSize(quad.sprite);
+        if (!_textures.IsBroken(quad.sprite)) {
             // Fit the sprite's proportions inside the quad, centred, by
             // moving along the quad's own edges (this holds when rotated).
-            float aspect =
-                static_cast<float>(sprite.naturalWidth) / static_cast<float>(sprite.naturalHeight);
+            float aspect = static_cast<float>(naturalWidth) / static_cast<float>(naturalHeight);
             float fx = 1, fy = 1;
             if (width / height > aspect) {
                 fx = aspect * height / width;
@@ -133,47 +166,130 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
                 return bottom + (top - bottom) * v;
             };
             float u0 = (1 - fx) * 0.5f, u1 = 1 - u0, v0 = (1 - fy) * 0.5f, v1 = 1 - v0;
-            corners = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
-            sprite = _textures.Get(quad.sprite, static_cast<int>(std::ceil(width * fx)),
-                                   static_cast<int>(std::ceil(height * fy)));
+            plan.corners = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+            plan.requestWidth = static_cast<int>(std::ceil(width * fx));
+            plan.requestHeight = static_cast<int>(std::ceil(height * fy));
         }
-        texture = sprite.texture;
     }
-    SDL_Color color = ToSdl(quad.color);
+    plan.color = ToSdl(quad.color);
     // Upright rectangles (nearly all of them) take the renderers' fast
     // paths, a blit or a fill, instead of two triangles: in the software
     // renderer that is several times faster for a large element.
-    const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
-                         corners[1].y == corners[2].y && corners[0].y == corners[3].y &&
-                         corners[3].x > corners[0].x && corners[1].y > corners[0].y;
-    if (upright) {
-        SDL_FRect dst{corners[0].x, _screenHeight - corners[1].y, corners[3].x - corners[0].x,
-                      corners[1].y - corners[0].y};
-        if (texture == nullptr) {
+    plan.upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+                   corners[1].y == corners[2].y && corners[0].y == corners[3].y &&
+                   corners[3].x > corners[0].x && corners[1].y > corners[0].y;
+    if (plan.upright) {
+        plan.dst = SDL_FRect{corners[0].x, _screenHeight - corners[1].y,
+                             corners[3].x - corners[0].x, corners[1].y - corners[0].y};
+        // Where the software renderer will put it: it truncates to whole pixels.
+        plan.pixels = SDL_Rect{static_cast<int>(plan.dst.x), static_cast<int>(plan.dst.y),
+                               static_cast<int>(plan.dst.w), static_cast<int>(plan.dst.h)};
+    }
+    return plan;
+}
+
+bool DrawListRenderer::ScaledDrawIsCut(const SDL_Rect& pixels) const {
+    // The software renderer scales a sprite that reaches out of the target
+    // whole and then cuts it; one inside the target but across the clip
+    // rectangle it scales from the part of the raster that stays visible,
+    // which samples differently from a cut of the whole.
+    const bool inside = pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.w <= _outputWidth &&
+                        pixels.y + pixels.h <= _outputHeight;
+    if (!inside || !_clipOn) {
+        return false;
+    }
+    return pixels.x < _clipPixels.x || pixels.y < _clipPixels.y ||
+           pixels.x + pixels.w > _clipPixels.x + _clipPixels.w ||
+           pixels.y + pixels.h > _clipPixels.y + _clipPixels.h;
+}
+
+bool DrawListRenderer::CoversTarget(const DrawQuad& quad) {
+    if (!_exactBlits || (quad.clip.enabled && !ClipCoversTarget(quad.clip))) {
+        return false;
+    }
+    QuadPlan plan = Plan(quad);
+    if (!plan.visible || !plan.upright || plan.color.a != 255) {
+        return false;
+    }
+    const SDL_Rect& p = plan.pixels;
+    // A fill of zero width still fills one pixel; neither matters here.
+    if (p.x > 0 || p.y > 0 || p.x + p.w < _outputWidth || p.y + p.h < _outputHeight) {
+        return false;
+    }
+    if (quad.sprite.empty()) {
+        return true;
+    }
+    const bool plain = plan.color.r == 255 && plan.color.g == 255 && plan.color.b == 255;
+    return plain &&
+           _textures.HasOpaqueExact(quad.sprite, plan.requestWidth, plan.requestHeight, p.w, p.h);
+}
+
+bool DrawListRenderer::ClipCoversTarget(const ClipRect& clip) const {
+    return std::lround(clip.rect.x) <= 0 && std::lround(clip.rect.y) <= 0 &&
+           std::lround(clip.rect.x + clip.rect.width) >= _outputWidth &&
+           std::lround(clip.rect.y + clip.rect.height) >= _outputHeight;
+}
+
+void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
+    QuadPlan plan = Plan(quad);
+    if (!plan.visible) {
+        return;
+    }
+    const SDL_Color color = plan.color;
+    if (plan.upright) {
+        if (quad.sprite.empty()) {
             // An opaque fill needs no blending, and skipping it is what
             // makes large panels cheap in the software renderer.
             SDL_SetRenderDrawBlendMode(_renderer,
                                        color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_RenderFillRectF(_renderer, &plan.dst);
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+            return;
         }
+        TextureCache::Sprite sprite;
+        if (_exactBlits && plan.pixels.w > 0 && plan.pixels.h > 0 &&
+            !ScaledDrawIsCut(plan.pixels)) {
+            sprite = _textures.GetExact(quad.sprite, plan.requestWidth, plan.requestHeight,
+                                        plan.pixels.w, plan.pixels.h);
+        } else {
+            sprite = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight);
+        }
+        SDL_Texture* texture = sprite.texture;
+        // Opaque pixels blend to themselves: a plain copy draws the same
+        // and is several times cheaper in the software renderer.
+        const bool copy =
+            sprite.opaque && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyF(_renderer, texture, nullptr, &plan.dst);
         return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!quad.sprite.empty()) {
+        texture = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight).texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     // Texture v runs downwards: the top corners take v = 0.
     const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = SDL_FPoint{corners[i].x, _screenHeight - corners[i].y};
+        vertices[i].position = SDL_FPoint{plan.corners[i].x, _screenHeight - plan.corners[i].y};
         vertices[i].color = color;
         vertices[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
     }
     const int indices[6] = {0, 1, 2, 2, 3, 0};
+    // An opaque solid quad needs no blending: the software renderer would
+    // otherwise fill each triangle into a scratch surface and blend that.
+    const bool solidOpaque = texture == nullptr && color.a == 255;
+    if (solidOpaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
+    if (solidOpaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {

@@ -10,6 +10,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -36,9 +39,32 @@ class DrawListRenderer {
     Text::Measurer TextMeasurer();
 
     TextureCache& textures() { return _textures; }
+
+    // With the software renderer, sprites are drawn from copies stretched
+    // to their exact drawn size, opaque ones copied instead of blended, and
+    // nothing is drawn under an opaque picture that covers the target: the
+    // same pixels, several times faster. Off draws every sprite scaled by
+    // the renderer at draw time, for comparison.
+    void SetExactSprites(bool on) { _exactSprites = on; }
     TextRenderer& text() { return _text; }
 
   private:
+    // A quad as it will be drawn: the corners after fitting the sprite's
+    // proportions, the size to ask the texture cache for, and for an
+    // upright one its rectangle (y down) and the whole pixels it lands on.
+    struct QuadPlan {
+        bool visible = true;
+        bool upright = false;
+        std::array<Vector2, 4> corners;
+        int requestWidth = 0, requestHeight = 0;
+        SDL_Color color{};
+        SDL_FRect dst{};
+        SDL_Rect pixels{};
+    };
+    QuadPlan Plan(const DrawQuad& quad);
+    bool ScaledDrawIsCut(const SDL_Rect& pixels) const;
+    bool CoversTarget(const DrawQuad& quad);
+    bool ClipCoversTarget(const ClipRect& clip) const;
     void SetClip(const ClipRect& clip);
     void RenderQuad(const DrawQuad& quad);
     void RenderMesh(const DrawMesh& mesh);
@@ -60,6 +86,10 @@ class DrawListRenderer {
     float _screenHeight = 0;
     bool _clipOn = false;
     Rect _clip;
+    SDL_Rect _clipPixels{};  // the clip in target pixels, within the target
+    int _outputWidth = 0, _outputHeight = 0;
+    bool _exactSprites = true;
+    bool _exactBlits = false;  // this frame: see SetExactSprites
 };
 
 }  // namespace engine::sdl
