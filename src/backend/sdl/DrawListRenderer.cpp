@@ -65,7 +65,7 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     SDL_RenderGetViewport(_renderer, &viewport);
     // Exact-size sprites and skipped overdraw rely on knowing which pixels
     // the software renderer touches: only with no renderer scaling.
-    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _exactSprites && scaleX == 1 &&
+    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && scaleX == 1 &&
                   scaleY == 1 && viewport.x == 0 && viewport.y == 0 && _outputWidth > 0 &&
                   _outputHeight > 0;
     // Whatever lies under the last opaque picture that covers the whole
@@ -332,14 +332,73 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
     // Meshes carry no texture, so an opaque one needs no blending (much
     // cheaper in the software renderer); only its thin fringe does.
     SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, indices.data(),
-                       static_cast<int>(indices.size()));
+    const std::vector<int>* triangles = &indices;
+    if (opaque && _exactBlits) {
+        triangles = &FillRectangles(vertices, indices);
+    }
+    if (!triangles->empty()) {
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, triangles->data(),
+                           static_cast<int>(triangles->size()));
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (fringe) {
         // It lies outside the mesh's own triangles: no pixel is blended twice.
         SDL_RenderGeometry(_renderer, _white, vertices.data(), count, _fringe.indices().data(),
                            static_cast<int>(_fringe.indices().size()));
     }
+}
+
+const std::vector<int>& DrawListRenderer::FillRectangles(const std::vector<SDL_Vertex>& vertices,
+                                                         const std::vector<int>& indices) {
+    // In one colour, unblended, the order of the triangles does not matter,
+    // and a pair that makes an upright rectangle covers the same pixels as a
+    // fill of it: the software renderer rounds triangle corners down to
+    // whole pixels and fills the pixels between them, which for a rectangle
+    // is what a fill does, without testing each pixel against three edges
+    // (and a rectangle's pair tests its area twice). FastPathsTest holds
+    // both ways of drawing to the same pixels.
+    _meshRest.clear();
+    const SDL_Color c = vertices[static_cast<size_t>(indices[0])].color;
+    for (int i : indices) {
+        const SDL_Color& v = vertices[static_cast<size_t>(i)].color;
+        if (v.r != c.r || v.g != c.g || v.b != c.b || v.a != c.a) {
+            return indices;
+        }
+    }
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    auto pos = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
+    size_t t = 0;
+    for (; t + 5 < indices.size(); t += 3) {
+        const int* a = &indices[t];
+        const int* b = &indices[t + 3];
+        // The pair (p, q, r), (r, s, p): a quadrilateral p q r s.
+        const bool pair = b[0] == a[2] && b[2] == a[0];
+        if (pair) {
+            const SDL_FPoint p = pos(a[0]), q = pos(a[1]), r = pos(a[2]), s = pos(b[1]);
+            const bool upright = (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y) ||
+                                 (p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x);
+            // Only a pair split along the diagonal from the bottom-left to
+            // the top-right corner (y down): split along the other one, the
+            // renderer leaves out the bottom row of pixels.
+            const bool rising = (p.x < r.x) == (p.y > r.y);
+            if (upright && rising && p.x != r.x && p.y != r.y) {
+                const int x0 = static_cast<int>(std::min(p.x, r.x));
+                const int x1 = static_cast<int>(std::max(p.x, r.x));
+                const int y0 = static_cast<int>(std::min(p.y, r.y));
+                const int y1 = static_cast<int>(std::max(p.y, r.y));
+                if (x1 > x0 && y1 > y0) {
+                    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+                    SDL_RenderFillRect(_renderer, &rect);
+                }
+                t += 3;  // both triangles done
+                continue;
+            }
+        }
+        _meshRest.insert(_meshRest.end(), a, a + 3);
+    }
+    _meshRest.insert(_meshRest.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),
+                     indices.end());
+    return _meshRest;
 }
 
 void DrawListRenderer::RenderText(const DrawText& text) {

@@ -40,12 +40,13 @@ class DrawListRenderer {
 
     TextureCache& textures() { return _textures; }
 
-    // With the software renderer, sprites are drawn from copies stretched
-    // to their exact drawn size, opaque ones copied instead of blended, and
-    // nothing is drawn under an opaque picture that covers the target: the
-    // same pixels, several times faster. Off draws every sprite scaled by
-    // the renderer at draw time, for comparison.
-    void SetExactSprites(bool on) { _exactSprites = on; }
+    // Shortcuts for the software renderer that draw the same pixels, several
+    // times faster: sprites from copies stretched to their exact drawn size,
+    // opaque ones copied instead of blended; translucent fills as a blit
+    // that blends by the same formula; the rectangles of opaque meshes as
+    // fills; nothing under an opaque picture that covers the target. Off
+    // draws everything the plain way, for comparison. On by default.
+    void SetFastPaths(bool on) { _fastPaths = on; }
     TextRenderer& text() { return _text; }
 
   private:
@@ -68,6 +69,11 @@ class DrawListRenderer {
     void SetClip(const ClipRect& clip);
     void RenderQuad(const DrawQuad& quad);
     void RenderMesh(const DrawMesh& mesh);
+    // Draws the upright rectangles among an opaque one-colour mesh's
+    // triangle pairs as fills and answers the triangles left; a mesh of
+    // several colours comes back whole.
+    const std::vector<int>& FillRectangles(const std::vector<SDL_Vertex>& vertices,
+                                           const std::vector<int>& indices);
     void RenderText(const DrawText& text);
     // A font asset name as a file: under the assets folder unless absolute;
     // empty stays empty (the default font).
@@ -88,8 +94,9 @@ class DrawListRenderer {
     Rect _clip;
     SDL_Rect _clipPixels{};  // the clip in target pixels, within the target
     int _outputWidth = 0, _outputHeight = 0;
-    bool _exactSprites = true;
-    bool _exactBlits = false;  // this frame: see SetExactSprites
+    bool _fastPaths = true;
+    bool _exactBlits = false;    // this frame: see SetFastPaths
+    std::vector<int> _meshRest;  // the triangles of a mesh not drawn as fills
 };
 
 }  // namespace engine::sdl
