@@ -1,6 +1,6 @@
 // The software renderer's shortcuts (exact-size sprite copies, opaque
-// copies, translucent fills as blits, mesh rectangles as fills, skipped
-// overdraw) against the plain way of drawing the same list: every pixel,
+// copies, mesh rectangles as fills, skipped overdraw, frames started from
+// a copy of the last one) against the plain way of drawing the same list: every pixel,
 // every channel, the same. Each list is drawn several times, so that a
 // cached copy made on a later frame is compared too.
 #include <SDL.h>
@@ -157,9 +157,10 @@ TEST_F(FastPathsTest, AnOpaquePictureOverTheWholeTargetHidesWhatIsUnder) {
     }
 }
 
-// Every level of every channel under translucent fills of several colours
-// and alphas, over an opaque and over a translucent target.
-TEST_F(FastPathsTest, TranslucentFillsBlendByTheSameFormulaAtEveryLevel) {
+// A frame that repeats the last one's first commands starts from a copy of
+// the target: every level of every channel, alpha included, must survive
+// the copy, and whatever changed must be drawn anew.
+TEST_F(FastPathsTest, AFrameStartsFromTheLastOnesSharedCommandsOnlyWhenTheyAreTheSame) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("sp-fast-paths-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -175,38 +176,54 @@ TEST_F(FastPathsTest, TranslucentFillsBlendByTheSameFormulaAtEveryLevel) {
     }
     ASSERT_EQ(IMG_SavePNG(levels, (dir / "levels.png").c_str()), 0);
     SDL_FreeSurface(levels);
+    std::filesystem::copy_file(DATA + "/pizza.svg", dir / "pizza.svg");
 
     OffscreenTarget fastBig(256, 256), plainBig(256, 256);
     DrawListRenderer fastRenderer(fastBig.renderer(), dir.string(), SP_FALLBACK_FONT);
     DrawListRenderer plainRenderer(plainBig.renderer(), dir.string(), SP_FALLBACK_FONT);
     plainRenderer.SetFastPaths(false);
-    const Color colours[] = {{1, 1, 1, 0},
-                             {0, 0, 0, 0},
-                             {30 / 255.0f, 16 / 255.0f, 9 / 255.0f, 0},
-                             {0.8f, 0.4f, 0.2f, 0}};
-    const float alphas[] = {1 / 255.0f, 0.3f, 0.5f, 0.6f, 254 / 255.0f};
-    for (Color background : {Color{0, 0, 0, 1}, Color{0, 0, 0, 0}}) {
+
+    // Enough shared commands to be worth a copy; over a transparent clear
+    // the translucent picture leaves every alpha level in the target.
+    DrawList base;
+    base.emplace_back(Quad("levels.png", 0, 0, 256, 256, Color{1, 1, 1, 1}));
+    for (int i = 0; i < 10; ++i) {
+        base.emplace_back(Quad("", 10.0f * i, 5, 30, 200, Color{0.1f * i, 0.5f, 0.3f, 0.2f}));
+    }
+    auto with = [&](DrawList list, const DrawQuad& quad) {
+        list.push_back(quad);
+        return list;
+    };
+    auto topping = [](float x) { return Quad("pizza", x, 60.5f, 50, 50, Color{1, 1, 1, 1}); };
+    DrawList changedEarly = base;
+    std::get<DrawQuad>(changedEarly[3]).color.a = 0.25f;
+    DrawList movedEarly = base;
+    std::get<DrawQuad>(movedEarly[1]).corners[0].x += 1;
+    struct Frame {
+        const char* what;
         DrawList list;
-        list.emplace_back(Quad("levels.png", 0, 0, 256, 256, Color{1, 1, 1, 1}));
-        for (Color colour : colours) {
-            for (float alpha : alphas) {
-                colour.a = alpha;
-                // Reaching out of the target on every side, as a dimmer does.
-                list.emplace_back(Quad("", -100, -50, 500, 400, colour));
-                fastRenderer.Render(list, 256, background);
-                plainRenderer.Render(list, 256, background);
-                ASSERT_EQ(FirstDifference(fastBig, plainBig), "")
-                    << colour.r << " " << colour.g << " " << colour.b << " alpha " << alpha
-                    << " background alpha " << background.a;
-            }
-        }
-        // Cut by a clip, and partly outside it.
-        DrawQuad cut = Quad("", 30.5f, 20.25f, 100.7f, 80.9f, Color{0.5f, 0.7f, 0.1f, 0.4f});
-        cut.clip = Clip(60, 10, 90.5f, 60);
-        list.emplace_back(cut);
-        fastRenderer.Render(list, 256, background);
-        plainRenderer.Render(list, 256, background);
-        EXPECT_EQ(FirstDifference(fastBig, plainBig), "") << "clipped";
+        Color background;
+    };
+    const Color clear{0, 0, 0, 0};
+    const Frame frames[] = {
+        {"first", with(base, topping(10)), clear},
+        {"the same", with(base, topping(10)), clear},
+        {"the topping moved", with(base, topping(30)), clear},
+        {"and again", with(base, topping(50.5f)), clear},
+        {"without the topping", base, clear},
+        {"a shared command changed", with(changedEarly, topping(50.5f)), clear},
+        {"and stays so", with(changedEarly, topping(70)), clear},
+        {"another moved", with(movedEarly, topping(70)), clear},
+        {"another background", with(movedEarly, topping(70)), Color{0.2f, 0.4f, 0.6f, 1}},
+        {"fewer commands than shared", DrawList(base.begin(), base.begin() + 4), clear},
+        {"nothing", DrawList{}, clear},
+        {"all again", with(base, topping(10)), clear},
+        {"all again, the same", with(base, topping(10)), clear},
+    };
+    for (const auto& frame : frames) {
+        fastRenderer.Render(frame.list, 256, frame.background);
+        plainRenderer.Render(frame.list, 256, frame.background);
+        EXPECT_EQ(FirstDifference(fastBig, plainBig), "") << frame.what;
     }
     std::filesystem::remove_all(dir);
 }

@@ -50,6 +50,7 @@ DrawListRenderer::~DrawListRenderer() {
     if (_white != nullptr) {
         SDL_DestroyTexture(_white);
     }
+    DropSnapshot();
 }
 
 void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
@@ -68,40 +69,123 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && scaleX == 1 &&
                   scaleY == 1 && viewport.x == 0 && viewport.y == 0 && _outputWidth > 0 &&
                   _outputHeight > 0;
-    // Whatever lies under the last opaque picture that covers the whole
-    // target is never seen: start there (the clear included).
-    size_t first = 0;
-    if (_exactBlits) {
-        for (size_t i = list.size(); i-- > 0;) {
-            const auto* quad = std::get_if<DrawQuad>(&list[i]);
-            if (quad != nullptr && CoversTarget(*quad)) {
-                first = i;
-                break;
-            }
+    if (!_exactBlits || !_frameReuse || _outputWidth != _snapshotWidth ||
+        _outputHeight != _snapshotHeight || screenHeight != _previousHeight ||
+        !(background == _previousBackground)) {
+        DropSnapshot();
+    }
+    // The commands this frame shares with the last, from the first.
+    size_t common = 0;
+    if (_exactBlits && _frameReuse) {
+        const size_t n = std::min(list.size(), _previous.size());
+        while (common < n && list[common] == _previous[common]) {
+            ++common;
         }
     }
-    if (first == 0) {
-        SDL_Color bg = ToSdl(background);
-        SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
-        SDL_RenderClear(_renderer);
-    }
-    for (size_t i = first; i < list.size(); ++i) {
-        const DrawCommand& command = list[i];
-        std::visit(
-            [this](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                SetClip(c.clip);
-                if constexpr (std::is_same_v<T, DrawQuad>) {
-                    RenderQuad(c);
-                } else if constexpr (std::is_same_v<T, DrawMesh>) {
-                    RenderMesh(c);
-                } else {
-                    RenderText(c);
+    size_t first = 0;
+    if (_snapshotAt > 0 && _snapshotAt <= common) {
+        // Every pixel as those commands left it, alpha included.
+        SDL_SetTextureBlendMode(_snapshot, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _snapshot, nullptr, nullptr);
+        first = _snapshotAt;
+    } else {
+        if (_snapshotAt > common) {
+            DropSnapshot();
+        }
+        // Whatever lies under the last opaque picture that covers the whole
+        // target is never seen: start there (the clear included).
+        if (_exactBlits) {
+            for (size_t i = list.size(); i-- > 0;) {
+                const auto* quad = std::get_if<DrawQuad>(&list[i]);
+                if (quad != nullptr && CoversTarget(*quad)) {
+                    first = i;
+                    break;
                 }
-            },
-            command);
+            }
+        }
+        if (first == 0) {
+            SDL_Color bg = ToSdl(background);
+            SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+            SDL_RenderClear(_renderer);
+        }
+    }
+    // A longer shared beginning than the snapshot holds: keep that instead.
+    // (Not for a few commands: the copy costs about as much as a large
+    // sprite.)
+    constexpr size_t WORTH_A_SNAPSHOT = 8;
+    const size_t snapshotAt =
+        _exactBlits && common >= WORTH_A_SNAPSHOT && common > _snapshotAt ? common : 0;
+    for (size_t i = first; i < list.size(); ++i) {
+        if (i == snapshotAt && i > first) {
+            TakeSnapshot(i);
+        }
+        Draw(list[i]);
+    }
+    if (snapshotAt == list.size() && snapshotAt > first) {
+        TakeSnapshot(snapshotAt);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_exactBlits && _frameReuse) {
+        _previous = list;
+        _previousHeight = screenHeight;
+        _previousBackground = background;
+    } else {
+        _previous.clear();
+    }
+}
+
+void DrawListRenderer::Draw(const DrawCommand& command) {
+    std::visit(
+        [this](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            SetClip(c.clip);
+            if constexpr (std::is_same_v<T, DrawQuad>) {
+                RenderQuad(c);
+            } else if constexpr (std::is_same_v<T, DrawMesh>) {
+                RenderMesh(c);
+            } else {
+                RenderText(c);
+            }
+        },
+        command);
+}
+
+void DrawListRenderer::TakeSnapshot(size_t count) {
+    if (_snapshot == nullptr) {
+        _snapshot = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STREAMING, _outputWidth, _outputHeight);
+        if (_snapshot == nullptr) {
+            return;
+        }
+        _snapshotWidth = _outputWidth;
+        _snapshotHeight = _outputHeight;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_snapshot, nullptr, &pixels, &pitch) != 0) {
+        DropSnapshot();
+        return;
+    }
+    // Read the whole target, whatever the clip of the command drawn last.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+    SDL_UnlockTexture(_snapshot);
+    if (read != 0) {
+        DropSnapshot();
+        return;
+    }
+    _snapshotAt = count;
+}
+
+void DrawListRenderer::DropSnapshot() {
+    _snapshotAt = 0;
+    if (_snapshot != nullptr) {
+        SDL_DestroyTexture(_snapshot);
+        _snapshot = nullptr;
+    }
+    _snapshotWidth = _snapshotHeight = 0;
 }
 
 void DrawListRenderer::SetClip(const ClipRect& clip) {

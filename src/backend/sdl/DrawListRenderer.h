@@ -46,7 +46,14 @@ class DrawListRenderer {
     // that blends by the same formula; the rectangles of opaque meshes as
     // fills; nothing under an opaque picture that covers the target. Off
     // draws everything the plain way, for comparison. On by default.
+    //
+    // Also for the software renderer: a frame that begins with the same
+    // commands as the one before (the screen under a confetti shower or a
+    // dragged topping) starts from a copy of the target taken after those
+    // commands, and draws only the rest.
     void SetFastPaths(bool on) { _fastPaths = on; }
+    // Off: the fast paths but every frame drawn whole (to measure them).
+    void SetFrameReuse(bool on) { _frameReuse = on; }
     TextRenderer& text() { return _text; }
 
   private:
@@ -67,6 +74,10 @@ class DrawListRenderer {
     bool CoversTarget(const DrawQuad& quad);
     bool ClipCoversTarget(const ClipRect& clip) const;
     void SetClip(const ClipRect& clip);
+    void Draw(const DrawCommand& command);
+    // The copy of the target after the first `count` commands.
+    void TakeSnapshot(size_t count);
+    void DropSnapshot();
     void RenderQuad(const DrawQuad& quad);
     void RenderMesh(const DrawMesh& mesh);
     // Draws the upright rectangles among an opaque one-colour mesh's
@@ -95,8 +106,16 @@ class DrawListRenderer {
     SDL_Rect _clipPixels{};  // the clip in target pixels, within the target
     int _outputWidth = 0, _outputHeight = 0;
     bool _fastPaths = true;
+    bool _frameReuse = true;
     bool _exactBlits = false;    // this frame: see SetFastPaths
     std::vector<int> _meshRest;  // the triangles of a mesh not drawn as fills
+    // The last frame, for the snapshot: its commands, height and background.
+    DrawList _previous;
+    int _previousHeight = 0;
+    Color _previousBackground;
+    SDL_Texture* _snapshot = nullptr;  // the target's pixels after _snapshotAt commands
+    size_t _snapshotAt = 0;            // 0: none
+    int _snapshotWidth = 0, _snapshotHeight = 0;
 };
 
 }  // namespace engine::sdl
