@@ -54,6 +54,9 @@ class FastPathsTest : public ::testing::Test {
           fast(fastTarget.renderer(), DATA, SP_FALLBACK_FONT),
           plain(plainTarget.renderer(), DATA, SP_FALLBACK_FONT) {
         plain.SetFastPaths(false);
+        // Each frame drawn whole, so that a repeated list exercises the
+        // cached copies rather than the copy of the last frame.
+        fast.SetFrameReuse(false);
     }
 
     // Where the two pictures first differ, or empty.
