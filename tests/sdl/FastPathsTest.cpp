@@ -191,7 +191,8 @@ TEST_F(FastPathsTest, AFrameStartsFromTheLastOnesSharedCommandsOnlyWhenTheyAreTh
     DrawList base;
     base.emplace_back(Quad("levels.png", 0, 0, 256, 256, Color{1, 1, 1, 1}));
     for (int i = 0; i < 10; ++i) {
-        base.emplace_back(Quad("", 10.0f * i, 5, 30, 200, Color{0.1f * i, 0.5f, 0.3f, 0.2f}));
+        const auto f = static_cast<float>(i);
+        base.emplace_back(Quad("", 10 * f, 5, 30, 200, Color{0.1f * f, 0.5f, 0.3f, 0.2f}));
     }
     auto with = [&](DrawList list, const DrawQuad& quad) {
         list.push_back(quad);

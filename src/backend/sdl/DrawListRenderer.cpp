@@ -50,7 +50,7 @@ DrawListRenderer::~DrawListRenderer() {
     if (_white != nullptr) {
         SDL_DestroyTexture(_white);
     }
-    DropSnapshot();
+    DropSnapshot(true);
 }
 
 void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
@@ -69,8 +69,11 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && scaleX == 1 &&
                   scaleY == 1 && viewport.x == 0 && viewport.y == 0 && _outputWidth > 0 &&
                   _outputHeight > 0;
-    if (!_exactBlits || !_frameReuse || _outputWidth != _snapshotWidth ||
-        _outputHeight != _snapshotHeight || screenHeight != _previousHeight ||
+    if (_snapshot != nullptr &&
+        (_outputWidth != _snapshotWidth || _outputHeight != _snapshotHeight)) {
+        DropSnapshot(true);  // the target was resized
+    }
+    if (!_exactBlits || !_frameReuse || screenHeight != _previousHeight ||
         !(background == _previousBackground)) {
         DropSnapshot();
     }
@@ -179,13 +182,13 @@ void DrawListRenderer::TakeSnapshot(size_t count) {
     _snapshotAt = count;
 }
 
-void DrawListRenderer::DropSnapshot() {
+void DrawListRenderer::DropSnapshot(bool release) {
     _snapshotAt = 0;
-    if (_snapshot != nullptr) {
+    if (release && _snapshot != nullptr) {
         SDL_DestroyTexture(_snapshot);
         _snapshot = nullptr;
+        _snapshotWidth = _snapshotHeight = 0;
     }
-    _snapshotWidth = _snapshotHeight = 0;
 }
 
 void DrawListRenderer::SetClip(const ClipRect& clip) {

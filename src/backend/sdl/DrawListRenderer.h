@@ -42,10 +42,10 @@ class DrawListRenderer {
 
     // Shortcuts for the software renderer that draw the same pixels, several
     // times faster: sprites from copies stretched to their exact drawn size,
-    // opaque ones copied instead of blended; translucent fills as a blit
-    // that blends by the same formula; the rectangles of opaque meshes as
-    // fills; nothing under an opaque picture that covers the target. Off
-    // draws everything the plain way, for comparison. On by default.
+    // opaque ones copied instead of blended; the rectangles of opaque
+    // meshes as fills; nothing under an opaque picture that covers the
+    // target. Off draws everything the plain way, for comparison. On by
+    // default.
     //
     // Also for the software renderer: a frame that begins with the same
     // commands as the one before (the screen under a confetti shower or a
@@ -77,7 +77,8 @@ class DrawListRenderer {
     void Draw(const DrawCommand& command);
     // The copy of the target after the first `count` commands.
     void TakeSnapshot(size_t count);
-    void DropSnapshot();
+    // Forgets what the snapshot holds; `release` frees its texture too.
+    void DropSnapshot(bool release = false);
     void RenderQuad(const DrawQuad& quad);
     void RenderMesh(const DrawMesh& mesh);
     // Draws the upright rectangles among an opaque one-colour mesh's
