@@ -173,7 +173,7 @@ SDL_Texture* TextureCache::Placeholder() {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 8; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    y * surface->pitch);
+                                                    static_cast<ptrdiff_t>(y) * surface->pitch);
             for (int x = 0; x < 8; ++x) {
                 bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
                 row[x] = magenta ? SDL_MapRGBA(surface->format, 255, 0, 255, 255)

@@ -77,7 +77,7 @@ class TextureCache {
     };
     using Key = std::tuple<std::string, int, int>;
     struct Entry {
-        SDL_Texture* texture;
+        SDL_Texture* texture = nullptr;
         std::list<Key>::iterator use;
         SDL_Surface* pixels = nullptr;  // the texture's pixels, in its format (software only)
         bool opaque = false;
@@ -85,7 +85,7 @@ class TextureCache {
     // A raster's key and the exact size it is stretched to.
     using StretchKey = std::tuple<std::string, int, int, int, int>;
     struct Stretched {
-        SDL_Texture* texture;
+        SDL_Texture* texture = nullptr;
         std::list<StretchKey>::iterator use;
         bool opaque = false;
     };
