@@ -281,4 +281,30 @@ TEST_F(FastPathsTest, MeshRectanglesFillTheSamePixels) {
     }
 }
 
+// Taking a mesh's rectangles out must not make neighbours of two triangles
+// that the renderer would then take for a rectangle of its own (it fills
+// those with other rounding): two halves of one rectangle, split the other
+// way, with a rectangle between them in the list.
+TEST_F(FastPathsTest, MeshRectanglesLeaveNoNewNeighboursThatMakeARectangle) {
+    engine::DrawMesh mesh;
+    auto add = [&](float x, float y) {
+        mesh.vertices.push_back(
+            engine::MeshVertex{Vector2{x, y}, engine::Color32{200, 60, 30, 255}, Vector2{0, 0}});
+    };
+    // 0-3: a rectangle split from top-left to bottom-right (y down), 4-7:
+    // one split the other way; y up here, as the engine counts.
+    add(10.6f, 70.3f);   // top-left
+    add(50.4f, 70.3f);   // top-right
+    add(50.4f, 30.7f);   // bottom-right
+    add(10.6f, 30.7f);   // bottom-left
+    add(60.2f, 20.5f);   // bottom-left
+    add(60.2f, 90.9f);   // top-left
+    add(120.8f, 90.9f);  // top-right
+    add(120.8f, 20.5f);  // bottom-right
+    mesh.indices = {0, 1, 2, 4, 5, 6, 6, 7, 4, 2, 3, 0};
+    DrawList list = Busy();
+    list.emplace_back(mesh);
+    ExpectSame(list, "split rectangle around another");
+}
+
 }  // namespace

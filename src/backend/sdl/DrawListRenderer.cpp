@@ -435,15 +435,81 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
     }
 }
 
+namespace {
+
+// Which consecutive triangles SDL's software renderer takes for a
+// rectangle and fills as one (its walk over the triangles of a geometry
+// call, SDL 2.26): of two in a row sharing exactly two corners, the
+// current one's top-left and bottom-right (y down) and a third corner of
+// each must make upright right angles. Answers the first triangle (in
+// `order`) of each such pair. The colour is one throughout here, and the
+// texture coordinates all lie in range.
+std::vector<size_t> PairsTakenForRectangles(const std::vector<SDL_Vertex>& vertices,
+                                            const std::vector<int>& indices,
+                                            const std::vector<size_t>& order) {
+    std::vector<size_t> pairs;
+    auto xy = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
+    const int* prev = nullptr;
+    size_t prevTriangle = 0;
+    for (size_t t : order) {
+        const int* k = &indices[3 * t];
+        if (prev == nullptr) {
+            prev = k;
+            prevTriangle = t;
+            continue;
+        }
+        int shared = 0;
+        for (int j = 0; j < 3; ++j) {
+            shared += (prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2]) ? 1 : 0;
+        }
+        bool quad = shared == 2;
+        if (quad) {
+            const SDL_FPoint p0 = xy(k[0]), p1 = xy(k[1]), p2 = xy(k[2]);
+            int a = 0, b = 0;
+            if (p0.x <= p1.x && p0.y <= p1.y) {
+                a = (p0.x <= p2.x && p0.y <= p2.y) ? k[0] : k[2];
+            } else {
+                a = (p1.x <= p2.x && p1.y <= p2.y) ? k[1] : k[2];
+            }
+            if (p0.x >= p1.x && p0.y >= p1.y) {
+                b = (p0.x >= p2.x && p0.y >= p2.y) ? k[0] : k[2];
+            } else {
+                b = (p1.x >= p2.x && p1.y >= p2.y) ? k[1] : k[2];
+            }
+            const int c = (k[0] != a && k[0] != b) ? k[0] : (k[1] != a && k[1] != b) ? k[1] : k[2];
+            const int c2 = (prev[0] != a && prev[0] != b)   ? prev[0]
+                           : (prev[1] != a && prev[1] != b) ? prev[1]
+                                                            : prev[2];
+            const SDL_FPoint pa = xy(a), pb = xy(b);
+            for (int corner : {c, c2}) {
+                const SDL_FPoint pc = xy(corner);
+                quad = quad && ((pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x));
+            }
+        }
+        if (quad) {
+            pairs.push_back(prevTriangle);
+            prev = nullptr;
+        } else {
+            prev = k;
+            prevTriangle = t;
+        }
+    }
+    return pairs;
+}
+
+}  // namespace
+
 const std::vector<int>& DrawListRenderer::FillRectangles(const std::vector<SDL_Vertex>& vertices,
                                                          const std::vector<int>& indices) {
     // In one colour, unblended, the order of the triangles does not matter,
-    // and a pair that makes an upright rectangle covers the same pixels as a
-    // fill of it: the software renderer rounds triangle corners down to
-    // whole pixels and fills the pixels between them, which for a rectangle
-    // is what a fill does, without testing each pixel against three edges
-    // (and a rectangle's pair tests its area twice). FastPathsTest holds
-    // both ways of drawing to the same pixels.
+    // and a pair that makes an upright rectangle, split from its bottom-left
+    // to its top-right corner (y down), covers the same pixels as a fill of
+    // it: the software renderer rounds triangle corners down to whole pixels
+    // and fills the pixels between them, which for a rectangle is what a
+    // fill does, without testing each pixel against three edges (and a
+    // rectangle's pair tests its area twice). A pair split the other way
+    // SDL itself takes for a rectangle, with other rounding: it stays.
+    // FastPathsTest holds both ways of drawing to the same pixels.
     _meshRest.clear();
     const SDL_Color c = vertices[static_cast<size_t>(indices[0])].color;
     for (int i : indices) {
@@ -452,21 +518,21 @@ const std::vector<int>& DrawListRenderer::FillRectangles(const std::vector<SDL_V
             return indices;
         }
     }
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     auto pos = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
+    const size_t triangles = indices.size() / 3;
+    std::vector<SDL_Rect>& fills = _meshFills;
+    fills.clear();
+    std::vector<size_t>& kept = _meshKept;  // the triangles left, by number
+    kept.clear();
     size_t t = 0;
-    for (; t + 5 < indices.size(); t += 3) {
-        const int* a = &indices[t];
-        const int* b = &indices[t + 3];
+    for (; t + 1 < triangles; ++t) {
+        const int* a = &indices[3 * t];
+        const int* b = &indices[3 * t + 3];
         // The pair (p, q, r), (r, s, p): a quadrilateral p q r s.
-        const bool pair = b[0] == a[2] && b[2] == a[0];
-        if (pair) {
+        if (b[0] == a[2] && b[2] == a[0]) {
             const SDL_FPoint p = pos(a[0]), q = pos(a[1]), r = pos(a[2]), s = pos(b[1]);
             const bool upright = (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y) ||
                                  (p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x);
-            // Only a pair split along the diagonal from the bottom-left to
-            // the top-right corner (y down): split along the other one, the
-            // renderer leaves out the bottom row of pixels.
             const bool rising = (p.x < r.x) == (p.y > r.y);
             if (upright && rising && p.x != r.x && p.y != r.y) {
                 const int x0 = static_cast<int>(std::min(p.x, r.x));
@@ -474,17 +540,39 @@ const std::vector<int>& DrawListRenderer::FillRectangles(const std::vector<SDL_V
                 const int y0 = static_cast<int>(std::min(p.y, r.y));
                 const int y1 = static_cast<int>(std::max(p.y, r.y));
                 if (x1 > x0 && y1 > y0) {
-                    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-                    SDL_RenderFillRect(_renderer, &rect);
+                    fills.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
                 }
-                t += 3;  // both triangles done
+                ++t;  // both triangles done
                 continue;
             }
         }
-        _meshRest.insert(_meshRest.end(), a, a + 3);
+        kept.push_back(t);
     }
-    _meshRest.insert(_meshRest.end(), indices.begin() + static_cast<std::ptrdiff_t>(t),
-                     indices.end());
+    for (; t < triangles; ++t) {
+        kept.push_back(t);
+    }
+    if (kept.size() == triangles) {
+        return indices;
+    }
+    // Taking triangles out makes others neighbours: SDL must still take
+    // the same pairs for rectangles as in the whole list, and no others.
+    std::vector<size_t>& all = _meshAll;
+    all.resize(triangles);
+    for (size_t k = 0; k < triangles; ++k) {
+        all[k] = k;
+    }
+    if (PairsTakenForRectangles(vertices, indices, all) !=
+        PairsTakenForRectangles(vertices, indices, kept)) {
+        return indices;
+    }
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    for (const SDL_Rect& rect : fills) {
+        SDL_RenderFillRect(_renderer, &rect);
+    }
+    for (size_t k : kept) {
+        _meshRest.insert(_meshRest.end(), indices.begin() + static_cast<std::ptrdiff_t>(3 * k),
+                         indices.begin() + static_cast<std::ptrdiff_t>(3 * k + 3));
+    }
     return _meshRest;
 }
 

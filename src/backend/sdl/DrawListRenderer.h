@@ -110,6 +110,8 @@ class DrawListRenderer {
     bool _frameReuse = true;
     bool _exactBlits = false;    // this frame: see SetFastPaths
     std::vector<int> _meshRest;  // the triangles of a mesh not drawn as fills
+    std::vector<SDL_Rect> _meshFills;
+    std::vector<size_t> _meshKept, _meshAll;
     // The last frame, for the snapshot: its commands, height and background.
     DrawList _previous;
     int _previousHeight = 0;
