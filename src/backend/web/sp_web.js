@@ -193,12 +193,14 @@ var SpWebLibrary = {
       ctx.font = size + 'px "' + SP.family(fontUrl) + '"';
     },
 
+    // A pen counts as touch: its tip hides what it carries as a finger does.
     event: function(kind, e) {
       var rect = SP.canvas.getBoundingClientRect();
       var sx = SP.canvas.width / (rect.width || 1);
       var sy = SP.canvas.height / (rect.height || 1);
       Module['_sp_web_pointer'](kind, (e.clientX - rect.left) * sx,
-                                SP.canvas.height - (e.clientY - rect.top) * sy);
+                                SP.canvas.height - (e.clientY - rect.top) * sy,
+                                e.pointerType === 'mouse' ? 0 : 1);
     },
   },
 
@@ -268,12 +270,12 @@ var SpWebLibrary = {
       if (e.pointerId !== active) return;
       active = null;
       SP.event(2, e);
-      if (e.pointerType !== 'mouse') Module['_sp_web_pointer'](3, 0, 0);
+      if (e.pointerType !== 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
     };
     canvas.addEventListener('pointerup', end);
     canvas.addEventListener('pointercancel', end);
     canvas.addEventListener('pointerleave', function(e) {
-      if (active === null && e.pointerType === 'mouse') Module['_sp_web_pointer'](3, 0, 0);
+      if (active === null && e.pointerType === 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('keydown', function(e) {
