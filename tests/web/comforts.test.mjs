@@ -89,3 +89,93 @@ describe('drag feedback follows the pointer\'s kind', () => {
     await page.context().close();
   });
 });
+
+describe('a backup through the setting popup', () => {
+  const SETTING = 'ModeSelectUI/Content/SettingButton';
+  const SAVE = 'SettingPopup/Card/Face/SaveBackupButton';
+  const RESTORE = 'SettingPopup/Card/Face/RestoreBackupButton';
+  const MESSAGE = 'SettingPopup/Card/Face/BackupMessage';
+  const COINS = 'ModeSelectUI/Content/CoinBalance/Amount';
+  const ours = (page) => page.evaluate(() => Object.fromEntries(
+      Object.entries(localStorage).filter(([, v]) => /^[is]:/.test(v))));
+
+  async function openSettings(page) {
+    await tap(page, SETTING);
+    await waitFor(page, RESTORE);
+    await rest(page, SLIDE);
+  }
+  async function upload(page, name, text) {
+    const chooser = page.waitForEvent('filechooser');
+    await tap(page, RESTORE);
+    await (await chooser).setFiles({name, mimeType: 'application/json', buffer: Buffer.from(text)});
+  }
+
+  test('saved, the storage wiped, restored: coins and the grid are back; a bad file is refused', async () => {
+    const page = await openGame(env.browser, env.base, PHONE);
+    await openBoard(page);
+    const tile = await emptyTile(page);
+    const tray = await fullTray(page);
+    const release = await POINTERS.touch(page, await pageSpot(page, tray.name), await pageSpot(page, tile.path));
+    await release();
+    await rest(page, SLIDE);
+    await page.keyboard.press('Escape');  // back home: the board is saved
+    await waitFor(page, SETTING);
+    await rest(page, SLIDE);
+    const coins = (await find(page, COINS)).text;
+    await openSettings(page);
+    const downloaded = page.waitForEvent('download');
+    await tap(page, SAVE);
+    const download = await downloaded;
+    assert.equal(download.suggestedFilename(), 'sudoku-pizzeria-backup.json');
+    const text = Buffer.concat(await (async () => {
+      const parts = [];
+      for await (const chunk of await download.createReadStream()) parts.push(chunk);
+      return parts;
+    })()).toString();
+    const doc = JSON.parse(text);
+    assert.equal(doc.format, 'sudoku-pizzeria-store');
+    assert.equal(doc.version, 1);
+    assert.match(doc.keys.board || '', /^[A-Za-z0-9+/]+=*$/, 'the board record, as Base64 text');
+    const saved = await ours(page);
+
+    // A file that is not a backup, and a backup with a broken record:
+    // refused with a message, the storage untouched.
+    for (const bad of ['{"hello": 1}', text.replace(doc.keys.board, 'AAEAAAD')]) {
+      await upload(page, 'bad.json', bad);
+      const message = await waitForText(page, MESSAGE);
+      assert.match(message, /nothing was changed/, bad.slice(0, 20));
+      assert.deepEqual(await ours(page), saved, 'the storage as it was');
+    }
+
+    // Wiped once the game has gone (its quit saves on the way out); the
+    // browser asks for a favicon there, which the site has not.
+    assert.deepEqual(unexpectedErrors(page), []);
+    await page.goto(env.base + 'icon.svg');
+    await page.evaluate(() => localStorage.clear());
+    await page.goto(env.base + '?nosw&seed=7');
+    page.errors.length = 0;
+    await rest(page, ENTRANCE);
+    assert.notEqual((await ours(page)).board, saved.board, 'a fresh store, without the board');
+    await openSettings(page);
+    const reloaded = page.waitForEvent('load');
+    await upload(page, 'sudoku-pizzeria-backup.json', text);
+    await reloaded;
+    await rest(page, ENTRANCE);
+    assert.equal((await waitFor(page, COINS)).text, coins);
+    const restored = await ours(page);
+    assert.equal(restored.board, saved.board, 'the grid in progress is back');
+    assert.equal(restored['default-save/COIN'], saved['default-save/COIN']);
+    assert.deepEqual(unexpectedErrors(page), []);
+    await page.context().close();
+  });
+});
+
+async function waitForText(page, path, timeout = 5000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const e = await find(page, path);
+    if (e.found && e.text) return e.text;
+    if (Date.now() > end) throw new Error(`${path} shows no text after ${timeout} ms`);
+    await page.waitForTimeout(50);
+  }
+}

@@ -663,6 +663,41 @@ var SpWebLibrary = {
       return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
     }
   },
+
+  // --- backups: the document as a download, one taken in by a file picker.
+
+  sp_backup_offer: function(fileName, text) {
+    var blob = new Blob([UTF8ToString(text)], {type: 'application/json'});
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = UTF8ToString(fileName);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
+  },
+
+  sp_backup_pick: function() {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function() {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      file.text().then(function(text) {
+        var length = lengthBytesUTF8(text) + 1;
+        var at = _malloc(length);
+        stringToUTF8(text, at, length);
+        Module['_sp_web_backup_picked'](at);
+        _free(at);
+      });
+    });
+    input.click();
+  },
+
+  sp_page_reload: function() {
+    location.reload();
+  },
 };
 
 autoAddDeps(SpWebLibrary, '$SP');
