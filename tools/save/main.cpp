@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "SaveInspector.h"
-#include "StoreDocument.h"
 #include "app/Identity.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
 #include "puzzle/Modes.h"
 #include "save/FormatError.h"
+#include "save/StoreDocument.h"
+#include "state/SavedRecords.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int Import(const std::string& path) {
     }
     SaveInspector::Values values;
     try {
-        values = StoreDocument::Read(*text);
+        values = StoreDocument::Read(*text, SavedRecords::All());
     } catch (const FormatError& error) {
         return Fail(error.what() + std::string("; the store was not changed"));
     }

@@ -24,6 +24,7 @@
 #include "backend/web/AssetUrls.h"
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebAudioOutput.h"
+#include "backend/web/WebBackupTransfer.h"
 #include "backend/web/WebLibrary.h"
 #include "backend/web/WebLoop.h"
 #include "backend/web/WebPreferenceStore.h"
@@ -122,6 +123,9 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     static engine::web::WebPreferenceStore store;
     static engine::web::WebAudioOutput audio(PageUrls());
     static engine::web::CanvasRenderer renderer(PageUrls(), SP_ASSETS_DIR, FontFile());
+    // Before the content is made: the setting popup offers backups then.
+    static engine::web::WebBackupTransfer backups(store);
+    platform::BackupTransfer::Install(&backups);
 
     GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
     gameOptions.store = &store;

@@ -1,11 +1,14 @@
-#include "StoreDocument.h"
+#include "save/StoreDocument.h"
 
 #include <cstdint>
 #include <limits>
 #include <ostream>
+#include <sstream>
 
 #include "save/Base64.h"
 #include "save/FormatError.h"
+#include "save/MemoryBudget.h"
+#include "save/NrbfReader.h"
 #include "save/RecordJson.h"
 
 namespace {
@@ -243,7 +246,21 @@ class Reader {
 
 }  // namespace
 
-void StoreDocument::Write(const SaveInspector::Values& values, std::ostream& out) {
+std::string StoreDocument::DecodeRecord(std::string_view base64) {
+    std::vector<uint8_t> bytes = Base64::Decode(base64);
+    // The graph and its text share one budget.
+    MemoryBudget budget = MemoryBudget::ForInput(bytes.size());
+    nrbf::Graph graph = nrbf::NrbfReader::Read(bytes, budget);
+    return RecordJson::Render(graph, budget);
+}
+
+std::string StoreDocument::Write(const Values& values) {
+    std::ostringstream out;
+    Write(values, out);
+    return out.str();
+}
+
+void StoreDocument::Write(const Values& values, std::ostream& out) {
     out << "{\n  \"format\": \"" << FORMAT << "\",\n  \"version\": " << VERSION
         << ",\n  \"keys\": {";
     bool first = true;
@@ -259,9 +276,10 @@ void StoreDocument::Write(const SaveInspector::Values& values, std::ostream& out
     out << (first ? "}\n}\n" : "\n  }\n}\n");
 }
 
-SaveInspector::Values StoreDocument::Read(std::string_view text) {
+StoreDocument::Values StoreDocument::Read(std::string_view text,
+                                          std::span<const RecordKind> records) {
     Reader in(text);
-    SaveInspector::Values values;
+    Values values;
     bool formatSeen = false;
     bool keysSeen = false;
     in.Expect('{');
@@ -313,7 +331,12 @@ SaveInspector::Values StoreDocument::Read(std::string_view text) {
     }
     // Every record must load in the game before anything is written.
     for (const auto& [key, value] : values) {
-        const SaveInspector::RecordKind* kind = SaveInspector::FindRecord(key);
+        const RecordKind* kind = nullptr;
+        for (const RecordKind& k : records) {
+            if (key == k.key) {
+                kind = &k;
+            }
+        }
         if (kind == nullptr) {
             continue;
         }
@@ -322,7 +345,7 @@ SaveInspector::Values StoreDocument::Read(std::string_view text) {
             throw FormatError(key + ": a record must be Base64 text, not a number");
         }
         try {
-            SaveInspector::Decode(*record);
+            DecodeRecord(*record);
             kind->check(Base64::Decode(*record));
         } catch (const FormatError& error) {
             throw FormatError(key + ": " + error.what());
