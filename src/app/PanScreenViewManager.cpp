@@ -74,6 +74,12 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
         engine::Destroy(object);
         return nullptr;
     }
+    // Directly in front of the view it replaces, not in front of
+    // everything: a popup still open over the old screen (it may outlive
+    // the screen change) stays in front of the new one.
+    if (_oldScreen) {
+        object->SetSiblingIndex(_oldScreen->sceneObject()->GetSiblingIndex() + 1);
+    }
     _currentScreen = view;
     _currentScreenRect = object->rectTransform();
     SetCurrentPosition(appearing ? 0 : 1);

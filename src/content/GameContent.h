@@ -13,8 +13,12 @@ namespace content {
 // are asset names the renderer resolves.
 void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir);
 
-// Shows the game's first screen (through Main's screen change).
+// Shows the game's first screen, the home screen (through Main's screen
+// change).
 void ShowFirstScreen();
+// Shows the splash screen with its welcome popup: the first screen before
+// the home screen existed, kept for the shell's own tests and pictures.
+void ShowSplash();
 
 // Context options with the content and the first screen filled in.
 GameContext::Options GameOptions(const std::string& assetsDir);

@@ -11,5 +11,12 @@ std::unique_ptr<engine::Template> BackgroundTemplate();
 std::unique_ptr<engine::Template> PopupOverlayTemplate();
 std::unique_ptr<engine::Template> SplashTemplate();
 std::unique_ptr<engine::Template> NoticePopupTemplate();
+std::unique_ptr<engine::Template> ModeSelectTemplate();
+std::unique_ptr<engine::Template> ModeTemplate();
+std::unique_ptr<engine::Template> ClearPopupTemplate();
+std::unique_ptr<engine::Template> DiscardPopupTemplate();
+std::unique_ptr<engine::Template> SettingPopupTemplate();
+std::unique_ptr<engine::Template> RatingPopupTemplate();
+std::unique_ptr<engine::Template> TutorialPopupTemplate();
 
 }  // namespace content

@@ -2,8 +2,11 @@
 // its own DesktopLinkOpener::Open instead (src/backend/web/DesktopLinkOpener.cpp).
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
@@ -11,6 +14,62 @@
 extern char** environ;
 
 namespace platform {
+
+namespace {
+
+// The scheme of an allowed link, in small letters ("appstream").
+std::string SchemeOf(std::string_view url) {
+    std::string scheme(url.substr(0, url.find(':')));
+    for (char& c : scheme) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return scheme;
+}
+
+// Runs a program with its arguments, without a shell, and answers what it
+// wrote on its standard output; none when it could not start or failed.
+std::optional<std::string> RunForOutput(std::vector<std::string> args) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    if (error == 0) {
+        char buffer[256];
+        ssize_t count = 0;
+        while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0 && output.size() < 4096) {
+            output.append(buffer, static_cast<size_t>(count));
+        }
+    }
+    close(pipeEnds[0]);
+    if (error != 0) {
+        return std::nullopt;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    return output;
+}
+
+}  // namespace
 
 bool DesktopLinkOpener::Open(std::string_view url) {
     if (!IsAllowed(url)) {
@@ -32,6 +91,21 @@ bool DesktopLinkOpener::Open(std::string_view url) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+}
+
+bool DesktopLinkOpener::HasHandler(std::string_view url) {
+    if (!IsAllowed(url)) {
+        return false;
+    }
+    const std::string scheme = SchemeOf(url);
+    if (scheme == "https" || scheme == "mailto") {
+        return true;
+    }
+    // Asked only when the player picks such a link, so a short wait for the
+    // answer on the main thread is acceptable.
+    const std::optional<std::string> handler =
+        RunForOutput({_mimeProgram, "query", "default", "x-scheme-handler/" + scheme});
+    return handler && handler->find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
 }  // namespace platform

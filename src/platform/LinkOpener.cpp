@@ -1,5 +1,7 @@
 #include "platform/LinkOpener.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 
 namespace platform {
@@ -27,7 +29,22 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// The scheme of an allowed link, in small letters ("appstream").
+std::string SchemeOf(std::string_view url) {
+    std::string scheme(url.substr(0, url.find(':')));
+    for (char& c : scheme) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return scheme;
+}
+
 }  // namespace
+
+bool LinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url);
+}
 
 bool LinkOpener::IsAllowed(std::string_view url) {
     for (char c : url) {
@@ -43,6 +60,9 @@ bool LinkOpener::IsAllowed(std::string_view url) {
     }
     if (StartsWithNoCase(url, "mailto:")) {
         return url.size() > 7;
+    }
+    if (StartsWithNoCase(url, "appstream:")) {
+        return url.size() > 10;
     }
     return false;
 }
@@ -60,11 +80,16 @@ std::unique_ptr<LinkOpener> LinkOpener::SetShared(std::unique_ptr<LinkOpener> op
 }
 
 bool RecordingLinkOpener::Open(std::string_view url) {
-    if (!IsAllowed(url)) {
+    if (!succeeds || !HasHandler(url)) {
         return false;
     }
     opened.emplace_back(url);
     return true;
+}
+
+bool RecordingLinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url) && std::find(unhandledSchemes.begin(), unhandledSchemes.end(),
+                                       SchemeOf(url)) == unhandledSchemes.end();
 }
 
 }  // namespace platform

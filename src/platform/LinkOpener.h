@@ -8,9 +8,10 @@
 namespace platform {
 
 // Opens a web page or a mail link in the desktop's own programs. Only
-// "https:" and "mailto:" links are ever opened: anything else (file:, a
-// program name, a text with spaces or control characters) is refused, so a
-// link built from untrusted text can never start something else.
+// "https:", "mailto:" and "appstream:" (a software centre's page of an
+// application) links are ever opened: anything else (file:, a program name,
+// a text with spaces or control characters) is refused, so a link built from
+// untrusted text can never start something else.
 class LinkOpener {
   public:
     virtual ~LinkOpener() = default;
@@ -19,8 +20,15 @@ class LinkOpener {
     // link or when the opener could not be started. Never throws.
     virtual bool Open(std::string_view url) = 0;
 
-    // Whether a link may be opened: "https://" with a host, or "mailto:" with
-    // something after it; printable ASCII only (escape the rest).
+    // Whether some program on this machine takes links of this kind. Web
+    // pages and mail always have one (the desktop falls back to a browser);
+    // an "appstream:" link needs a software centre. The default answers
+    // IsAllowed.
+    virtual bool HasHandler(std::string_view url);
+
+    // Whether a link may be opened: "https://" with a host, or "mailto:" or
+    // "appstream:" with something after it; printable ASCII only (escape the
+    // rest).
     static bool IsAllowed(std::string_view url);
 
     // The opener the game uses; the desktop one unless a test installs another.
@@ -33,18 +41,30 @@ class LinkOpener {
 // link as its only argument. The child is reaped in the background.
 class DesktopLinkOpener final : public LinkOpener {
   public:
-    explicit DesktopLinkOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
+    explicit DesktopLinkOpener(std::string program = "xdg-open",
+                               std::string mimeProgram = "xdg-mime")
+        : _program(std::move(program)), _mimeProgram(std::move(mimeProgram)) {}
     bool Open(std::string_view url) override;
+    // Asks the desktop's default-application table (xdg-mime) for a handler
+    // of the link's scheme, for links other than web pages and mail.
+    bool HasHandler(std::string_view url) override;
 
   private:
     std::string _program;
+    std::string _mimeProgram;
 };
 
 // Keeps the links instead of opening them: for tests.
 class RecordingLinkOpener final : public LinkOpener {
   public:
     bool Open(std::string_view url) override;
+    bool HasHandler(std::string_view url) override;
     std::vector<std::string> opened;
+    // Schemes ("appstream") that no program takes here: HasHandler answers
+    // false and Open fails for them.
+    std::vector<std::string> unhandledSchemes;
+    // When false every Open fails, as on a machine without a browser.
+    bool succeeds = true;
 };
 
 }  // namespace platform

@@ -32,6 +32,8 @@ TEST(LinkOpenerTest, AllowsOnlyHttpsAndMailtoLinksOfPrintableAscii) {
         {"https://example.org?q=1", true},
         {"mailto:pizza@example.org?subject=Feedback%20-%20Sudoku%20Pizzeria&body=Hi%21", true},
         {"MailTo:a@b", true},
+        {"appstream:org.example.SudokuPizzeria", true},  // a software centre's page
+        {"appstream:", false},
         {"http://example.org", false},  // not encrypted
         {"file:///etc/passwd", false},  // not a web page
         {"javascript:alert(1)", false},
@@ -105,6 +107,27 @@ TEST_F(DesktopLinkOpenerTest, AMissingOpenerProgramIsAFailureNotACrash) {
     platform::Log::Capture log;
     EXPECT_FALSE(opener.Open("https://example.org"));
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+}
+
+TEST_F(DesktopLinkOpenerTest, AppStreamLinksNeedAHandlerOfTheirScheme) {
+    // xdg-mime answers the default handler of a scheme, or nothing.
+    const fs::path withHandler = dir / "mime-with";
+    const fs::path without = dir / "mime-without";
+    std::ofstream(withHandler) << "#!/bin/sh\n[ \"$3\" = x-scheme-handler/appstream ] && echo "
+                                  "org.gnome.Software.desktop\n";
+    std::ofstream(without) << "#!/bin/sh\necho\n";
+    fs::permissions(withHandler, fs::perms::owner_all);
+    fs::permissions(without, fs::perms::owner_all);
+
+    platform::DesktopLinkOpener handled(script.string(), withHandler.string());
+    platform::DesktopLinkOpener unhandled(script.string(), without.string());
+    platform::DesktopLinkOpener noMimeProgram(script.string(), (dir / "missing").string());
+    EXPECT_TRUE(handled.HasHandler("appstream:org.example.SudokuPizzeria"));
+    EXPECT_FALSE(unhandled.HasHandler("appstream:org.example.SudokuPizzeria"));
+    EXPECT_FALSE(noMimeProgram.HasHandler("appstream:org.example.SudokuPizzeria"));
+    // A web page always has the browser; a refused link has nothing.
+    EXPECT_TRUE(noMimeProgram.HasHandler("https://example.org"));
+    EXPECT_FALSE(handled.HasHandler("file:///etc/passwd"));
 }
 
 TEST(AppInfoTest, DescribesTheProgramAndTheMachine) {

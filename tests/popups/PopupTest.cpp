@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/TemplateStore.h"
 #include "app/testing/GameFixture.h"
+#include "content/GameContent.h"
 #include "content/Layout.h"
 #include "popups/NoticePopup.h"
 #include "popups/PopupOverlay.h"
@@ -33,6 +34,12 @@ const engine::Template* ShyTemplate() {
 
 class PopupTest : public GameFixture {
   protected:
+    PopupTest() : GameFixture(SplashFirst()) {}
+    static Options SplashFirst() {
+        Options options;
+        options.firstScreen = content::ShowSplash;  // its play button is the one behind
+        return options;
+    }
     void SetUp() override { Start(); }
 
     // Opens a notice; answers its object. `closed` counts its closes.

@@ -1,28 +1,136 @@
 #include "Scenarios.h"
 
 #include "BoardScenarios.h"
-
+#include "app/TemplateStore.h"
 #include "app/testing/GameHarness.h"
+#include "content/GameContent.h"
+#include "popups/Popup.h"
+#include "popups/TutorialPopup.h"
+#include "puzzle/Modes.h"
+#include "puzzle/SudokuGame.h"
+#include "puzzle/SudokuGenerator.h"
+#include "state/StateManager.h"
 #include "widgets/Confetti.h"
+
+namespace {
+
+// The home screen after its entrance, with some coins.
+void AtHome(GameHarness& game) {
+    Main::state->coin->IncreaseCoin(12000);
+    game.Advance(1.6f);
+}
+
+// The Medium mode screen with three best times and a grid in progress.
+void AtMedium(GameHarness& game) {
+    for (int32_t seconds : {3725, 1250, 980}) {
+        Main::state->highscore->SubmitHighscore(Modes::SUDOKU_9x9_MEDIUM, seconds);
+    }
+    const ModeInfo& medium = *Modes::GetMode(Modes::SUDOKU_9x9_MEDIUM);
+    Main::state->board->SaveCurrentBoard(
+        medium.id, std::make_shared<SudokuGame>(
+                       medium, SudokuGenerator::GenerateBoard(*medium.logic, medium.difficulty)));
+    AtHome(game);
+    game.Tap("MediumButton");
+    game.Advance(0.8f);
+}
+
+void Open(GameHarness& game, const engine::Template* popup) {
+    Popup::Show(popup);
+    game.Advance(0.8f);
+}
+
+}  // namespace
 
 std::vector<Scenario> Scenarios() {
     std::vector<Scenario> all = {
         {"splash", "the first screen at rest: logo, title, play and sound buttons",
-         [](GameHarness& game) { game.Advance(0.5f); }},
+         [](GameHarness& game) { game.Advance(0.5f); }, content::ShowSplash},
         {"notice-popup", "the welcome popup at rest over the dimmed splash screen",
          [](GameHarness& game) {
              game.Tap("Play");
              game.Advance(0.8f);
-         }},
+         },
+         content::ShowSplash},
         {"press-buttons", "the play button held down beside the sound button at rest",
          [](GameHarness& game) {
              game.Press("Play");
              game.Advance(0.3f);
-         }},
+         },
+         content::ShowSplash},
         {"confetti", "a confetti shower 0.3 s after its bursts, over the splash screen",
          [](GameHarness& game) {
              Confetti::Shower(game.main()->uiContainer->sceneObject());
              game.Advance(0.7f);
+         },
+         content::ShowSplash},
+        {"home",
+         "the home screen after its entrance: logo, five difficulties with their coins, "
+         "settings, balance, customise",
+         AtHome},
+        {"home-entrance", "the home screen 1.2 s after start: the logo gliding up, fading in",
+         [](GameHarness& game) { game.Advance(1.2f); }},
+        {"mode",
+         "the Medium mode screen: three best times with stars, two empty rows, resume "
+         "and new",
+         AtMedium},
+        {"mode-empty", "the Pro mode screen with no times and no grid: only new",
+         [](GameHarness& game) {
+             AtHome(game);
+             game.Tap("ProButton");
+             game.Advance(0.8f);
+         }},
+        {"discard-popup", "the discard popup over the Medium mode screen",
+         [](GameHarness& game) {
+             AtMedium(game);
+             game.Tap("NewButton");
+             game.Advance(0.8f);
+         }},
+        {"clear-popup", "the clear popup (as the board screen opens it) over the home screen",
+         [](GameHarness& game) {
+             AtHome(game);
+             Open(game, TemplateStore::store->clearPopup.get());
+         }},
+        {"setting-popup", "the settings over the home screen: how to play, terms, close, version",
+         [](GameHarness& game) {
+             AtHome(game);
+             game.Tap("SettingButton");
+             game.Advance(0.8f);
+         }},
+        {"rating-popup", "the rating request's first page: like or dislike",
+         [](GameHarness& game) {
+             AtHome(game);
+             Open(game, TemplateStore::store->ratingPopup.get());
+         }},
+        {"rating-like", "the rating request after like: rate the game",
+         [](GameHarness& game) {
+             AtHome(game);
+             Open(game, TemplateStore::store->ratingPopup.get());
+             game.Tap("LikeButton");
+             game.Advance(0.3f);
+         }},
+        {"rating-dislike", "the rating request after dislike: send feedback",
+         [](GameHarness& game) {
+             AtHome(game);
+             Open(game, TemplateStore::store->ratingPopup.get());
+             game.Tap("DislikeButton");
+             game.Advance(0.3f);
+         }},
+        {"tutorial-first", "the tutorial's first page over the settings: greyed left arrow",
+         [](GameHarness& game) {
+             AtHome(game);
+             game.Tap("SettingButton");
+             game.Advance(0.8f);
+             game.Tap("TutorialButton");
+             game.Advance(0.8f);
+         }},
+        {"tutorial-last", "the tutorial's last page: greyed right arrow",
+         [](GameHarness& game) {
+             AtHome(game);
+             Open(game, TemplateStore::store->tutorialPopup.get());
+             for (int i = 0; i < 5; ++i) {
+                 game.Tap("RightButton");
+             }
+             game.Advance(0.3f);
          }},
     };
     for (Scenario& s : BoardScenarios()) {

@@ -13,6 +13,8 @@ struct Scenario {
     std::string name;
     std::string shows;  // one line for the reviewer
     std::function<void(GameHarness&)> prepare;
+    // The first screen to start on; empty: the game's own (the home screen).
+    std::function<void()> firstScreen = {};
 };
 
 std::vector<Scenario> Scenarios();

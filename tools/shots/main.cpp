@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
             options.height = size.height;
             options.assetsDir = SP_ASSETS_DIR;
             options.measurer = renderer.TextMeasurer();
+            options.firstScreen = scenario.firstScreen;
             {
                 GameHarness game(options);
                 game.Start();

@@ -14,6 +14,9 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
     options.store = &store;
     options.seed = harness.seed;
     options.measurer = harness.measurer;
+    if (harness.firstScreen) {
+        options.firstScreen = harness.firstScreen;
+    }
     auto events = std::make_unique<platform::RecordingAppEventsClient>();
     appEvents = events.get();
     options.appEvents = std::move(events);

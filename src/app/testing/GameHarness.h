@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class GameHarness {
         // the text measurer; tools that draw pass the renderer's.
         std::string assetsDir;
         engine::Text::Measurer measurer;
+        // Shows the first screen instead of the game's own (the home
+        // screen); the shell's own tests start on the splash screen.
+        std::function<void()> firstScreen;
     };
 
     GameHarness();

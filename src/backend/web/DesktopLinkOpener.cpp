@@ -34,4 +34,9 @@ bool DesktopLinkOpener::Open(std::string_view url) {
     return true;
 }
 
+// No software centre answers in a browser: only web pages and mail.
+bool DesktopLinkOpener::HasHandler(std::string_view url) {
+    return IsAllowed(url) && (url.substr(0, 6) == "https:" || url.substr(0, 7) == "mailto:");
+}
+
 }  // namespace platform

@@ -261,11 +261,12 @@ TEST(BoardScreen, BackWhileCarryingLeavesNoFloatingTopping) {
     BoardScreenController& c = f.Open(Modes::SUDOKU_9x9_EASY, WithHoles(9, {{0, 0}}));
     const int v = Solved(9)(0, 0);
     f.driver().Press(f.Tray(v));
-    f.driver().MoveTo(f.CenterOfTile(4, 4));
+    const engine::Vector2 over = f.CenterOfTile(4, 4);  // the board is gone after the back
+    f.driver().MoveTo(over);
     ASSERT_NE(c.floatingTopping(), nullptr);
     Main::Back();
     f.driver().Advance(0.6f);
-    f.driver().Release(f.CenterOfTile(4, 4));
+    f.driver().Release(over);
     f.driver().Advance(0.6f);
     EXPECT_EQ(f.driver().Find("FloatingTopping"), nullptr);
 }

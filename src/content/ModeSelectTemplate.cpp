@@ -1,0 +1,104 @@
+#include "content/Layout.h"
+#include "content/MenuLayout.h"
+#include "content/Palette.h"
+#include "content/PressButtonTemplate.h"
+#include "content/Templates.h"
+#include "engine/ui/CanvasGroup.h"
+#include "screens/menu/MoveSelectUI.h"
+
+namespace content {
+
+namespace {
+
+using engine::Alignment;
+using menu_layout::FaceOf;
+
+constexpr float BUTTON_WIDTH = 380;
+constexpr float BUTTON_HEIGHT = 80;
+constexpr float BUTTON_STEP = 92;
+
+struct Difficulty {
+    const char* name;
+    const char* caption;
+    ButtonColorInfo colors;
+};
+
+// One difficulty: its name on the left of the face, and on the right a
+// cream tag with a coin and what a win pays. Answers the coin label.
+engine::Text* DifficultyButton(Element modes, int row, const Difficulty& d,
+                               engine::Ref<PressButton>& button) {
+    Element element =
+        modes.Child(std::string(d.name) + "Button")
+            .At(0, static_cast<float>(row) * BUTTON_STEP, BUTTON_WIDTH, BUTTON_HEIGHT);
+    PressButton* pressButton = MakePressButton(element, "", d.colors);
+    button = pressButton;
+    Element face = FaceOf(pressButton);
+    const engine::Color& c = d.colors.topColor;
+    const bool lightFace = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f;
+    face.Child("Name")
+        .Stretch({30, 0, 150, 0})
+        .Label(d.caption, 32, Alignment::MiddleLeft, lightFace ? Palette::INK : Palette::WHITE);
+    Element tag = face.Child("Reward").Dock(Side::Right, 128, {0, 14, 14, 14});
+    tag.Panel(Palette::CREAM, 18);
+    tag.Child("Coin").Dock(Side::Left, 36, {8, 8, 0, 8}).Picture("sprites/coin");
+    return tag.Child("Amount")
+        .Stretch({44, 0, 10, 0})
+        .Label("0", 26, Alignment::MiddleCenter, Palette::INK);
+}
+
+}  // namespace
+
+// The home screen: the logo high up, the five difficulties as a column of
+// press buttons each with the coins a win pays, the toppings button at the
+// foot, the settings at the top left and the coin balance at the top
+// right, where earned coins fly to.
+std::unique_ptr<engine::Template> ModeSelectTemplate() {
+    auto t = std::make_unique<engine::Template>("ModeSelectUI");
+    Element root(t->root());
+    root.Stretch();
+    auto* view = root.Add<MoveSelectUI>();
+
+    // Everything fades in together with the entrance.
+    Element content = root.Child("Content").Stretch();
+    view->group = content.Add<engine::CanvasGroup>();
+
+    view->settingButton = menu_layout::IconButton(content.Child("SettingButton").At(20, 22, 80, 80),
+                                                  "sprites/icon_settings", Palette::CreamButton());
+
+    Element balance = content.Child("CoinBalance").Center(176, 60);
+    view->coinBalance = balance.rect();
+    balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::Hex(0xfff3d6, 0.92f), 24);
+    view->coinBalanceText = balance.Child("Amount")
+                                .Stretch({12, 0, 64, 0})
+                                .Label("0", 28, Alignment::MiddleRight, Palette::INK);
+    Element coin = balance.Child("Coin").Center(60, 60).Offset(58, 0);
+    coin.Picture("sprites/coin");
+    view->coinIcon = coin.rect();
+
+    // Placed from the middle, so that the entrance glides it up from there.
+    Element logo = content.Child("Logo").Center(340, 239).Offset(0, -305);
+    logo.Picture("sprites/logo");
+    view->logo = logo.rect();
+    content.Child("Tagline").Center(460, 36).Offset(0, -154).Label(
+        "Pick a pizza to bake", 24, Alignment::MiddleCenter, Palette::INK_SOFT);
+
+    Element modes =
+        content.Child("Modes").Center(BUTTON_WIDTH, 4 * BUTTON_STEP + BUTTON_HEIGHT).Offset(0, 100);
+    view->easyCoinText =
+        DifficultyButton(modes, 0, {"Easy", "Easy", Palette::BasilButton()}, view->easyButton);
+    view->mediumCoinText = DifficultyButton(modes, 1, {"Medium", "Medium", Palette::CheeseButton()},
+                                            view->mediumButton);
+    view->hardCoinText =
+        DifficultyButton(modes, 2, {"Hard", "Hard", menu_layout::CrustButton()}, view->hardButton);
+    view->veryHardCoinText = DifficultyButton(
+        modes, 3, {"VeryHard", "Very Hard", Palette::TomatoButton()}, view->veryHardButton);
+    view->expertCoinText =
+        DifficultyButton(modes, 4, {"Pro", "Pro", menu_layout::OnionButton()}, view->expertButton);
+
+    view->customizeButton =
+        MakePressButton(content.Child("CustomizeButton").Bottom(76, {100, 0, 100, 34}),
+                        "Customise toppings", Palette::CreamButton(), 28);
+    return t;
+}
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#include "popups/ClearPopup.h"
+
+void ClearPopup::Initialize(std::any data) {
+    if (auto* owner = std::any_cast<Handle<IClearPopupDelegate>>(&data)) {
+        _delegate = *owner;
+    }
+    backButton = cancelButton;
+    OnClick(confirmButton.get(), [this] { HandleConfirmClick(); });
+    OnClick(notesButton.get(), [this] { HandleNoteClick(); });
+    OnClick(cancelButton.get(), [this] { HandleCancelClick(); });
+}
+
+void ClearPopup::HandleConfirmClick() {
+    if (IClearPopupDelegate* owner = _delegate.get()) {
+        owner->HandleConfirmClick();
+    }
+    Hide();
+}
+
+void ClearPopup::HandleNoteClick() {
+    if (IClearPopupDelegate* owner = _delegate.get()) {
+        owner->HandleNotesClick();
+    }
+    Hide();
+}
+
+void ClearPopup::HandleCancelClick() {
+    Hide();
+}

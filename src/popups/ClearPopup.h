@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/CustomObject.h"
+#include "engine/core/Ref.h"
+#include "popups/IClearPopupDelegate.h"
+#include "popups/Popup.h"
+#include "widgets/PressButton.h"
+
+// Asks how to clear the board: everything the player placed, or only the
+// pencil marks. The board screen passes itself as a
+// Handle<IClearPopupDelegate>; an answer given after the board screen is
+// gone goes nowhere.
+class ClearPopup : public Popup {
+  public:
+    engine::Ref<PressButton> confirmButton;
+    engine::Ref<PressButton> notesButton;
+    engine::Ref<PressButton> cancelButton;
+
+    void Initialize(std::any data) override;
+    void UpdateView() override {}
+
+    // The owner hears the answer before the popup starts to hide.
+    void HandleConfirmClick();
+    void HandleNoteClick();
+    void HandleCancelClick();
+
+  private:
+    Handle<IClearPopupDelegate> _delegate;
+};

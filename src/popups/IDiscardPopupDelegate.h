@@ -1,0 +1,9 @@
+#pragma once
+
+// How the discard popup tells its owner that the player chose to throw the
+// grid in progress away.
+class IDiscardPopupDelegate {
+  public:
+    virtual ~IDiscardPopupDelegate() = default;
+    virtual void HandleConfirmClick() = 0;
+};

@@ -1,0 +1,43 @@
+#include "popups/RatingPopup.h"
+
+#include "app/Identity.h"
+#include "app/Links.h"
+#include "platform/LinkOpener.h"
+#include "popups/RatingUtility.h"
+#include "state/StateManager.h"
+#include "state/VersionModel.h"
+#include "stats/FeedbackUtility.h"
+
+void RatingPopup::Initialize(std::any /*data*/) {
+    state()->SetFlag(HAS_SHOWN_RATE_POPUP);
+    ShowPage(firstGO.get());
+    backButton = skipButton;
+    OnClick(likeButton.get(), [this] { ShowPage(likeGO.get()); });
+    OnClick(dislikeButton.get(), [this] { ShowPage(dislikeGO.get()); });
+    OnClick(feedbackButton.get(), [this] { HandleFeedbackClick(); });
+    OnClick(rateButton.get(), [this] { HandleRateClick(); });
+    OnClick(skipButton.get(), [this] { Hide(); });
+}
+
+void RatingPopup::ShowPage(engine::SceneObject* page) {
+    for (engine::SceneObject* each : {firstGO.get(), likeGO.get(), dislikeGO.get()}) {
+        if (each != nullptr) {
+            each->SetActive(each == page);
+        }
+    }
+}
+
+void RatingPopup::HandleRateClick() {
+    if (RatingUtility::RequestStoreReview()) {
+        state()->SetFlag(HAS_RATED);
+    }
+    Hide();
+}
+
+void RatingPopup::HandleFeedbackClick() {
+    FeedbackUtility::RequestFeedback(
+        platform::LinkOpener::Shared(), Links::FEEDBACK_ADDRESS,
+        FeedbackUtility::CurrentDetails(Identity::PRODUCT_NAME,
+                                        VersionModel::GetCurrentVersion().ToString()));
+    Hide();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/LinkOpener.h"
+
+// The legal page: terms of use and the privacy policy, in the browser.
+class TOCUtility {
+  public:
+    TOCUtility() = delete;
+
+    // Answers whether the page was handed to the desktop. A failure is not
+    // shown to the player: there is nothing they could do about it here.
+    static bool Open(platform::LinkOpener& opener = platform::LinkOpener::Shared());
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+
+#include "app/ScreenController.h"
+#include "engine/core/Ref.h"
+
+#include "screens/menu/MoveSelectUI.h"
+
+// The home screen: the five difficulties, the toppings screen and the
+// settings. On each arrival it may ask the player for a rating (after a
+// won grid, every sixth time, until the player has rated) or, when it does
+// not, hands out the daily coin gift.
+class ModeSelectScreenController : public ScreenController {
+  public:
+    // Set by the result popup when the player claims the reward of a won
+    // grid (false for the tutorial); read and cleared on the next arrival.
+    static bool LAST_PUZZLE_IS_RATEABLE;
+    // True until the first home screen of the run has been initialised.
+    static bool FIRST;
+
+    // Saved keys.
+    static constexpr const char* RATE_OPPORTUNITY_COUNT = "RATE_OPPORTUNITY_COUNT";
+    static constexpr const char* HAS_RATED = "HAS_RATED";
+    // The player is asked at the 1st, 7th, 13th ... opportunity.
+    static constexpr int32_t RATE_EVERY = 6;
+
+    void Initialize(std::any data) override;
+    void Dispose() override {}
+
+    void OpenMode(int32_t modeId);
+    void HandleCustomizeClick();
+    void HandleSettingClick();
+    // Whether this arrival asks for a rating; counts the opportunity.
+    bool ShowRatingPopup();
+
+    MoveSelectUI* ui() const { return _ui.get(); }
+    bool isFirst() const { return _isFirst; }
+
+  private:
+    engine::Ref<MoveSelectUI> _ui;
+    bool _isFirst = false;
+};

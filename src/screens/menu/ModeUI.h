@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "app/PanScreenView.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "widgets/PressButton.h"
+
+class StarContainer;
+
+// The mode screen's view: the mode's name, its best times with their
+// stars, and the resume and new buttons. The controller fills it.
+class ModeUI : public PanScreenView {
+  public:
+    engine::Ref<PressButton> resumeButton;
+    engine::Ref<PressButton> newButton;
+    engine::Ref<engine::Text> titleText;
+    // One label per best-time row, fastest first, and the stars beside each.
+    std::vector<engine::Ref<engine::Text>> highscores;
+    std::vector<engine::Ref<StarContainer>> stars;
+
+    void OnCreate() override {}
+};

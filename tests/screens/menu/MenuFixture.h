@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/testing/GameFixture.h"
+#include "platform/AppEventsClient.h"
+#include "screens/menu/ModeScreenController.h"
+#include "screens/menu/ModeSelectScreenController.h"
+#include "state/StateManager.h"
+
+// The game started on the home screen, with the usage events switched on
+// and the run-wide flags of the home screen as a fresh start leaves them.
+class MenuFixture : public GameFixture {
+  protected:
+    MenuFixture() : MenuFixture(Options{}) {}
+    explicit MenuFixture(Options options) : GameFixture(options) {
+        ModeSelectScreenController::FIRST = true;
+        ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
+    }
+
+    // Starts the game and lets the entrance and the first slide finish.
+    void StartHome() {
+        Start();
+        appEvents->CompleteInitialization();
+        Advance(1.6f);
+    }
+
+    ModeSelectScreenController* Home() const { return Controller<ModeSelectScreenController>(); }
+    ModeScreenController* ModeScreen() const { return Controller<ModeScreenController>(); }
+
+    // One more arrival at the home screen: through the Easy mode screen and
+    // back, each slide finished.
+    void ArriveHomeAgain() {
+        Tap("EasyButton");
+        Advance(0.6f);
+        Tap("BackButton");
+        Advance(0.6f);
+    }
+
+    void PassTime(std::chrono::seconds by) { utc.Advance(by); }
+
+    // The text of an element below a named one ("EasyButton", "Top/Name").
+    std::string TextBelow(const std::string& name, const std::string& path) const {
+        engine::SceneObject* o = Require(name)->Find(path);
+        auto* text = o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
+        return text != nullptr ? text->text : "<missing " + name + "/" + path + ">";
+    }
+
+    int32_t Coins() const { return Main::state->coin->GetCoins(); }
+
+    // The events of one name, in order.
+    std::vector<platform::RecordingAppEventsClient::Event> Events(const std::string& name) const {
+        std::vector<platform::RecordingAppEventsClient::Event> found;
+        for (const auto& e : appEvents->events) {
+            if (e.name == name) {
+                found.push_back(e);
+            }
+        }
+        return found;
+    }
+};
