@@ -191,3 +191,7 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     ui->containerTemplate = MakeTray(templates);
     return t;
 }
+
+engine::SceneObject* content::TrayTemplate(engine::SceneObject* parent) {
+    return MakeTray(parent);
+}

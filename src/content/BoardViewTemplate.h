@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
 // The board view: title, timer and buttons at the top, the pizza board of
@@ -11,5 +12,9 @@
 namespace content {
 
 std::unique_ptr<engine::Template> BoardViewTemplate();
+
+// One topping tray as the board shows it, made under `parent`; the
+// toppings screen's slots are the same trays.
+engine::SceneObject* TrayTemplate(engine::SceneObject* parent);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/Palette.h"
 #include "content/PlayScreenContent.h"
 #include "content/Templates.h"
+#include "content/ToppingsTemplate.h"
 #include "popups/NoticePopup.h"
 #include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
@@ -71,6 +72,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.ratingPopup = RatingPopupTemplate();
     templates.tutorialPopup = TutorialPopupTemplate();
     FillPlayScreen(templates);
+    FillToppingsScreen(templates);
     ConnectRoutes();
 }
 

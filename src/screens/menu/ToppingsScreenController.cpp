@@ -1,0 +1,274 @@
+#include "screens/menu/ToppingsScreenController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "app/BackgroundManager.h"
+#include "app/ContentStore.h"
+#include "app/Main.h"
+#include "app/PanScreenViewManager.h"
+#include "app/TemplateStore.h"
+#include "engine/core/SceneObject.h"
+#include "screens/menu/ModeSelectScreenController.h"
+#include "state/StateManager.h"
+#include "stats/Analytics.h"
+#include "toppings/TextUtility.h"
+#include "toppings/Toppings.h"
+
+namespace {
+
+engine::Sprite SpriteOf(const ToppingInfo& topping) {
+    return engine::Sprite{"sprites/" + topping.sprite};
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void Show(const engine::Ref<engine::SceneObject>& object, bool visible) {
+    if (object) {
+        object->SetActive(visible);
+    }
+}
+
+}  // namespace
+
+ToppingsScreenController::~ToppingsScreenController() {
+    _routine.Stop();
+}
+
+void ToppingsScreenController::Initialize(std::any /*data*/) {
+    PanScreenViewManager::nextDirection = {1, 0};
+    _ui = dynamic_cast<ToppingsUI*>(
+        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->toppingUI.get()));
+    BackgroundManager::manager->ShowScreen(&ContentStore::store->menuBackground);
+    if (!_ui) {
+        return;
+    }
+    ToppingsUI& ui = *_ui;
+
+    const Toppings& catalogue = *Toppings::toppings;
+    _toppings.clear();
+    int32_t largestId = 0;
+    for (const ToppingInfo& topping : catalogue.GetAll()) {
+        _toppings.push_back(&topping);
+        largestId = std::max(largestId, topping.id);
+    }
+    // Cheapest first; equal prices keep their id order.
+    std::stable_sort(
+        _toppings.begin(), _toppings.end(),
+        [](const ToppingInfo* a, const ToppingInfo* b) { return a->coinValue < b->coinValue; });
+
+    _toppingViews.assign(static_cast<size_t>(largestId) + 1, {});
+    engine::SceneObject* list = ui.toppingList->sceneObject();
+    const int count = static_cast<int>(_toppings.size());
+    for (int i = 0; i < count; ++i) {
+        const ToppingInfo& topping = *_toppings[static_cast<size_t>(i)];
+        engine::SceneObject* entry = engine::Instantiate(ui.toppingTemplate.get(), list);
+        entry->name = topping.name;
+        ui.PlaceEntry(entry, i, count);
+        auto* view = entry->GetComponent<ToppingView>();
+        _toppingViews[static_cast<size_t>(topping.id)] = view;
+        view->image->sprite = SpriteOf(topping);
+    }
+    ui.toppingTemplate->SetActive(false);
+    // The first topping is in the middle from the first frame on, so the
+    // screen slides in showing what it will show at rest.
+    ui.ShowEntryInMiddle(0);
+
+    OnClick(ui.backButton.get(), [this] { HandleBackClick(); });
+    OnClick(ui.coinBuyButton.get(), [this] { HandleCoinBuyClick(); });
+    ui.onClickContainer.AddListener(&ui, [this](int rank) {
+        if (!disposed()) {
+            HandleClickContainer(rank);
+        }
+    });
+
+    ResetTrayContents();
+    SetToppingIdx(0);
+    ResetBonus();
+
+    _routine = Main::main->StartRoutine(SelectionRoutine());
+
+    Analytics::Track("Customise_topping_visited");
+}
+
+void ToppingsScreenController::Dispose() {
+    _routine.Stop();
+}
+
+engine::Routine ToppingsScreenController::SelectionRoutine() {
+    bool snappedOnce = false;
+    co_await engine::WaitFrame{};
+    while (_ui) {
+        SnapScrollRect* list = _ui->toppingList.get();
+        if (engine::SceneObject* hovered = list->GetHovered()) {
+            const int h = hovered->GetSiblingIndex();
+            if (h != _currentToppingIdx + 1) {
+                SetToppingIdx(h - 1);
+            }
+        }
+        if (!snappedOnce) {
+            snappedOnce = true;
+            list->SnapTo([](engine::SceneObject* o) { return o->GetSiblingIndex() == 1; }, false);
+        }
+        const int32_t coins = state()->coin->GetCoins();
+        if (coins != _looksForCoins) {
+            ResetEntryLooks();
+        }
+        if (!_ui) {
+            break;
+        }
+        co_await engine::WaitFrame{};
+    }
+}
+
+const ToppingInfo* ToppingsScreenController::currentTopping() const {
+    if (_currentToppingIdx < 0 || _currentToppingIdx >= static_cast<int>(_toppings.size())) {
+        return nullptr;
+    }
+    return _toppings[static_cast<size_t>(_currentToppingIdx)];
+}
+
+ToppingView* ToppingsScreenController::GetToppingView(int32_t id) const {
+    if (id < 0 || id >= static_cast<int32_t>(_toppingViews.size())) {
+        return nullptr;
+    }
+    return _toppingViews[static_cast<size_t>(id)].get();
+}
+
+int ToppingsScreenController::IndexOf(int32_t id) const {
+    for (size_t i = 0; i < _toppings.size(); ++i) {
+        if (_toppings[i]->id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void ToppingsScreenController::SetToppingIdx(int idx) {
+    if (!_ui || idx < 0 || idx >= static_cast<int>(_toppings.size())) {
+        return;
+    }
+    ToppingsUI& ui = *_ui;
+    _currentToppingIdx = idx;
+    const ToppingInfo& t = *_toppings[static_cast<size_t>(idx)];
+    const ToppingState& topping = *state()->topping;
+    const bool equipped = topping.IsEquipped(t.id);
+    const bool usable = topping.CanEquip(t.id);
+
+    ui.nameText->text = t.name;
+    ui.flavourText->text = t.description;
+    ui.currentTopping->sprite = SpriteOf(t);
+
+    std::string stat =
+        "<color=#2ff47E>+" + std::to_string(t.coinIncreasePercentage) + "%</color> coin bonus\n";
+    for (size_t i = 0; i < t.categories.size(); ++i) {
+        stat += (i > 0 ? ", " : "") +
+                Toppings::toppings->GetCategoryName(t.categories[i]).value_or(std::string());
+    }
+    ui.statText->text = stat;
+
+    Show(ui.selectedGO, equipped);
+    Show(ui.chooseTrayGO, usable && !equipped);
+    Show(ui.unlockSliderGO, !usable && t.AchievementLocked());
+    ui.unlockConditionText->text = "Complete a pizza with only " +
+                                   t.AchievementText().value_or(std::string()) + " ingredients";
+    if (ui.coinBuyButton) {
+        ui.coinBuyButton->sceneObject()->SetActive(!usable && t.unlockedByCoin);
+    }
+    ui.coinCostText->text = TextUtility::CoinText(t.coinValue);
+
+    for (int rank = 0; rank < ToppingsUI::SLOTS; ++rank) {
+        Show(ui.GetContainer(rank)->selectedGO, topping.GetToppingId(rank) == t.id);
+    }
+}
+
+void ToppingsScreenController::ResetTrayContents() {
+    if (!_ui) {
+        return;
+    }
+    const ToppingState& topping = *state()->topping;
+    for (int rank = 0; rank < ToppingsUI::SLOTS; ++rank) {
+        _ui->GetContainer(rank)->Setup(
+            SpriteOf(Toppings::toppings->Get(topping.GetToppingId(rank))));
+    }
+    for (size_t id = 0; id < _toppingViews.size(); ++id) {
+        if (ToppingView* view = _toppingViews[id].get()) {
+            Show(view->tick, topping.IsEquipped(static_cast<int32_t>(id)));
+        }
+    }
+    ResetEntryLooks();
+}
+
+void ToppingsScreenController::ResetEntryLooks() {
+    const ToppingState& topping = *state()->topping;
+    const int32_t coins = state()->coin->GetCoins();
+    _looksForCoins = coins;
+    for (const ToppingInfo* t : _toppings) {
+        ToppingView* view = GetToppingView(t->id);
+        if (view == nullptr) {
+            continue;
+        }
+        using Look = ToppingView::Look;
+        Look look = Look::Usable;
+        if (!topping.CanEquip(t->id)) {
+            look = t->unlockedByCoin ? (coins >= t->coinValue ? Look::Affordable : Look::TooDear)
+                                     : Look::Locked;
+        }
+        view->SetLook(look, t->coinValue);
+    }
+}
+
+void ToppingsScreenController::ResetBonus() {
+    if (!_ui) {
+        return;
+    }
+    const ToppingState& topping = *state()->topping;
+    const std::vector<ToppingCategory> sets = topping.GetSets();
+    const ToppingCategory set = sets.empty() ? ToppingCategory::NONE : sets.front();
+    if (set != ToppingCategory::NONE) {
+        _ui->setBonusText->text = Lower(ToString(set)) + " set bonus: <color=#2ff47E>+" +
+                                  std::to_string(Toppings::toppings->GetCategoryPercentage(set)) +
+                                  "%</color>";
+    } else {
+        _ui->setBonusText->text = "(Combine ingredients by set for an extra bonus)";
+    }
+    // A sum of whole percentages: always whole.
+    _ui->totalBonusText->text =
+        "Total coin bonus: " +
+        std::to_string(static_cast<long>(std::lround(topping.GetToppingPercentage()))) + "%";
+}
+
+void ToppingsScreenController::HandleClickContainer(int rank) {
+    const ToppingInfo* t = currentTopping();
+    if (t == nullptr || !state()->topping->Equip(rank, t->id)) {
+        return;
+    }
+    ResetTrayContents();
+    ResetBonus();
+    SetToppingIdx(_currentToppingIdx);
+    Analytics::Track("Topping_Equip", {{"topping", t->name}});
+}
+
+void ToppingsScreenController::HandleCoinBuyClick() {
+    const ToppingInfo* t = currentTopping();
+    if (t == nullptr) {
+        return;
+    }
+    bool needMoreCoins = false;
+    if (!state()->topping->BuyWithCoin(t->id, needMoreCoins)) {
+        return;
+    }
+    SetToppingIdx(_currentToppingIdx);
+    ResetEntryLooks();
+    Analytics::Track("Topping_Purchased", {{"Topping_Type", t->name}});
+}
+
+void ToppingsScreenController::HandleBackClick() {
+    Main::TransitionTo<ModeSelectScreenController>();
+}

@@ -1,0 +1,176 @@
+#include "screens/menu/ToppingsUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/Main.h"
+#include "engine/core/SceneObject.h"
+#include "screens/board/Currency.h"
+#include "state/StateManager.h"
+#include "toppings/TextUtility.h"
+
+namespace {
+
+// The pictures of toppings the player cannot use yet.
+constexpr engine::Color LOCKED_TINT{0.32f, 0.27f, 0.24f, 0.85f};
+constexpr engine::Color TOO_DEAR_TINT{1, 1, 1, 0.55f};
+constexpr engine::Color PRICE_INK{0.23f, 0.13f, 0.08f, 1};
+constexpr engine::Color PRICE_SHORT{0.80f, 0.14f, 0.12f, 1};
+
+}  // namespace
+
+void ToppingView::SetLook(Look look, int32_t price) {
+    _look = look;
+    if (image) {
+        image->color = look == Look::Locked    ? LOCKED_TINT
+                       : look == Look::TooDear ? TOO_DEAR_TINT
+                                               : engine::Color::White();
+    }
+    if (lockGO) {
+        lockGO->SetActive(look == Look::Locked);
+    }
+    const bool forSale = look == Look::Affordable || look == Look::TooDear;
+    if (priceGO) {
+        priceGO->SetActive(forSale);
+    }
+    if (forSale && priceText) {
+        priceText->text = TextUtility::CoinText(price);
+        priceText->color = look == Look::TooDear ? PRICE_SHORT : PRICE_INK;
+    }
+}
+
+void ToppingsUI::OnCreate() {
+    if (containerTemplate) {
+        containerTemplate->SetActive(false);
+    }
+    for (int rank = 0; rank < SLOTS; ++rank) {
+        engine::SceneObject* row = rank < 5 ? containerRow1.get() : containerRow2.get();
+        engine::SceneObject* copy = engine::Instantiate(containerTemplate.get(), row);
+        copy->SetActive(true);
+        // Named by slot for scripts and tests; slot 1 is board value 1.
+        copy->name = "Slot " + std::to_string(rank + 1);
+        auto* tray = copy->GetComponent<ToppingContainerView>();
+        _containers[static_cast<size_t>(rank)] = tray;
+        tray->HideIcon();
+        tray->HideOverlay();
+        tray->button->onClick.AddListener(this, [this, rank] { onClickContainer.Invoke(rank); });
+    }
+    if (toppingMask) {
+        toppingMask->SetEnabled(false);
+    }
+    PlaceCoinBalance();
+    ShowBalance();
+}
+
+void ToppingsUI::OnEnd() {
+    // Clipped while it leaves, so the list does not run across the next
+    // screen; and the arrow keys belong to that screen from now on.
+    if (toppingMask) {
+        toppingMask->SetEnabled(true);
+    }
+    if (toppingList) {
+        toppingList->acceptsKeys = false;
+    }
+}
+
+ToppingContainerView* ToppingsUI::GetContainer(int rank) const {
+    return _containers.at(static_cast<size_t>(rank)).get();
+}
+
+void ToppingsUI::PlaceEntry(engine::SceneObject* entry, int index, int count) {
+    engine::RectTransform* r = entry->rectTransform();
+    r->SetAnchors({0, 0.5f}, {0, 0.5f});
+    r->SetAnchoredPosition({entrySpacing * (static_cast<float>(index) + 0.5f), 0});
+    engine::RectTransform* list = toppingList->rectTransform();
+    list->SetSizeDelta({entrySpacing * static_cast<float>(count), list->sizeDelta().y});
+}
+
+void ToppingsUI::ShowEntryInMiddle(int index) {
+    // The list is anchored and pivoted at the middle of its viewport.
+    engine::RectTransform* list = toppingList->rectTransform();
+    const float x = list->sizeDelta().x * 0.5f - entrySpacing * (static_cast<float>(index) + 0.5f);
+    list->SetAnchoredPosition({x, list->anchoredPosition().y});
+}
+
+void ToppingsUI::Update() {
+    PlaceCoinBalance();
+    ShowBalance();
+    ScaleEntries();
+}
+
+void ToppingsUI::ScaleEntries() {
+    if (!toppingList) {
+        return;
+    }
+    engine::SceneObject* list = toppingList->sceneObject();
+    const engine::RectTransform* r = list->rectTransform();
+    const engine::SceneObject* viewport = list->parent();
+    // Entries this far from the middle are off the screen and left out of
+    // the frame altogether: drawing the whole list costs the software
+    // renderer a millisecond a frame.
+    const float reach =
+        (viewport ? viewport->rectTransform()->rect().width * 0.5f : 0) + entrySpacing * 1.5f;
+    // An entry's distance from the middle of the viewport, in entries.
+    const float origin = r->anchoredPosition().x - r->sizeDelta().x * 0.5f;
+    const size_t count = list->childCount();
+    for (size_t i = 1; i < count; ++i) {
+        engine::SceneObject* entry = list->GetChild(i);
+        const float x = origin + entry->rectTransform()->anchoredPosition().x;
+        const bool onScreen = std::fabs(x) <= reach;
+        if (entry->activeSelf() != onScreen) {
+            entry->SetActive(onScreen);
+        }
+        if (!onScreen) {
+            continue;
+        }
+        const float near = std::max(0.0f, 1.0f - std::fabs(x) / entrySpacing);
+        const float scale = 1.0f + (MIDDLE_SCALE - 1.0f) * near;
+        auto* view = entry->GetComponent<ToppingView>();
+        engine::RectTransform* body =
+            view && view->body ? view->body.get() : entry->rectTransform();
+        if (body->localScale().x != scale) {
+            body->SetLocalScale({scale, scale, 1});
+        }
+    }
+}
+
+void ToppingsUI::PlaceCoinBalance() {
+    Main* root = Main::main.get();
+    engine::SceneObject* parent = sceneObject()->parent();
+    if (!coinBalance || !coinIcon || root == nullptr || !root->coinTarget || parent == nullptr) {
+        return;
+    }
+    // The target in the view's own space at rest: the slide moves the view,
+    // and the balance with it, so the slide's offset is taken out.
+    engine::RectTransform* view = rectTransform();
+    const engine::Vector3 world = root->coinTarget->position();
+    const engine::Vector3 inParent = parent->rectTransform()->worldToLocal().MultiplyPoint(world);
+    const engine::Vector3 viewAt = view->localPosition();
+    const engine::Vector2 slide = view->anchoredPosition();
+    const engine::Vector2 target{inParent.x - (viewAt.x - slide.x),
+                                 inParent.y - (viewAt.y - slide.y)};
+    // coinBalance is anchored at the view's centre, coinIcon inside it.
+    const engine::Vector2 icon = coinIcon->anchoredPosition();
+    const engine::Vector2 anchorShift{view->rect().width * (coinBalance->anchorMin().x - 0.5f),
+                                      view->rect().height * (coinBalance->anchorMin().y - 0.5f)};
+    coinBalance->SetAnchoredPosition(
+        {target.x - icon.x - anchorShift.x, target.y - icon.y - anchorShift.y});
+}
+
+void ToppingsUI::ShowBalance() {
+    if (!coinText || Main::state == nullptr || Main::state->coin == nullptr) {
+        return;
+    }
+    // A claimed reward is in the balance at once; its coins are still in
+    // the air while this screen slides in, so they are held back here and
+    // the balance counts up as each one lands.
+    const int64_t shown =
+        std::max<int64_t>(0, int64_t{Main::state->coin->GetCoins()} - Currency::InFlight());
+    if (shown != _shownBalance) {
+        _shownBalance = shown;
+        coinText->text = TextUtility::CoinText(
+            static_cast<int32_t>(std::min<int64_t>(shown, std::numeric_limits<int32_t>::max())));
+    }
+}
