@@ -11,16 +11,20 @@
 #include "app/BackgroundManager.h"
 #include "app/PanScreenViewManager.h"
 #include "app/ScreenController.h"
+#include "app/script/ScenePath.h"
 #include "engine/input/PointerEvents.h"
+#include "engine/ui/Button.h"
 #include "platform/MainThreadQueue.h"
 #include "popups/Popup.h"
 #include "puzzle/SudokuGame.h"
 #include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
 #include "toppings/DailyGiftState.h"
 #include "toppings/Toppings.h"
+#include "widgets/PressButton.h"
 
 namespace {
 
@@ -186,7 +190,12 @@ void Soak::Step() {
         _recent.erase(_recent.begin());
     }
     if (_options.trace != nullptr) {
-        *_options.trace << _event << ' ' << _lastEvent << '\n';
+        MainController* controller = Main::controller();
+        *_options.trace << _event << ' '
+                        << (controller && controller->current() ? NameOf(*controller->current())
+                                                                : std::string("-"))
+                        << ": " << _lastEvent;
+        *_options.trace << '\n';
     }
     Check();
     Observe();
@@ -278,21 +287,42 @@ bool Soak::HelpOnBoard() {
         return false;
     }
     SudokuGame& game = *board->game();
+    const Board* solution = game.GetSolution();
+    if (solution == nullptr) {
+        return false;
+    }
     std::vector<std::pair<int, int>> empty;
+    std::vector<std::pair<int, int>> wrong;
     for (int x = 0; x < game.Width(); ++x) {
         for (int y = 0; y < game.Height(); ++y) {
             if (game.Get(x, y) == 0) {
                 empty.emplace_back(x, y);
+            } else if (game.Get(x, y) != (*solution)(x, y)) {
+                wrong.emplace_back(x, y);
             }
         }
     }
-    const Board* solution = game.GetSolution();
-    if (empty.empty() || solution == nullptr) {
+    auto any = [this](const std::vector<std::pair<int, int>>& cells) {
+        return cells[static_cast<size_t>(Pick(static_cast<int32_t>(cells.size())))];
+    };
+    if (!wrong.empty() && (empty.empty() || Chance(0.5f))) {
+        // Take a wrong topping back off the board: to its tray, or anywhere.
+        const auto [x, y] = any(wrong);
+        TileView* tile = board->ui()->GetTileView(x, y);
+        const engine::Vector2 to =
+            Chance(0.5f) ? Centre(board->ui()->GetContainer(game.Get(x, y))->sceneObject())
+                         : OffScreenPoint();
+        _lastEvent =
+            "help off tile " + std::to_string(x) + "," + std::to_string(y) + " to " + Point(to);
+        Drag(Centre(tile->sceneObject()), to, 3 + Pick(8));
+        return true;
+    }
+    if (empty.empty()) {
         return false;
     }
-    const auto [x, y] = empty[static_cast<size_t>(Pick(static_cast<int32_t>(empty.size())))];
+    const auto [x, y] = any(empty);
     int value = (*solution)(x, y);
-    if (Chance(0.15f)) {
+    if (Chance(0.1f)) {
         value = 1 + Pick(game.Logic()->MaxValue());  // a wrong one now and then
     }
     ToppingContainerView* tray = board->ui()->GetContainer(value);
@@ -334,7 +364,7 @@ void Soak::Resize() {
 }
 
 void Soak::SendEvent() {
-    const std::vector<engine::SceneObject*> targets = Targets();
+    const std::vector<Target> targets = Targets();
     struct Kind {
         const char* name;
         int weight;
@@ -342,10 +372,10 @@ void Soak::SendEvent() {
     // The weights of the kinds; a held press leaves out what needs the
     // pointer up first only by releasing it first, as a player would.
     static constexpr Kind KINDS[] = {
-        {"tap", 32},   {"tap-point", 4}, {"drag", 12},   {"drag-out", 8}, {"help", 14},
-        {"press", 4},  {"move", 3},      {"release", 3}, {"wait", 10},    {"wait-long", 3},
-        {"escape", 6}, {"key", 2},       {"scroll", 2},  {"focus", 3},    {"pause", 1},
-        {"leave", 1},  {"day", 1},       {"resize", 1},  {"restart", 1}};
+        {"tap", 32},      {"tap-point", 4}, {"drag", 12}, {"drag-out", 8}, {"swipe", 4},
+        {"help", 14},     {"press", 4},     {"move", 3},  {"release", 3},  {"wait", 10},
+        {"wait-long", 3}, {"escape", 6},    {"key", 2},   {"scroll", 2},   {"focus", 3},
+        {"pause", 1},     {"leave", 1},     {"day", 1},   {"resize", 1},   {"restart", 1}};
     int total = 0;
     for (const Kind& k : KINDS) {
         total += k.weight;
@@ -362,6 +392,20 @@ void Soak::SendEvent() {
     // Unfocused, the player mostly comes back before doing anything else.
     if (!_focused && Chance(0.6f)) {
         kind = "focus";
+    }
+    // On the play screen the player mostly plays, so that grids get won
+    // and the result, the claim and what follows are reached too.
+    if (auto* board = Main::controller() != nullptr
+                          ? dynamic_cast<BoardScreenController*>(Main::controller()->current())
+                          : nullptr;
+        board != nullptr && board->running() && Chance(0.45f)) {
+        kind = "help";
+    }
+    // On the toppings screen the player looks along the list.
+    if (Main::controller() != nullptr &&
+        dynamic_cast<ToppingsScreenController*>(Main::controller()->current()) != nullptr &&
+        Chance(0.1f)) {
+        kind = "hold-key";
     }
 
     engine::Scene& scene = _game->scene();
@@ -384,6 +428,15 @@ void Soak::SendEvent() {
         const engine::Vector2 to = Chance(0.5f) ? OffScreenPoint() : RandomPoint();
         const int steps = 1 + Pick(14);
         _lastEvent = "drag-out " + Point(from) + " " + Point(to) + " in " + std::to_string(steps);
+        Drag(from, to, steps);
+    } else if (kind == "swipe") {
+        // A quick flick sideways across the screen, as along a list.
+        const engine::Vector2 from = SomeTarget(targets);
+        const auto w = static_cast<float>(scene.screenWidth());
+        const float dx = (0.3f + 0.6f * _rng.Value()) * w * (Chance(0.6f) ? -1.0f : 1.0f);
+        const engine::Vector2 to{from.x + dx, from.y + (_rng.Value() - 0.5f) * 40};
+        const int steps = 2 + Pick(3);
+        _lastEvent = "swipe " + Point(from) + " " + Point(to) + " in " + std::to_string(steps);
         Drag(from, to, steps);
     } else if (kind == "help") {
         if (!HelpOnBoard()) {
@@ -427,6 +480,18 @@ void Soak::SendEvent() {
         _lastEvent = "key " + std::to_string(static_cast<int>(key)) + (repeat ? " repeat" : "");
         scene.KeyDown(key, repeat);
         Frame(FRAME);
+    } else if (kind == "hold-key") {
+        // An arrow key held down: the first press, then the key's repeats.
+        const engine::Key key = Chance(0.7f) ? engine::Key::Right : engine::Key::Left;
+        const int repeats = 3 + Pick(30);
+        _lastEvent = std::string("hold-key ") + (key == engine::Key::Right ? "right" : "left") +
+                     " " + std::to_string(repeats);
+        scene.KeyDown(key);
+        Frames(2);
+        for (int i = 0; i < repeats; ++i) {
+            scene.KeyDown(key, true);
+            Frames(2);
+        }
     } else if (kind == "scroll") {
         const engine::Vector2 p = SomeTarget(targets);
         const engine::Vector2 notches{static_cast<float>(Pick(5) - 2),
@@ -468,23 +533,39 @@ void Soak::SendEvent() {
 
 // --- targets
 
-std::vector<engine::SceneObject*> Soak::Targets() const {
+std::vector<Soak::Target> Soak::Targets() const {
     std::vector<engine::SceneObject*> handlers;
     engine::Scene& scene = _game->scene();
     for (const auto& root : scene.roots()) {
         CollectHandlers(root.get(), handlers);
     }
-    // Only those the pointer really reaches at their centre: not covered by
-    // a popup's overlay, not off the screen.
-    std::vector<engine::SceneObject*> reachable;
+    // Only those the pointer really reaches at the middle of their part on
+    // the screen (a long list reaches far beyond it): not covered by a
+    // popup's overlay, not off the screen.
+    const auto w = static_cast<float>(scene.screenWidth());
+    const auto h = static_cast<float>(scene.screenHeight());
+    std::vector<Target> reachable;
     for (engine::SceneObject* o : handlers) {
-        const engine::Vector2 c = Centre(o);
-        if (c.x < 0 || c.y < 0 || c.x >= static_cast<float>(scene.screenWidth()) ||
-            c.y >= static_cast<float>(scene.screenHeight())) {
+        const auto corners = o->rectTransform()->GetWorldCorners();
+        float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+        for (const engine::Vector3& c : corners) {
+            left = std::min(left, c.x);
+            right = std::max(right, c.x);
+            bottom = std::min(bottom, c.y);
+            top = std::max(top, c.y);
+        }
+        left = std::max(left, 0.0f);
+        bottom = std::max(bottom, 0.0f);
+        right = std::min(right, w);
+        top = std::min(top, h);
+        if (right <= left || top <= bottom) {
             continue;
         }
-        if (IsAncestorOrSelf(o, scene.Raycast(c))) {
-            reachable.push_back(o);
+        const engine::Vector2 middle{(left + right) / 2, (bottom + top) / 2};
+        if (IsAncestorOrSelf(o, scene.Raycast(middle))) {
+            const bool button = o->GetComponent<PressButton>() != nullptr ||
+                                o->GetComponent<engine::Button>() != nullptr;
+            reachable.push_back({o, {left, bottom, right - left, top - bottom}, middle, button});
         }
     }
     return reachable;
@@ -522,21 +603,32 @@ engine::Vector2 Soak::OffScreenPoint() {
     return p;
 }
 
-engine::Vector2 Soak::SomeTarget(const std::vector<engine::SceneObject*>& targets) {
+engine::Vector2 Soak::SomeTarget(const std::vector<Target>& targets) {
     if (targets.empty() || Chance(0.05f)) {
         return RandomPoint();
     }
-    const engine::SceneObject* o =
-        targets[static_cast<size_t>(Pick(static_cast<int32_t>(targets.size())))];
-    engine::Vector2 c = Centre(o);
-    // Mostly the centre, sometimes near an edge of it.
-    if (Chance(0.3f)) {
-        const engine::Rect r = o->rectTransform()->rect();
-        const float scale = _game->scene().canvasScale();
-        c.x += (_rng.Value() - 0.5f) * r.width * scale;
-        c.y += (_rng.Value() - 0.5f) * r.height * scale;
+    // Buttons are what the player mostly presses: they count four times;
+    // a large surface (a list to drag, the board) counts eight, and is hit
+    // anywhere on it rather than at its middle.
+    const engine::Scene& scene = _game->scene();
+    const float screenArea =
+        static_cast<float>(scene.screenWidth()) * static_cast<float>(scene.screenHeight());
+    auto large = [&](const Target& t) {
+        return t.visible.width * t.visible.height > 0.08f * screenArea;
+    };
+    std::vector<size_t> weighted;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        weighted.insert(weighted.end(), large(targets[i]) ? 8 : targets[i].button ? 4 : 1, i);
     }
-    return c;
+    const Target& t =
+        targets[weighted[static_cast<size_t>(Pick(static_cast<int32_t>(weighted.size())))]];
+    engine::Vector2 p = t.middle;
+    // Mostly the middle, sometimes anywhere on it.
+    if (large(t) || Chance(0.3f)) {
+        p.x = t.visible.x + _rng.Value() * t.visible.width;
+        p.y = t.visible.y + _rng.Value() * t.visible.height;
+    }
+    return p;
 }
 
 // --- checks

@@ -118,11 +118,20 @@ class Soak {
     void Resize();
 
     // --- targets
-    std::vector<engine::SceneObject*> Targets() const;
+    // An element that catches the pointer: its part on the screen, the
+    // middle of that part (where it was found reachable), and whether it
+    // is a button.
+    struct Target {
+        engine::SceneObject* object;
+        engine::Rect visible;
+        engine::Vector2 middle;
+        bool button;
+    };
+    std::vector<Target> Targets() const;
     engine::Vector2 Centre(const engine::SceneObject* o) const;
     engine::Vector2 RandomPoint();
     engine::Vector2 OffScreenPoint();
-    engine::Vector2 SomeTarget(const std::vector<engine::SceneObject*>& targets);
+    engine::Vector2 SomeTarget(const std::vector<Target>& targets);
     int32_t Pick(int32_t count) { return _rng.Range(0, count); }
     bool Chance(float p) { return _rng.Value() < p; }
 
