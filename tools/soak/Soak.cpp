@@ -183,6 +183,8 @@ void Soak::Step() {
     if (_event < 0) {
         _event = 0;
     }
+    // Whatever was logged since the last event, outside the game's frames.
+    CheckLog(false);
     SendEvent();
     ++_report.eventCounts[_lastEvent.substr(0, _lastEvent.find(' '))];
     _recent.push_back(std::to_string(_event) + ": " + _lastEvent);
@@ -201,22 +203,32 @@ void Soak::Step() {
     Observe();
 }
 
-void Soak::Frame(float seconds) {
-    PanScreenViewManager* pan = PanScreenViewManager::manager;
-    BackgroundManager* background = BackgroundManager::manager;
+bool Soak::SlideRunning() {
     // A screen change while the previous slide (or background fade) still
     // runs cuts it short, and says so; nothing else may.
-    const bool slideRunning = (pan != nullptr && pan->oldScreen() != nullptr) ||
-                              (background != nullptr && background->oldBackground() != nullptr);
+    PanScreenViewManager* pan = PanScreenViewManager::manager;
+    BackgroundManager* background = BackgroundManager::manager;
+    return (pan != nullptr && pan->oldScreen() != nullptr) ||
+           (background != nullptr && background->oldBackground() != nullptr);
+}
+
+void Soak::Direct(const char* what, const std::function<void()>& send) {
+    const bool slideRunning = SlideRunning();
     try {
+        send();
+    } catch (const std::exception& e) {
+        Note(std::string(what) + " threw: " + e.what());
+    }
+    CheckLog(slideRunning);
+}
+
+void Soak::Frame(float seconds) {
+    Direct("a frame", [&] {
         _game->clock().Advance(seconds);
         platform::MainThreadQueue::Shared().RunPending();
         _game->scene().Step(seconds);
-    } catch (const std::exception& e) {
-        Note(std::string("a frame threw: ") + e.what());
-    }
+    });
     ++_report.frames;
-    CheckLog(slideRunning);
 }
 
 void Soak::Wait(float seconds, bool ragged) {
@@ -359,7 +371,7 @@ void Soak::Resize() {
                                                     {960, 540}, {720, 1280},  {300, 500}};
     const auto [w, h] = SIZES[Pick(static_cast<int32_t>(std::size(SIZES)))];
     _lastEvent = "resize " + std::to_string(w) + "x" + std::to_string(h);
-    _game->scene().SetScreenSize(w, h);
+    Direct("a resize", [&] { _game->scene().SetScreenSize(w, h); });
     Frame(FRAME);
 }
 
@@ -372,10 +384,11 @@ void Soak::SendEvent() {
     // The weights of the kinds; a held press leaves out what needs the
     // pointer up first only by releasing it first, as a player would.
     static constexpr Kind KINDS[] = {
-        {"tap", 32},      {"tap-point", 4}, {"drag", 12}, {"drag-out", 8}, {"swipe", 4},
-        {"help", 14},     {"press", 4},     {"move", 3},  {"release", 3},  {"wait", 10},
-        {"wait-long", 3}, {"escape", 6},    {"key", 2},   {"scroll", 2},   {"focus", 3},
-        {"pause", 1},     {"leave", 1},     {"day", 1},   {"resize", 1},   {"restart", 1}};
+        {"tap", 28},     {"double-tap", 4}, {"quick-tap", 2}, {"tap-point", 4}, {"drag", 12},
+        {"drag-out", 8}, {"swipe", 4},      {"help", 14},     {"press", 4},     {"move", 3},
+        {"release", 3},  {"wait", 10},      {"wait-long", 3}, {"escape", 6},    {"key", 2},
+        {"scroll", 2},   {"focus", 3},      {"pause", 1},     {"leave", 1},     {"day", 1},
+        {"resize", 1},   {"restart", 1}};
     int total = 0;
     for (const Kind& k : KINDS) {
         total += k.weight;
@@ -413,6 +426,22 @@ void Soak::SendEvent() {
         const engine::Vector2 p = SomeTarget(targets);
         _lastEvent = "tap " + Point(p);
         Tap(p);
+    } else if (kind == "double-tap") {
+        // Two taps on the same place, as fast as a finger goes (or faster).
+        const engine::Vector2 p = SomeTarget(targets);
+        const int gap = Pick(4);
+        _lastEvent = "double-tap " + Point(p) + " " + std::to_string(gap) + " frames apart";
+        Tap(p);
+        Frames(gap);
+        Tap(p);
+    } else if (kind == "quick-tap") {
+        // Down and up within one frame: both reach the game in the next.
+        const engine::Vector2 p = SomeTarget(targets);
+        _lastEvent = "quick-tap " + Point(p);
+        EndPress();
+        scene.PointerDown(p);
+        scene.PointerUp(p);
+        Frame(FRAME);
     } else if (kind == "tap-point") {
         const engine::Vector2 p = RandomPoint();
         _lastEvent = "tap-point " + Point(p);
@@ -469,7 +498,7 @@ void Soak::SendEvent() {
         // As the desktop loop: the key goes to the scene's queue, the back
         // gesture at once.
         scene.KeyDown(engine::Key::Escape);
-        Main::Back();
+        Direct("the back gesture", [] { Main::Back(); });
         Frame(FRAME);
     } else if (kind == "key") {
         static constexpr engine::Key KEYS[] = {
@@ -505,13 +534,15 @@ void Soak::SendEvent() {
     } else if (kind == "focus") {
         _focused = !_focused;
         _lastEvent = _focused ? "focus-gained" : "focus-lost";
-        scene.NotifyFocus(_focused);
+        Direct("a focus change", [&] { scene.NotifyFocus(_focused); });
         Frame(FRAME);
     } else if (kind == "pause") {
         // Minimised and restored: the frame clock stands still meanwhile.
         _lastEvent = "pause";
-        scene.NotifyPause(true);
-        scene.NotifyPause(false);
+        Direct("a pause", [&] {
+            scene.NotifyPause(true);
+            scene.NotifyPause(false);
+        });
         Frame(FRAME);
     } else if (kind == "leave") {
         _lastEvent = "leave";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -101,6 +102,10 @@ class Soak {
     // --- events
     void SendEvent();
     void Frame(float seconds);
+    // Sends what the platform hands the game at once, outside a frame (the
+    // back gesture, focus and pause), and checks what it logged.
+    void Direct(const char* what, const std::function<void()>& send);
+    static bool SlideRunning();
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             Frame(FRAME);
