@@ -12,6 +12,7 @@
 #include "puzzle/SudokuGame.h"
 #include "puzzle/SudokuGenerator.h"
 #include "save/Flags.h"
+#include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
 #include "state/StateManager.h"
 #include "toppings/DailyGiftState.h"
@@ -182,6 +183,36 @@ TEST(SoakRun, TheSameSeedsPlayTheSameRun) {
     EXPECT_EQ(a.screens, b.screens);
     EXPECT_EQ(a.finalCoins, b.finalCoins);
     EXPECT_NE(run(4).eventCounts, a.eventCounts);
+}
+
+// On the play screen the tiles must show what the grid holds: a value or a
+// mark written past the view is reported.
+TEST(SoakBoardView, ATileShowingSomethingElseIsReported) {
+    for (const bool mark : {false, true}) {
+        Soak soak(Quiet());
+        soak.Start();
+        const ModeInfo& easy = *Modes::GetMode(Modes::SUDOKU_9x9_EASY);
+        auto game = std::make_shared<SudokuGame>(
+            easy, SudokuGenerator::GenerateBoard(*easy.logic, easy.difficulty));
+        Main::TransitionTo<BoardScreenController>(game);
+        for (int i = 0; i < 3; ++i) {
+            soak.Step();
+        }
+        ASSERT_EQ(soak.report().findings.size(), 0u) << Findings(soak.report());
+        for (int32_t x = 0; x < 9; ++x) {
+            if (game->Get(x, 0) == 0) {
+                if (mark) {
+                    game->AddPencil(x, 0, 5);
+                } else {
+                    game->Set(x, 0, 5);
+                }
+                break;
+            }
+        }
+        soak.Check();
+        EXPECT_TRUE(Found(soak.report(), mark ? "hides its mark 5" : "shows ''"))
+            << Findings(soak.report());
+    }
 }
 
 }  // namespace

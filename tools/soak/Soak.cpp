@@ -19,7 +19,9 @@
 #include "puzzle/SudokuGame.h"
 #include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
+#include "screens/board/BoardUI.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/board/TileView.h"
 #include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
 #include "toppings/DailyGiftState.h"
@@ -805,6 +807,7 @@ void Soak::CheckBoards() {
     if (board != nullptr && board->game()) {
         CheckGame(board->game(), "the grid in play");
         seen.insert(board->game().get());
+        CheckBoardView(*board);
     }
     for (const auto& [modeId, saved] : Main::state->board->model().boards) {
         if (saved && seen.insert(saved.get()).second) {
@@ -813,6 +816,50 @@ void Soak::CheckBoards() {
     }
     // Forget grids that are gone.
     std::erase_if(_cluesByGame, [&](const auto& entry) { return !seen.contains(entry.first); });
+}
+
+void Soak::CheckBoardView(const BoardScreenController& board) {
+    const SudokuGame& game = *board.game();
+    BoardUI* ui = board.ui();
+    if (ui == nullptr || game.Logic() == nullptr || ui->Tiles().empty()) {
+        return;
+    }
+    // The tiles show what the grid holds: its topping or nothing, and its
+    // marks, never a topping the grid does not have.
+    for (int32_t x = 0; x < game.Width(); ++x) {
+        for (int32_t y = 0; y < game.Height(); ++y) {
+            const TileView* tile = ui->GetTileView(x, y);
+            if (tile == nullptr || !tile->icon) {
+                continue;
+            }
+            const int32_t v = game.Get(x, y);
+            const engine::Sprite shown = tile->icon->sprite;
+            const engine::Sprite expected =
+                v >= 1 && v <= game.Logic()->MaxValue() ? BoardUI::GetSprite(v) : engine::Sprite{};
+            const std::string cell = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+            if (shown != expected) {
+                Note("the tile " + cell + " shows '" + shown.name + "' where the grid holds " +
+                     std::to_string(v) + " ('" + expected.name + "')");
+            }
+            const std::vector<int32_t>& marks = game.GetPencils(x, y);
+            for (int32_t m = 1; m <= game.Logic()->MaxValue() && m <= 9; ++m) {
+                const engine::Ref<engine::Image>& pencil =
+                    tile->pencils[static_cast<size_t>(m - 1)];
+                if (!pencil) {
+                    continue;
+                }
+                const bool showing =
+                    pencil->sceneObject()->activeInHierarchy() && pencil->color.a > 0;
+                const bool marked = std::find(marks.begin(), marks.end(), m) != marks.end();
+                if (marked && !showing) {
+                    Note("the tile " + cell + " hides its mark " + std::to_string(m));
+                } else if (!marked && showing) {
+                    Note("the tile " + cell + " shows the mark " + std::to_string(m) +
+                         ", which the grid does not hold");
+                }
+            }
+        }
+    }
 }
 
 void Soak::CheckCoins() {

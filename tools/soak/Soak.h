@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/UtcClock.h"
 
+class BoardScreenController;
 class SudokuGame;
 
 // Random play of the real game, headless, with the game's own invariants
@@ -146,6 +147,7 @@ class Soak {
     void CheckControllers();
     void CheckBoards();
     void CheckCoins();
+    void CheckBoardView(const BoardScreenController& board);
     void CheckGame(const std::shared_ptr<SudokuGame>& game, const std::string& where);
     void Note(const std::string& what);
     void Observe();
