@@ -28,7 +28,6 @@ void SettingPopup::Initialize(std::any /*data*/) {
     }
 }
 
-
 void SettingPopup::HandleSoundClick() {
     const bool on = !SoundOn();
     platform::PreferenceStore::Current().SetInt(AudioManager::NO_AUDIO_FLAG, on ? 0 : 1);

@@ -90,7 +90,7 @@ TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWind
         const size_t at = dump.find("Canvas/" + path + " [");
         float x = 0, y = 0, w = 0, h = 0;
         if (at == std::string::npos ||
-            std::sscanf(dump.c_str() + at + path.size() + 8, "%f,%f %fx%f]", &x, &y, &w, &h) != 4) {
+            std::sscanf(dump.c_str() + at + path.size() + 9, "%f,%f %fx%f]", &x, &y, &w, &h) != 4) {
             return false;
         }
         // The window is 540 x 960 like the headless screen; X counts y down.
@@ -113,8 +113,8 @@ TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWind
     Run({"xdotool", "mousemove", "--window", window, std::to_string(settingX),
          std::to_string(settingY), "click", "1"});
     std::this_thread::sleep_for(1000ms);
-    Run({"xdotool", "mousemove", "--window", window, std::to_string(soundX),
-         std::to_string(soundY), "click", "1"});
+    Run({"xdotool", "mousemove", "--window", window, std::to_string(soundX), std::to_string(soundY),
+         "click", "1"});
     // The switch is written the moment it changes.
     const auto end = std::chrono::steady_clock::now() + 20s;
     int noAudio = 0;

@@ -50,7 +50,7 @@ class InstallTest : public ::testing::Test {
         ASSERT_EQ(installStatus, 0) << ReadFile(*root / "install.log");
         // The programs must find their folder on their own.
         unsetenv(Identity::ASSETS_ENVIRONMENT);
-        bin = *root / "moved" / "bin";
+        bin = *root / "moved" / SP_INSTALL_GAMESDIR;
         assets = *root / "moved" / "share" / Identity::ASSETS_FOLDER;
         work = *root / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::create_directories(work);

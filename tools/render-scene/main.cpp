@@ -48,7 +48,7 @@ int ShowWindow(const std::string& font, const std::string& pictures) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    engine::sdl::DrawListRenderer renderer(window->renderer(), TestSceneRender::DataDir(), font);
+    engine::sdl::DrawListRenderer renderer(window->renderer(), pictures, font);
     int width = 0, height = 0;
     window->PixelSize(width, height);
     engine::Scene scene(width, height);

@@ -1,6 +1,7 @@
 #include "Scenarios.h"
 
 #include "BoardScenarios.h"
+
 #include "app/TemplateStore.h"
 #include "app/testing/GameHarness.h"
 #include "content/GameContent.h"

@@ -230,7 +230,9 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
 
     engine::sdl::SdlLibrary sdl;
     std::string error;
-    auto window = engine::sdl::SdlWindow::Open({}, error);
+    engine::sdl::SdlWindow::Options windowOptions;
+    windowOptions.iconPath = *assets + "/sprites/app_icon.svg";
+    auto window = engine::sdl::SdlWindow::Open(windowOptions, error);
     if (!window) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;

@@ -1,10 +1,34 @@
 #include "backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/Log.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// Window managers scale the icon themselves; 64 pixels is sharp in a title
+// bar and a task switcher alike.
+constexpr int ICON_SIZE = 64;
+
+void SetIcon(SDL_Window* window, const std::string& path) {
+    SDL_Surface* icon = nullptr;
+    const bool svg = path.size() > 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb"); rw != nullptr) {
+        icon = svg ? IMG_LoadSizedSVG_RW(rw, ICON_SIZE, ICON_SIZE) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
+    if (icon == nullptr) {
+        platform::Log::Warning("No window icon from " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+}  // namespace
 
 std::string SdlWindow::NoDisplayMessage(const std::string& reason) {
     return "Sudoku Pizzeria needs a display, and none could be opened (" + reason +
@@ -42,6 +66,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(self->_window, options.minWidth, options.minHeight);
+    if (!options.iconPath.empty()) {
+        SetIcon(self->_window, options.iconPath);
+    }
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) {
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;

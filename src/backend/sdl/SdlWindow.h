@@ -20,6 +20,10 @@ class SdlWindow {
         int minWidth = 320;
         int minHeight = 480;
         bool vsync = true;
+        // The picture the desktop shows for the window (title bar, task
+        // switcher): an SVG or PNG file; none when empty. A missing or
+        // broken file is logged and the window opens without it.
+        std::string iconPath;
     };
 
     // The window, or null with `error` set to a message for the player

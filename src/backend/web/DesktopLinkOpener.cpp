@@ -34,9 +34,11 @@ bool DesktopLinkOpener::Open(std::string_view url) {
     return true;
 }
 
-// No software centre answers in a browser: only web pages and mail.
+// A browser opens web pages and mail links; nothing in it takes a software
+// centre's appstream: link.
 bool DesktopLinkOpener::HasHandler(std::string_view url) {
-    return IsAllowed(url) && (url.substr(0, 6) == "https:" || url.substr(0, 7) == "mailto:");
+    const std::string scheme = SchemeOf(url);
+    return IsAllowed(url) && (scheme == "https" || scheme == "mailto");
 }
 
 }  // namespace platform
