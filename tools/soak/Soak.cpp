@@ -778,6 +778,8 @@ void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, const std::strin
                 Note(cell + " holds a value and pencil marks");
             }
             now.clues.push_back(game.IsClue(x, y) ? v : 0);
+            now.values.push_back(v);
+            now.marks.push_back(marks);
         }
     }
     const int32_t modeId = game.Mode() != nullptr ? game.Mode()->id : -1;
@@ -791,6 +793,10 @@ void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, const std::strin
         compare(it->second.clues, "during play");
     } else if (auto saved = _savedClues.find(modeId); saved != _savedClues.end()) {
         compare(saved->second, "across the restart");
+        // The quit saved the grid: it comes back as it was left.
+        if (saved->second.values != now.values || saved->second.marks != now.marks) {
+            Note(where + " came back from the restart with other toppings or marks");
+        }
     }
     _cluesByGame[&game] = {shared, now};
 }

@@ -98,6 +98,8 @@ class Soak {
         int32_t height = 0;
         int32_t maxValue = 0;
         std::vector<int32_t> clues;  // value of each clue cell, 0 elsewhere
+        std::vector<int32_t> values;
+        std::vector<std::vector<int32_t>> marks;
     };
 
     // --- events
