@@ -572,9 +572,9 @@ std::vector<Soak::Target> Soak::Targets() const {
     for (const auto& root : scene.roots()) {
         CollectHandlers(root.get(), handlers);
     }
-    // Only those the pointer really reaches at the middle of their part on
-    // the screen (a long list reaches far beyond it): not covered by a
-    // popup's overlay, not off the screen.
+    // Their part on the screen (a long list reaches far beyond it); whether
+    // the pointer reaches them there (no popup's overlay in front) is asked
+    // of the one picked only, a raycast being the dear part.
     const auto w = static_cast<float>(scene.screenWidth());
     const auto h = static_cast<float>(scene.screenHeight());
     std::vector<Target> reachable;
@@ -595,11 +595,9 @@ std::vector<Soak::Target> Soak::Targets() const {
             continue;
         }
         const engine::Vector2 middle{(left + right) / 2, (bottom + top) / 2};
-        if (IsAncestorOrSelf(o, scene.Raycast(middle))) {
-            const bool button = o->GetComponent<PressButton>() != nullptr ||
-                                o->GetComponent<engine::Button>() != nullptr;
-            reachable.push_back({o, {left, bottom, right - left, top - bottom}, middle, button});
-        }
+        const bool button = o->GetComponent<PressButton>() != nullptr ||
+                            o->GetComponent<engine::Button>() != nullptr;
+        reachable.push_back({o, {left, bottom, right - left, top - bottom}, middle, button});
     }
     return reachable;
 }
@@ -653,8 +651,37 @@ engine::Vector2 Soak::SomeTarget(const std::vector<Target>& targets) {
     for (size_t i = 0; i < targets.size(); ++i) {
         weighted.insert(weighted.end(), large(targets[i]) ? 8 : targets[i].button ? 4 : 1, i);
     }
-    const Target& t =
-        targets[weighted[static_cast<size_t>(Pick(static_cast<int32_t>(weighted.size())))]];
+    // Only one the pointer really reaches at its middle: not covered by a
+    // popup's overlay. A few tries first; when they all miss (a popup
+    // covers most), every one is asked.
+    auto reaches = [&](const Target& t) {
+        return IsAncestorOrSelf(t.object, scene.Raycast(t.middle));
+    };
+    const Target* picked = nullptr;
+    for (int attempt = 0; attempt < 4 && picked == nullptr; ++attempt) {
+        const Target& t =
+            targets[weighted[static_cast<size_t>(Pick(static_cast<int32_t>(weighted.size())))]];
+        if (reaches(t)) {
+            picked = &t;
+        }
+    }
+    if (picked == nullptr) {
+        std::vector<size_t> reachable;
+        for (size_t i : weighted) {
+            if (reachable.empty() || reachable.back() != i) {
+                if (reaches(targets[i])) {
+                    reachable.insert(reachable.end(),
+                                     std::count(weighted.begin(), weighted.end(), i), i);
+                }
+            }
+        }
+        if (reachable.empty()) {
+            return RandomPoint();
+        }
+        picked =
+            &targets[reachable[static_cast<size_t>(Pick(static_cast<int32_t>(reachable.size())))]];
+    }
+    const Target& t = *picked;
     engine::Vector2 p = t.middle;
     // Mostly the middle, sometimes anywhere on it.
     if (large(t) || Chance(0.3f)) {
