@@ -177,7 +177,8 @@ Soak::Report Soak::Run() {
     if (Main::state != nullptr && Main::state->coin != nullptr) {
         _report.finalCoins = Main::state->coin->GetCoins();
     }
-    _game.reset();
+    _game.reset();  // the quit saves
+    CheckLog(false);
     return _report;
 }
 
@@ -187,7 +188,9 @@ void Soak::Step() {
     }
     // Whatever was logged since the last event, outside the game's frames.
     CheckLog(false);
+    _inEvent = true;
     SendEvent();
+    _inEvent = false;
     ++_report.eventCounts[_lastEvent.substr(0, _lastEvent.find(' '))];
     _recent.push_back(std::to_string(_event) + ": " + _lastEvent);
     if (_recent.size() > 12) {
@@ -694,7 +697,15 @@ engine::Vector2 Soak::SomeTarget(const std::vector<Target>& targets) {
 // --- checks
 
 void Soak::Note(const std::string& what) {
-    _report.findings.push_back({_event, what});
+    // The first findings carry the events that led to them.
+    std::vector<std::string> recent;
+    if (_report.findings.size() < 3) {
+        recent = _recent;
+        if (_inEvent) {
+            recent.push_back(std::to_string(_event) + ": " + _lastEvent + " (while it was sent)");
+        }
+    }
+    _report.findings.push_back({_event, what, std::move(recent)});
     if (_options.trace != nullptr) {
         *_options.trace << "FINDING after event " << _event << ": " << what << '\n';
     }
@@ -980,5 +991,8 @@ void Soak::Print(const Report& report, std::ostream& out) {
     out << "findings: " << report.findings.size() << "\n";
     for (const Finding& f : report.findings) {
         out << "  after event " << f.event << ": " << f.what << "\n";
+        for (const std::string& e : f.recent) {
+            out << "      " << e << "\n";
+        }
     }
 }

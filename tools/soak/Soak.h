@@ -47,6 +47,7 @@ class Soak {
     struct Finding {
         int64_t event;  // index of the event after which it showed; -1 at start-up
         std::string what;
+        std::vector<std::string> recent;  // the events just before, for the first few
     };
 
     struct Report {
@@ -171,6 +172,7 @@ class Soak {
     bool _focused = true;
     uint64_t _starts = 0;
     bool _startingUp = false;
+    bool _inEvent = false;
 
     // The coin ledger: the balance must always be what the store held at
     // first, plus the rewards credited and gifts given, less the price of
