@@ -62,10 +62,13 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 // 600 frames (ten seconds) of the splash screen under the welcome popup
 // with a confetti shower raining: a scene step, the draw list and the
 // drawing, in CPU time. Reports the median and the worst frame.
-void BM_SplashPopupConfettiFrames(benchmark::State& state) {
+// `reuse` off: every frame drawn whole, as when the screen under the
+// confetti changes every frame too.
+void SplashFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
     engine::sdl::OffscreenTarget target(540, 960);
     engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, Font());
+    renderer.SetFrameReuse(reuse);
     std::vector<double> frames;
     size_t pieces = 0;
     for (auto _ : state) {
@@ -90,7 +93,15 @@ void BM_SplashPopupConfettiFrames(benchmark::State& state) {
     state.counters["worst_us"] = frames.back();
     state.counters["pieces_at_end"] = static_cast<double>(pieces);
 }
+void BM_SplashPopupConfettiFrames(benchmark::State& state) {
+    SplashFrames(state, true);
+}
 BENCHMARK(BM_SplashPopupConfettiFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SplashPopupConfettiFramesDrawnWhole(benchmark::State& state) {
+    SplashFrames(state, false);
+}
+BENCHMARK(BM_SplashPopupConfettiFramesDrawnWhole)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

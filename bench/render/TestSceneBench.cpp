@@ -25,12 +25,14 @@ double Micros(Clock::duration d) {
 
 // 600 frames (ten seconds of play) per run: a scene step, the draw list,
 // and the drawing. Reports the median and the worst frame.
-void BM_TestSceneFrames(benchmark::State& state) {
+// `reuse` off: every frame drawn whole.
+void SceneFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
     platform::Log::Capture quiet;  // the scene's deliberate missing sprites
     engine::sdl::OffscreenTarget target(TestScene::WIDTH, TestScene::HEIGHT);
     engine::sdl::DrawListRenderer renderer(target.renderer(), TestSceneRender::DataDir(),
                                            TestSceneRender::DefaultFont());
+    renderer.SetFrameReuse(reuse);
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     std::vector<double> frames;
     for (auto _ : state) {
@@ -49,7 +51,15 @@ void BM_TestSceneFrames(benchmark::State& state) {
     state.counters["median_us"] = frames[frames.size() / 2];
     state.counters["worst_us"] = frames.back();
 }
+void BM_TestSceneFrames(benchmark::State& state) {
+    SceneFrames(state, true);
+}
 BENCHMARK(BM_TestSceneFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_TestSceneFramesDrawnWhole(benchmark::State& state) {
+    SceneFrames(state, false);
+}
+BENCHMARK(BM_TestSceneFramesDrawnWhole)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Everything from a cold start to the first frame drawn: renderer, empty
 // caches (fonts, glyphs, sprite rasterising), scene building, one frame.

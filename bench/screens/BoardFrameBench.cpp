@@ -83,13 +83,16 @@ std::shared_ptr<SudokuGame> MarkedGame() {
     return game;
 }
 
-void BM_BoardDragFrames(benchmark::State& state) {
+// `reuse` off: every frame drawn whole, as when the screen under the
+// topping changes every frame too.
+void DragFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
     constexpr int W = 540, H = 960;
     platform::Log::Capture quiet;
     engine::sdl::SdlLibrary sdl;
     engine::sdl::OffscreenTarget target(W, H);
     engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, FontFile());
+    renderer.SetFrameReuse(reuse);
     std::vector<double> frames;
     double created = 0;
     double stepTotal = 0, listTotal = 0, renderTotal = 0, commands = 0;
@@ -157,7 +160,15 @@ void BM_BoardDragFrames(benchmark::State& state) {
     state.counters["render_us"] = renderTotal / n;
     state.counters["commands"] = commands;
 }
+void BM_BoardDragFrames(benchmark::State& state) {
+    DragFrames(state, true);
+}
 BENCHMARK(BM_BoardDragFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_BoardDragFramesDrawnWhole(benchmark::State& state) {
+    DragFrames(state, false);
+}
+BENCHMARK(BM_BoardDragFramesDrawnWhole)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,16 +17,27 @@ void TemplateStore::Initialize() {
 
 std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
     return {
-        {"background", background != nullptr},     {"platinumStar", !platinumStar.empty()},
-        {"goldStar", !goldStar.empty()},           {"silverStar", !silverStar.empty()},
-        {"bronzeStar", !bronzeStar.empty()},       {"coin", coin != nullptr},
-        {"modeSelectUI", modeSelectUI != nullptr}, {"modeUI", modeUI != nullptr},
-        {"boardUI", boardUI != nullptr},           {"toppingUI", toppingUI != nullptr},
-        {"popupOverlay", popupOverlay != nullptr}, {"clearPopup", clearPopup != nullptr},
-        {"discardPopup", discardPopup != nullptr}, {"ratingPopup", ratingPopup != nullptr},
-        {"settingPopup", settingPopup != nullptr}, {"tutorialPopup", tutorialPopup != nullptr},
-        {"resultPopup", resultPopup != nullptr},   {"topping", topping != nullptr},
-        {"splashUI", splashUI != nullptr},         {"noticePopup", noticePopup != nullptr},
+        {"background", background != nullptr},
+        {"platinumStar", !platinumStar.empty()},
+        {"goldStar", !goldStar.empty()},
+        {"silverStar", !silverStar.empty()},
+        {"bronzeStar", !bronzeStar.empty()},
+        {"coin", coin != nullptr},
+        {"modeSelectUI", modeSelectUI != nullptr},
+        {"modeUI", modeUI != nullptr},
+        {"boardUI", boardUI != nullptr},
+        {"toppingUI", toppingUI != nullptr},
+        {"popupOverlay", popupOverlay != nullptr},
+        {"clearPopup", clearPopup != nullptr},
+        {"discardPopup", discardPopup != nullptr},
+        {"ratingPopup", ratingPopup != nullptr},
+        {"settingPopup", settingPopup != nullptr},
+        {"tutorialPopup", tutorialPopup != nullptr},
+        {"resultPopup", resultPopup != nullptr},
+        {"topping", topping != nullptr},
+        {"splashUI", splashUI != nullptr},
+        {"noticePopup", noticePopup != nullptr},
+        {"comfortsPopup", comfortsPopup != nullptr},
     };
 }
 

@@ -40,6 +40,8 @@ class TemplateStore {
     // message popup.
     Slot splashUI;
     Slot noticePopup;
+    // The settings' page of player comforts.
+    Slot comfortsPopup;
 
     TemplateStore() = default;
     ~TemplateStore();

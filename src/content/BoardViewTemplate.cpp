@@ -189,6 +189,7 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     ui->tileTemplate = MakeTile(templates);
     ui->pencilTemplate = MakePencil(templates);
     ui->containerTemplate = MakeTray(templates);
+    AddBoardComforts(ui);
     return t;
 }
 

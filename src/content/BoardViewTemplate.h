@@ -18,3 +18,13 @@ std::unique_ptr<engine::Template> BoardViewTemplate();
 engine::SceneObject* TrayTemplate(engine::SceneObject* parent);
 
 }  // namespace content
+
+class BoardUI;
+
+namespace content {
+
+// The player's comforts on the board view (undo and redo, the same-topping
+// state of the tiles, digits, the notes switch, the drag ghost).
+void AddBoardComforts(BoardUI* ui);
+
+}  // namespace content

@@ -67,6 +67,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.settingPopup = SettingPopupTemplate();
     templates.ratingPopup = RatingPopupTemplate();
     templates.tutorialPopup = TutorialPopupTemplate();
+    templates.comfortsPopup = ComfortsPopupTemplate();
     FillPlayScreen(templates);
     FillToppingsScreen(templates);
     ConnectRoutes();

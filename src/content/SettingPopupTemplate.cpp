@@ -3,19 +3,35 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/BackupTransfer.h"
 #include "popups/SettingPopup.h"
 
 namespace content {
 
 // The settings card: how to play, the legal page, close; the version in
-// small print at the foot.
+// small print at the foot. Where the platform can hand out and take in
+// files (the browser), a row for the backup and its message line sits
+// above the last row, the card taller by as much.
 std::unique_ptr<engine::Template> SettingPopupTemplate() {
     auto t = std::make_unique<engine::Template>("SettingPopup");
     Element root(t->root());
     root.Stretch();
     auto* popup = root.Add<SettingPopup>();
 
-    Element card = menu_layout::PopupCard(root, 460, 566, "Settings");
+    const bool backups = platform::BackupTransfer::Current() != nullptr;
+    const float extra = backups ? 150 : 0;
+    Element card = menu_layout::PopupCard(root, 460, 566 + extra, "Settings");
+    if (backups) {
+        popup->saveBackupButton =
+            MakePressButton(card.Child("SaveBackupButton").At(60, 392, 164, 84), "Save a\nbackup",
+                            menu_layout::CrustButton(), 24);
+        popup->restoreBackupButton =
+            MakePressButton(card.Child("RestoreBackupButton").At(236, 392, 164, 84),
+                            "Restore a\nbackup", menu_layout::CrustButton(), 24);
+        popup->backupMessage = card.Child("BackupMessage")
+                                   .At(30, 480, 400, 60)
+                                   .Label("", 19, engine::Alignment::MiddleCenter, Palette::TOMATO);
+    }
     popup->tutorialButton = MakePressButton(card.Child("TutorialButton").At(60, 104, 340, 84),
                                             "How to play", Palette::BasilButton(), 30);
     popup->soundButton = MakePressButton(card.Child("SoundButton").At(60, 200, 340, 84),
@@ -23,8 +39,11 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->privacyPolicyButton =
         MakePressButton(card.Child("PrivacyPolicyButton").At(60, 296, 340, 84), "Terms & privacy",
                         Palette::CheeseButton(), 30);
-    popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 408, 340, 84), "Close",
-                                        menu_layout::DoughButton(), 30);
+    popup->comfortsButton =
+        MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84), "Comforts",
+                        menu_layout::CrustButton(), 28);
+    popup->backButton = MakePressButton(card.Child("CloseButton").At(236, 408 + extra, 164, 84),
+                                        "Close", menu_layout::DoughButton(), 30);
     popup->versionText = card.Child("Version")
                              .Bottom(30, {20, 0, 20, 20})
                              .Label("", 18, engine::Alignment::MiddleCenter, Palette::INK_SOFT);

@@ -18,5 +18,6 @@ std::unique_ptr<engine::Template> DiscardPopupTemplate();
 std::unique_ptr<engine::Template> SettingPopupTemplate();
 std::unique_ptr<engine::Template> RatingPopupTemplate();
 std::unique_ptr<engine::Template> TutorialPopupTemplate();
+std::unique_ptr<engine::Template> ComfortsPopupTemplate();
 
 }  // namespace content

@@ -235,9 +235,12 @@ std::unique_ptr<engine::Template> ToppingsTemplate() {
     root.Stretch();
     auto* view = root.Add<ToppingsUI>();
     TopBar(root, view);
-    List(root, view);
     DetailCard(root, view);
     Equipment(root, view);
+    // The list is built last, so that it is drawn last: nothing overlaps it,
+    // and while it is dragged the frames keep the rest of the screen as it
+    // was drawn (the renderer reuses a frame's unchanged beginning).
+    List(root, view);
     return t;
 }
 

@@ -3,8 +3,15 @@
 #include "app/AudioManager.h"
 #include "app/SplashScreenController.h"
 #include "app/TemplateStore.h"
+#include "engine/core/Ref.h"
+#include "platform/BackupTransfer.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "popups/TOCUtility.h"
+#include "save/FormatError.h"
+#include "save/StoreDocument.h"
+#include "state/SavedRecords.h"
+#include "state/StateManager.h"
 #include "state/VersionModel.h"
 
 namespace {
@@ -23,8 +30,69 @@ void SettingPopup::Initialize(std::any /*data*/) {
     if (soundButton && soundButton->text) {
         soundButton->text->text = SplashScreenController::SoundCaption(SoundOn());
     }
+    if (comfortsButton) {
+        OnClick(comfortsButton.get(),
+                [] { Popup::Show(TemplateStore::store->comfortsPopup.get()); });
+    }
     if (versionText) {
         versionText->text = VersionModel::GetCurrentVersion().ToString();
+    }
+    OnClick(saveBackupButton.get(), [this] { HandleSaveBackupClick(); });
+    OnClick(restoreBackupButton.get(), [this] { HandleRestoreBackupClick(); });
+}
+
+void SettingPopup::HandleSaveBackupClick() {
+    platform::BackupTransfer* transfer = platform::BackupTransfer::Current();
+    if (transfer == nullptr) {
+        return;
+    }
+    // The running game's newest state belongs in the backup.
+    if (state() != nullptr) {
+        state()->Save();
+    }
+    transfer->Offer(BACKUP_FILE, StoreDocument::Write(transfer->Snapshot()));
+    if (backupMessage) {
+        backupMessage->text = "";
+    }
+}
+
+void SettingPopup::HandleRestoreBackupClick() {
+    platform::BackupTransfer* transfer = platform::BackupTransfer::Current();
+    if (transfer == nullptr) {
+        return;
+    }
+    if (backupMessage) {
+        backupMessage->text = "";
+    }
+    // The popup may be gone when the player has chosen.
+    engine::Ref<SettingPopup> self(this);
+    transfer->Pick([self](const std::string& text) {
+        if (SettingPopup* popup = self.get()) {
+            popup->Restore(text);
+        }
+    });
+}
+
+void SettingPopup::Restore(const std::string& text) {
+    platform::BackupTransfer* transfer = platform::BackupTransfer::Current();
+    if (transfer == nullptr) {
+        return;
+    }
+    std::string refusal;
+    try {
+        const StoreDocument::Values values = StoreDocument::Read(text, SavedRecords::All());
+        if (transfer->Replace(values)) {
+            transfer->Restart();
+            return;
+        }
+        refusal = "The browser would not store the backup; nothing was changed.";
+    } catch (const FormatError& error) {
+        platform::Log::Warning(std::string("Backup refused: ") + error.what());
+        refusal =
+            std::string("Not a backup of this game; nothing was changed.\n(") + error.what() + ")";
+    }
+    if (backupMessage) {
+        backupMessage->text = refusal;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "popups/Popup.h"
@@ -14,7 +16,15 @@ class SettingPopup : public Popup {
     engine::Ref<PressButton> privacyPolicyButton;
     // Turns the sounds off and on again; its caption says which it is.
     engine::Ref<PressButton> soundButton;
+    // The page of player comforts, over this popup.
+    engine::Ref<PressButton> comfortsButton;
     engine::Ref<engine::Text> versionText;
+    // Where the platform has a backup transfer (the template leaves them
+    // out elsewhere): the whole store to a file, and back from one; the
+    // message says why a file was refused.
+    engine::Ref<PressButton> saveBackupButton;
+    engine::Ref<PressButton> restoreBackupButton;
+    engine::Ref<engine::Text> backupMessage;
 
     void Initialize(std::any data) override;
     void UpdateView() override {}
@@ -22,4 +32,11 @@ class SettingPopup : public Popup {
     void HandleTutorialClick();
     void HandlePrivacyPolicyClick();
     void HandleSoundClick();
+    void HandleSaveBackupClick();
+    void HandleRestoreBackupClick();
+    // A backup's text: checked whole, then the store replaced and the
+    // game restarted from it; else the message says why nothing changed.
+    void Restore(const std::string& text);
+
+    static constexpr const char* BACKUP_FILE = "sudoku-pizzeria-backup.json";
 };

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 
 #include "platform/PreferenceStore.h"
@@ -21,6 +22,8 @@
 #include "toppings/Toppings.h"
 
 namespace {
+
+using StoreValues = std::map<std::string, platform::MemoryPreferenceStore::Value, std::less<>>;
 
 struct ToolRun {
     int status = -1;
@@ -236,6 +239,109 @@ TEST_F(SaveToolTest, TheEnvironmentVariableNamesTheStore) {
     unsetenv("SUDOKU_PIZZERIA_STORE");
     EXPECT_EQ(named.status, 0) << named.err;
     EXPECT_NE(named.out.find("# store " + _path), std::string::npos);
+}
+
+// --- backup and transfer
+
+StoreValues ReadStore(const std::string& path) {
+    std::string error;
+    auto values = platform::SqlitePreferenceStore::ReadOnly(path, error);
+    EXPECT_TRUE(values.has_value()) << error;
+    return values ? *values : StoreValues{};
+}
+
+TEST_F(SaveToolTest, ExportThenImportIntoAnotherStoreGivesTheSameKeysAndValues) {
+    WriteGameStore();
+    {
+        platform::SqlitePreferenceStore store(_path);
+        // Texts that need escaping, and the extremes of an integer.
+        store.SetString("note", "a \"quoted\"\ttext \\ with \xc3\xa9 and \x01");
+        store.SetInt("default-save/LOW", INT32_MIN);
+        store.SetInt("default-save/HIGH", INT32_MAX);
+    }
+    ToolRun exported = Tool("export --store " + _path);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.out.rfind("{\n  \"format\": \"sudoku-pizzeria-store\",\n  \"version\": 1,\n"
+                                 "  \"keys\": {\n    \"board\": \"AAEAAAD/////",
+                                 0),
+              0u)
+        << exported.out;
+    EXPECT_NE(exported.out.find("\"default-save/COIN\": 1250,\n"), std::string::npos);
+
+    // The other machine's store already holds progress of its own: the
+    // import replaces all of it.
+    const std::string other = _dir + "/other.sqlite3";
+    {
+        platform::SqlitePreferenceStore store(other);
+        store.SetInt("default-save/COIN", 7);
+        store.SetString("stale", "gone after the import");
+    }
+    ToolRun imported = Tool("import --store " + other, exported.out);
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(ReadStore(other), ReadStore(_path));
+}
+
+TEST_F(SaveToolTest, ImportRefusesAFaultyDocumentAndLeavesTheStoreAsItWas) {
+    WriteGameStore();
+    const std::string good = Tool("export --store " + _path).out;
+    const StoreValues before = ReadStore(_path);
+    auto replace = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string name;
+        std::string document;
+        const char* error;
+    };
+    const Case cases[] = {
+        // The last record is damaged: nothing before it may have been written.
+        {"damaged record", replace("\"topping\": \"AAEAAAD/////", "\"topping\": \"AAEAAAD/////DQ"),
+         "topping: "},
+        {"record that is not Base64", replace("\"highscore\": \"", "\"highscore\": \"!"),
+         "highscore: "},
+        {"record as a number", replace("\"board\": \"", "\"board\": 3, \"x\": \""),
+         "board: a record"},
+        {"cut short", good.substr(0, good.size() / 2), "unterminated string"},
+        {"not a store document", replace("sudoku-pizzeria-store", "something-else"), "not a"},
+        {"a later version", replace("\"version\": 1", "\"version\": 2"), "version 2"},
+        {"integer too large", replace(": 1250", ": 4294967296"), "out of range"},
+        {"fraction", replace(": 1250", ": 12.5"), "whole numbers"},
+        {"key twice",
+         replace("\"default-save/COIN\": 1250",
+                 "\"default-save/COIN\": 1, "
+                 "\"default-save/COIN\": 2"),
+         "given twice"},
+        {"empty input", "", "expected '{'"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = Tool("import --store " + _path, c.document);
+        EXPECT_EQ(run.status, 2) << c.name;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("the store was not changed"), std::string::npos) << c.name;
+        EXPECT_TRUE(ReadStore(_path) == before) << c.name;
+    }
+}
+
+TEST_F(SaveToolTest, ImportIntoAStoreThatCannotBeWrittenChangesNothing) {
+    WriteGameStore();
+    const std::string document = Tool("export --store " + _path).out;
+    const std::string other = _dir + "/locked.sqlite3";
+    {
+        platform::SqlitePreferenceStore store(other);
+        store.SetInt("default-save/COIN", 7);
+    }
+    chmod(other.c_str(), 0444);
+    std::string as = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    chmod(_dir.c_str(), 0777);
+    ToolRun run = Tool("import --store " + other, document, as);
+    chmod(_dir.c_str(), 0700);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot write the store"), std::string::npos) << run.err;
+    StoreValues expected{{"default-save/COIN", int32_t{7}}};
+    EXPECT_EQ(ReadStore(other), expected);
 }
 
 }  // namespace

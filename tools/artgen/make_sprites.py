@@ -294,6 +294,49 @@ def icons():
     return out
 
 
+# ------------------------------------------------------------------ comforts
+
+def comforts():
+    out = {}
+    # The same topping as the selected one: a gold wash inside a ring of
+    # dots, apart from the blue of the row and column and the selection's
+    # solid rim, so that it reads by its pattern as well as its colour.
+    dots = "".join('<circle cx="%s" cy="%s" r="4.2" fill="#7a4a00"/>'
+                   % (f(50 + 38 * math.cos(math.radians(a))), f(50 + 38 * math.sin(math.radians(a))))
+                   for a in range(0, 360, 30))
+    out["tile_same"] = tile("#ffc93c", 0.55, "#c98a00", 0.9, 3, dots)
+    # A mark of that topping: a dark ring round it.
+    out["pencil_ring"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" '
+                          'viewBox="0 0 100 100"><circle cx="50" cy="50" r="43" fill="none" '
+                          'stroke="#7a4a00" stroke-width="12"/><circle cx="50" cy="50" r="43" '
+                          'fill="none" stroke="#ffc93c" stroke-width="5"/></svg>\n')
+    # A round badge for the digits on the toppings.
+    out["digit_badge"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" '
+                          'viewBox="0 0 100 100"><circle cx="50" cy="50" r="44" fill="#2b1d12" '
+                          'stroke="#ffffff" stroke-width="8"/></svg>\n')
+    # Undo and redo: a hooked arrow, turned back or forward.
+    hook = "M70,74 C86,58 82,30 58,26 L40,26 L40,12 L14,36 L40,60 L40,46 L58,46 C66,46 70,56 62,64 Z"
+    s = glyph(hook, "#f4f1ec")
+    out["icon_undo"] = s.text()
+    s = Svg()
+    s.shape("path", "#f4f1ec", d=hook, transform="translate(100 0) scale(-1 1)")
+    out["icon_redo"] = s.text()
+    # The notes switch: a pencil.
+    s = Svg()
+    s.path("M20,80 L26,60 L66,20 L80,34 L40,74 Z", "#f4f1ec")
+    s.path("M20,80 L26,60 L40,74 Z", "#ffcf8a")
+    s.path("M62,24 L66,20 L80,34 L76,38 Z", "#ff7f9a")
+    out["icon_notes"] = s.text()
+    # A switch of the settings, off and on.
+    for name, track, knob_x in (("switch_off", "#b9b2aa", 30), ("switch_on", "#43a047", 70)):
+        out[name] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="56" viewBox="0 0 100 56">'
+                     '<rect x="2" y="2" width="96" height="52" rx="26" fill="%s" stroke="#5a4636" '
+                     'stroke-opacity="0.5" stroke-width="3"/>'
+                     '<circle cx="%d" cy="28" r="20" fill="#ffffff" stroke="#5a4636" '
+                     'stroke-opacity="0.35" stroke-width="2"/></svg>\n' % (track, knob_x))
+    return out
+
+
 # ------------------------------------------------------------------ backgrounds
 
 def tablecloth(w, h, square):
@@ -447,6 +490,7 @@ def main():
     files["star_empty"] = star(None, empty=True)
     files["coin"] = coin()
     files.update(icons())
+    files.update(comforts())
     files["bg_menu_small"] = tablecloth(720, 1280, 80)
     files["bg_menu_large"] = tablecloth(1920, 1080, 96)
     files["bg_game_small"] = wood(720, 1280, 120)

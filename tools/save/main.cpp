@@ -12,22 +12,31 @@
 #include "platform/StoreLocation.h"
 #include "puzzle/Modes.h"
 #include "save/FormatError.h"
+#include "save/StoreDocument.h"
+#include "state/SavedRecords.h"
 
 namespace {
 
 constexpr const char* USAGE =
     "Usage: sudoku-pizzeria-save dump [--store PATH]\n"
     "       sudoku-pizzeria-save decode < RECORD\n"
+    "       sudoku-pizzeria-save export [--store PATH] > FILE\n"
+    "       sudoku-pizzeria-save import [--store PATH] < FILE\n"
     "       sudoku-pizzeria-save --help | --version\n"
     "\n"
     "  dump     list every key of the store with its value; the records \"board\"\n"
     "           and \"highscore\" are decoded into JSON\n"
     "  decode   decode one Base64 record read from standard input into JSON\n"
+    "  export   write every key of the store as one JSON document (a backup)\n"
+    "  import   replace everything in the store by a document that export wrote;\n"
+    "           every record is checked first, and the store is written in one\n"
+    "           transaction: all of the document or, on any fault, nothing\n"
     "\n"
     "The store is the file given by --store, else by the environment variable\n"
     "SUDOKU_PIZZERIA_STORE, else $XDG_DATA_HOME/sudoku-pizzeria/preferences.sqlite3\n"
-    "(~/.local/share/sudoku-pizzeria/ when XDG_DATA_HOME is unset). It is never\n"
-    "written. Exit status: 0 on success, 2 for bad usage or unreadable input.\n";
+    "(~/.local/share/sudoku-pizzeria/ when XDG_DATA_HOME is unset). Only import\n"
+    "writes it; close the game first. Exit status: 0 on success, 2 for bad usage\n"
+    "or unreadable input.\n";
 
 int Fail(const std::string& message) {
     std::cerr << "sudoku-pizzeria-save: " << message << "\n";
@@ -48,16 +57,26 @@ int Dump(const std::string& path) {
 // that reading it can never take much memory.
 constexpr size_t MAX_RECORD_TEXT = size_t{4} << 20;
 
-int Decode() {
+// Standard input, up to `limit` bytes; none when there is more.
+std::optional<std::string> ReadInput(size_t limit) {
     std::string text;
     char chunk[65536];
     while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
         text.append(chunk, static_cast<size_t>(std::cin.gcount()));
-        if (text.size() > MAX_RECORD_TEXT) {
-            return Fail("standard input holds more than " + std::to_string(MAX_RECORD_TEXT >> 20) +
-                        " MiB; a record is never that long");
+        if (text.size() > limit) {
+            return std::nullopt;
         }
     }
+    return text;
+}
+
+int Decode() {
+    std::optional<std::string> input = ReadInput(MAX_RECORD_TEXT);
+    if (!input) {
+        return Fail("standard input holds more than " + std::to_string(MAX_RECORD_TEXT >> 20) +
+                    " MiB; a record is never that long");
+    }
+    std::string text = std::move(*input);
     // A pasted record usually ends with a line break.
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
         text.pop_back();
@@ -68,6 +87,58 @@ int Decode() {
     } catch (const FormatError& error) {
         return Fail(error.what());
     }
+}
+
+int Export(const std::string& path) {
+    std::string error;
+    auto values = platform::SqlitePreferenceStore::ReadOnly(path, error);
+    if (!values) {
+        return Fail(error);
+    }
+    StoreDocument::Write(*values, std::cout);
+    std::cout.flush();
+    return std::cout ? 0 : Fail("cannot write standard output");
+}
+
+// A whole store: three records and a few dozen keys, a few records of
+// history; far below this.
+constexpr size_t MAX_DOCUMENT = size_t{64} << 20;
+
+int Import(const std::string& path) {
+    std::optional<std::string> text = ReadInput(MAX_DOCUMENT);
+    if (!text) {
+        return Fail("standard input holds more than " + std::to_string(MAX_DOCUMENT >> 20) +
+                    " MiB; a backup is never that long");
+    }
+    SaveInspector::Values values;
+    try {
+        values = StoreDocument::Read(*text, SavedRecords::All());
+    } catch (const FormatError& error) {
+        return Fail(error.what() + std::string("; the store was not changed"));
+    }
+    platform::SqlitePreferenceStore store(path);
+    if (store.Frozen()) {
+        return Fail("cannot write the store " + path + "; it was not changed");
+    }
+    {
+        platform::PreferenceStore::Use use(store);
+        platform::PreferenceStore::Transaction transaction;
+        store.DeleteAll();
+        for (const auto& [key, value] : values) {
+            if (const auto* number = std::get_if<int32_t>(&value)) {
+                store.SetInt(key, *number);
+            } else {
+                store.SetString(key, std::get<std::string>(value));
+            }
+        }
+    }
+    // A failed transaction is rolled back whole: the file holds what it held.
+    if (!store.Persisting()) {
+        return Fail("cannot write the store " + path + "; it was not changed");
+    }
+    std::cerr << "sudoku-pizzeria-save: imported " << values.size() << " keys into " << path
+              << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -91,6 +162,12 @@ int main(int argc, char** argv) {
     Modes::Initialize();
     if (arguments.size() == 1 && arguments[0] == "dump") {
         return Dump(Identity::StorePath(store));
+    }
+    if (arguments.size() == 1 && arguments[0] == "export") {
+        return Export(Identity::StorePath(store));
+    }
+    if (arguments.size() == 1 && arguments[0] == "import") {
+        return Import(Identity::StorePath(store));
     }
     if (arguments.size() == 1 && arguments[0] == "decode" && !store) {
         return Decode();

@@ -1,6 +1,7 @@
 #include "Scenarios.h"
 
 #include "BoardScenarios.h"
+#include "ComfortScenarios.h"
 
 #include "app/TemplateStore.h"
 #include "app/testing/GameHarness.h"
@@ -168,6 +169,9 @@ std::vector<Scenario> Scenarios() {
          }},
     };
     for (Scenario& s : BoardScenarios()) {
+        all.push_back(std::move(s));
+    }
+    for (Scenario& s : ComfortScenarios()) {
         all.push_back(std::move(s));
     }
     return all;

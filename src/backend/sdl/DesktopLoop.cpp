@@ -11,6 +11,7 @@
 #include "backend/sdl/Screenshot.h"
 #include "backend/sdl/SdlWindow.h"
 #include "engine/core/Scene.h"
+#include "engine/input/PointerEvents.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 
@@ -180,6 +181,7 @@ bool DesktopLoop::HandleEvents() {
                     Vector2 at = ToScreen(static_cast<float>(event.button.x),
                                           static_cast<float>(event.button.y), sx, sy, height);
                     if (event.type == SDL_MOUSEBUTTONDOWN) {
+                        Input::SetPointerIsTouch(false);
                         _scene.PointerDown(at);
                     } else {
                         _scene.PointerUp(at);
@@ -207,6 +209,7 @@ bool DesktopLoop::HandleEvents() {
                     event.tfinger.x * static_cast<float>(width),
                     static_cast<float>(height) - event.tfinger.y * static_cast<float>(height)};
                 if (event.type == SDL_FINGERDOWN) {
+                    Input::SetPointerIsTouch(true);
                     _scene.PointerDown(at);
                 } else if (event.type == SDL_FINGERMOTION) {
                     _scene.PointerMove(at);

@@ -50,31 +50,145 @@ DrawListRenderer::~DrawListRenderer() {
     if (_white != nullptr) {
         SDL_DestroyTexture(_white);
     }
+    DropSnapshot(true);
 }
 
 void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
     _screenHeight = static_cast<float>(screenHeight);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
-    SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderClear(_renderer);
-    for (const DrawCommand& command : list) {
-        std::visit(
-            [this](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                SetClip(c.clip);
-                if constexpr (std::is_same_v<T, DrawQuad>) {
-                    RenderQuad(c);
-                } else if constexpr (std::is_same_v<T, DrawMesh>) {
-                    RenderMesh(c);
-                } else {
-                    RenderText(c);
+    if (SDL_GetRendererOutputSize(_renderer, &_outputWidth, &_outputHeight) != 0) {
+        _outputWidth = _outputHeight = 0;
+    }
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    // Exact-size sprites and skipped overdraw rely on knowing which pixels
+    // the software renderer touches: only with no renderer scaling.
+    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && scaleX == 1 &&
+                  scaleY == 1 && viewport.x == 0 && viewport.y == 0 && _outputWidth > 0 &&
+                  _outputHeight > 0;
+    if (_snapshot != nullptr &&
+        (_outputWidth != _snapshotWidth || _outputHeight != _snapshotHeight)) {
+        DropSnapshot(true);  // the target was resized
+    }
+    if (!_exactBlits || !_frameReuse || screenHeight != _previousHeight ||
+        !(background == _previousBackground)) {
+        DropSnapshot();
+    }
+    // The commands this frame shares with the last, from the first.
+    size_t common = 0;
+    if (_exactBlits && _frameReuse) {
+        const size_t n = std::min(list.size(), _previous.size());
+        while (common < n && list[common] == _previous[common]) {
+            ++common;
+        }
+    }
+    size_t first = 0;
+    if (_snapshotAt > 0 && _snapshotAt <= common) {
+        // Every pixel as those commands left it, alpha included.
+        SDL_SetTextureBlendMode(_snapshot, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _snapshot, nullptr, nullptr);
+        first = _snapshotAt;
+    } else {
+        if (_snapshotAt > common) {
+            DropSnapshot();
+        }
+        // Whatever lies under the last opaque picture that covers the whole
+        // target is never seen: start there (the clear included).
+        if (_exactBlits) {
+            for (size_t i = list.size(); i-- > 0;) {
+                const auto* quad = std::get_if<DrawQuad>(&list[i]);
+                if (quad != nullptr && CoversTarget(*quad)) {
+                    first = i;
+                    break;
                 }
-            },
-            command);
+            }
+        }
+        if (first == 0) {
+            SDL_Color bg = ToSdl(background);
+            SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, bg.a);
+            SDL_RenderClear(_renderer);
+        }
+    }
+    // A longer shared beginning than the snapshot holds: keep that instead.
+    // (Not for a few commands: the copy costs about as much as a large
+    // sprite.)
+    constexpr size_t WORTH_A_SNAPSHOT = 8;
+    const size_t snapshotAt =
+        _exactBlits && common >= WORTH_A_SNAPSHOT && common > _snapshotAt ? common : 0;
+    for (size_t i = first; i < list.size(); ++i) {
+        if (i == snapshotAt && i > first) {
+            TakeSnapshot(i);
+        }
+        Draw(list[i]);
+    }
+    if (snapshotAt == list.size() && snapshotAt > first) {
+        TakeSnapshot(snapshotAt);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_exactBlits && _frameReuse) {
+        _previous = list;
+        _previousHeight = screenHeight;
+        _previousBackground = background;
+    } else {
+        _previous.clear();
+    }
+}
+
+void DrawListRenderer::Draw(const DrawCommand& command) {
+    std::visit(
+        [this](const auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            SetClip(c.clip);
+            if constexpr (std::is_same_v<T, DrawQuad>) {
+                RenderQuad(c);
+            } else if constexpr (std::is_same_v<T, DrawMesh>) {
+                RenderMesh(c);
+            } else {
+                RenderText(c);
+            }
+        },
+        command);
+}
+
+void DrawListRenderer::TakeSnapshot(size_t count) {
+    if (_snapshot == nullptr) {
+        _snapshot = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STREAMING, _outputWidth, _outputHeight);
+        if (_snapshot == nullptr) {
+            return;
+        }
+        _snapshotWidth = _outputWidth;
+        _snapshotHeight = _outputHeight;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(_snapshot, nullptr, &pixels, &pitch) != 0) {
+        DropSnapshot();
+        return;
+    }
+    // Read the whole target, whatever the clip of the command drawn last.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _clipOn = false;
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels, pitch);
+    SDL_UnlockTexture(_snapshot);
+    if (read != 0) {
+        DropSnapshot();
+        return;
+    }
+    _snapshotAt = count;
+}
+
+void DrawListRenderer::DropSnapshot(bool release) {
+    _snapshotAt = 0;
+    if (release && _snapshot != nullptr) {
+        SDL_DestroyTexture(_snapshot);
+        _snapshot = nullptr;
+        _snapshotWidth = _snapshotHeight = 0;
+    }
 }
 
 void DrawListRenderer::SetClip(const ClipRect& clip) {
@@ -102,25 +216,31 @@ void DrawListRenderer::SetClip(const ClipRect& clip) {
     SDL_RenderSetClipRect(_renderer, &rect);
     _clipOn = true;
     _clip = clip.rect;
+    // As the renderer applies it: within the target.
+    SDL_Rect target{0, 0, _outputWidth, _outputHeight};
+    if (SDL_IntersectRect(&rect, &target, &_clipPixels) == SDL_FALSE) {
+        _clipPixels = SDL_Rect{0, 0, 0, 0};
+    }
 }
 
-void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
-    std::array<Vector2, 4> corners =
-        quad.corners;  // bottom-left, top-left, top-right, bottom-right
+DrawListRenderer::QuadPlan DrawListRenderer::Plan(const DrawQuad& quad) {
+    QuadPlan plan;
+    plan.corners = quad.corners;  // bottom-left, top-left, top-right, bottom-right
+    const std::array<Vector2, 4>& corners = plan.corners;
     float width = Distance(corners[0], corners[3]);
     float height = Distance(corners[0], corners[1]);
     if (width < 1e-3f || height < 1e-3f || quad.color.a <= 0) {
-        return;
+        plan.visible = false;
+        return plan;
     }
-    SDL_Texture* texture = nullptr;
-    if (!quad.sprite.empty()) {
-        TextureCache::Sprite sprite = _textures.Get(quad.sprite, static_cast<int>(std::ceil(width)),
-                                                    static_cast<int>(std::ceil(height)));
-        if (quad.preserveAspect && !sprite.placeholder) {
+    plan.requestWidth = static_cast<int>(std::ceil(width));
+    plan.requestHeight = static_cast<int>(std::ceil(height));
+    if (!quad.sprite.empty() && quad.preserveAspect) {
+        auto [naturalWidth, naturalHeight] = _textures.NaturalSize(quad.sprite);
+        if (!_textures.IsBroken(quad.sprite)) {
             // Fit the sprite's proportions inside the quad, centred, by
             // moving along the quad's own edges (this holds when rotated).
-            float aspect =
-                static_cast<float>(sprite.naturalWidth) / static_cast<float>(sprite.naturalHeight);
+            float aspect = static_cast<float>(naturalWidth) / static_cast<float>(naturalHeight);
             float fx = 1, fy = 1;
             if (width / height > aspect) {
                 fx = aspect * height / width;
@@ -133,47 +253,130 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
                 return bottom + (top - bottom) * v;
             };
             float u0 = (1 - fx) * 0.5f, u1 = 1 - u0, v0 = (1 - fy) * 0.5f, v1 = 1 - v0;
-            corners = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
-            sprite = _textures.Get(quad.sprite, static_cast<int>(std::ceil(width * fx)),
-                                   static_cast<int>(std::ceil(height * fy)));
+            plan.corners = {at(u0, v0), at(u0, v1), at(u1, v1), at(u1, v0)};
+            plan.requestWidth = static_cast<int>(std::ceil(width * fx));
+            plan.requestHeight = static_cast<int>(std::ceil(height * fy));
         }
-        texture = sprite.texture;
     }
-    SDL_Color color = ToSdl(quad.color);
+    plan.color = ToSdl(quad.color);
     // Upright rectangles (nearly all of them) take the renderers' fast
     // paths, a blit or a fill, instead of two triangles: in the software
     // renderer that is several times faster for a large element.
-    const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
-                         corners[1].y == corners[2].y && corners[0].y == corners[3].y &&
-                         corners[3].x > corners[0].x && corners[1].y > corners[0].y;
-    if (upright) {
-        SDL_FRect dst{corners[0].x, _screenHeight - corners[1].y, corners[3].x - corners[0].x,
-                      corners[1].y - corners[0].y};
-        if (texture == nullptr) {
+    plan.upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x &&
+                   corners[1].y == corners[2].y && corners[0].y == corners[3].y &&
+                   corners[3].x > corners[0].x && corners[1].y > corners[0].y;
+    if (plan.upright) {
+        plan.dst = SDL_FRect{corners[0].x, _screenHeight - corners[1].y,
+                             corners[3].x - corners[0].x, corners[1].y - corners[0].y};
+        // Where the software renderer will put it: it truncates to whole pixels.
+        plan.pixels = SDL_Rect{static_cast<int>(plan.dst.x), static_cast<int>(plan.dst.y),
+                               static_cast<int>(plan.dst.w), static_cast<int>(plan.dst.h)};
+    }
+    return plan;
+}
+
+bool DrawListRenderer::ScaledDrawIsCut(const SDL_Rect& pixels) const {
+    // The software renderer scales a sprite that reaches out of the target
+    // whole and then cuts it; one inside the target but across the clip
+    // rectangle it scales from the part of the raster that stays visible,
+    // which samples differently from a cut of the whole.
+    const bool inside = pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.w <= _outputWidth &&
+                        pixels.y + pixels.h <= _outputHeight;
+    if (!inside || !_clipOn) {
+        return false;
+    }
+    return pixels.x < _clipPixels.x || pixels.y < _clipPixels.y ||
+           pixels.x + pixels.w > _clipPixels.x + _clipPixels.w ||
+           pixels.y + pixels.h > _clipPixels.y + _clipPixels.h;
+}
+
+bool DrawListRenderer::CoversTarget(const DrawQuad& quad) {
+    if (!_exactBlits || (quad.clip.enabled && !ClipCoversTarget(quad.clip))) {
+        return false;
+    }
+    QuadPlan plan = Plan(quad);
+    if (!plan.visible || !plan.upright || plan.color.a != 255) {
+        return false;
+    }
+    const SDL_Rect& p = plan.pixels;
+    // A fill of zero width still fills one pixel; neither matters here.
+    if (p.x > 0 || p.y > 0 || p.x + p.w < _outputWidth || p.y + p.h < _outputHeight) {
+        return false;
+    }
+    if (quad.sprite.empty()) {
+        return true;
+    }
+    const bool plain = plan.color.r == 255 && plan.color.g == 255 && plan.color.b == 255;
+    return plain &&
+           _textures.HasOpaqueExact(quad.sprite, plan.requestWidth, plan.requestHeight, p.w, p.h);
+}
+
+bool DrawListRenderer::ClipCoversTarget(const ClipRect& clip) const {
+    return std::lround(clip.rect.x) <= 0 && std::lround(clip.rect.y) <= 0 &&
+           std::lround(clip.rect.x + clip.rect.width) >= _outputWidth &&
+           std::lround(clip.rect.y + clip.rect.height) >= _outputHeight;
+}
+
+void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
+    QuadPlan plan = Plan(quad);
+    if (!plan.visible) {
+        return;
+    }
+    const SDL_Color color = plan.color;
+    if (plan.upright) {
+        if (quad.sprite.empty()) {
             // An opaque fill needs no blending, and skipping it is what
             // makes large panels cheap in the software renderer.
             SDL_SetRenderDrawBlendMode(_renderer,
                                        color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(_renderer, &dst);
+            SDL_RenderFillRectF(_renderer, &plan.dst);
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        } else {
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+            return;
         }
+        TextureCache::Sprite sprite;
+        if (_exactBlits && plan.pixels.w > 0 && plan.pixels.h > 0 &&
+            !ScaledDrawIsCut(plan.pixels)) {
+            sprite = _textures.GetExact(quad.sprite, plan.requestWidth, plan.requestHeight,
+                                        plan.pixels.w, plan.pixels.h);
+        } else {
+            sprite = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight);
+        }
+        SDL_Texture* texture = sprite.texture;
+        // Opaque pixels blend to themselves: a plain copy draws the same
+        // and is several times cheaper in the software renderer.
+        const bool copy =
+            sprite.opaque && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyF(_renderer, texture, nullptr, &plan.dst);
         return;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!quad.sprite.empty()) {
+        texture = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight).texture;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     // Texture v runs downwards: the top corners take v = 0.
     const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
-        vertices[i].position = SDL_FPoint{corners[i].x, _screenHeight - corners[i].y};
+        vertices[i].position = SDL_FPoint{plan.corners[i].x, _screenHeight - plan.corners[i].y};
         vertices[i].color = color;
         vertices[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
     }
     const int indices[6] = {0, 1, 2, 2, 3, 0};
+    // An opaque solid quad needs no blending: the software renderer would
+    // otherwise fill each triangle into a scratch surface and blend that.
+    const bool solidOpaque = texture == nullptr && color.a == 255;
+    if (solidOpaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
+    if (solidOpaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
@@ -216,14 +419,161 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
     // Meshes carry no texture, so an opaque one needs no blending (much
     // cheaper in the software renderer); only its thin fringe does.
     SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, indices.data(),
-                       static_cast<int>(indices.size()));
+    const std::vector<int>* triangles = &indices;
+    if (opaque && _exactBlits) {
+        triangles = &FillRectangles(vertices, indices);
+    }
+    if (!triangles->empty()) {
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), count, triangles->data(),
+                           static_cast<int>(triangles->size()));
+    }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (fringe) {
         // It lies outside the mesh's own triangles: no pixel is blended twice.
         SDL_RenderGeometry(_renderer, _white, vertices.data(), count, _fringe.indices().data(),
                            static_cast<int>(_fringe.indices().size()));
     }
+}
+
+namespace {
+
+// Which consecutive triangles SDL's software renderer takes for a
+// rectangle and fills as one (its walk over the triangles of a geometry
+// call, SDL 2.26): of two in a row sharing exactly two corners, the
+// current one's top-left and bottom-right (y down) and a third corner of
+// each must make upright right angles. Answers the first triangle (in
+// `order`) of each such pair. The colour is one throughout here, and the
+// texture coordinates all lie in range.
+std::vector<size_t> PairsTakenForRectangles(const std::vector<SDL_Vertex>& vertices,
+                                            const std::vector<int>& indices,
+                                            const std::vector<size_t>& order) {
+    std::vector<size_t> pairs;
+    auto xy = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
+    const int* prev = nullptr;
+    size_t prevTriangle = 0;
+    for (size_t t : order) {
+        const int* k = &indices[3 * t];
+        if (prev == nullptr) {
+            prev = k;
+            prevTriangle = t;
+            continue;
+        }
+        int shared = 0;
+        for (int j = 0; j < 3; ++j) {
+            shared += (prev[j] == k[0] || prev[j] == k[1] || prev[j] == k[2]) ? 1 : 0;
+        }
+        bool quad = shared == 2;
+        if (quad) {
+            const SDL_FPoint p0 = xy(k[0]), p1 = xy(k[1]), p2 = xy(k[2]);
+            int a = 0, b = 0;
+            if (p0.x <= p1.x && p0.y <= p1.y) {
+                a = (p0.x <= p2.x && p0.y <= p2.y) ? k[0] : k[2];
+            } else {
+                a = (p1.x <= p2.x && p1.y <= p2.y) ? k[1] : k[2];
+            }
+            if (p0.x >= p1.x && p0.y >= p1.y) {
+                b = (p0.x >= p2.x && p0.y >= p2.y) ? k[0] : k[2];
+            } else {
+                b = (p1.x >= p2.x && p1.y >= p2.y) ? k[1] : k[2];
+            }
+            const int c = (k[0] != a && k[0] != b) ? k[0] : (k[1] != a && k[1] != b) ? k[1] : k[2];
+            const int c2 = (prev[0] != a && prev[0] != b)   ? prev[0]
+                           : (prev[1] != a && prev[1] != b) ? prev[1]
+                                                            : prev[2];
+            const SDL_FPoint pa = xy(a), pb = xy(b);
+            for (int corner : {c, c2}) {
+                const SDL_FPoint pc = xy(corner);
+                quad = quad && ((pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x));
+            }
+        }
+        if (quad) {
+            pairs.push_back(prevTriangle);
+            prev = nullptr;
+        } else {
+            prev = k;
+            prevTriangle = t;
+        }
+    }
+    return pairs;
+}
+
+}  // namespace
+
+const std::vector<int>& DrawListRenderer::FillRectangles(const std::vector<SDL_Vertex>& vertices,
+                                                         const std::vector<int>& indices) {
+    // In one colour, unblended, the order of the triangles does not matter,
+    // and a pair that makes an upright rectangle, split from its bottom-left
+    // to its top-right corner (y down), covers the same pixels as a fill of
+    // it: the software renderer rounds triangle corners down to whole pixels
+    // and fills the pixels between them, which for a rectangle is what a
+    // fill does, without testing each pixel against three edges (and a
+    // rectangle's pair tests its area twice). A pair split the other way
+    // SDL itself takes for a rectangle, with other rounding: it stays.
+    // FastPathsTest holds both ways of drawing to the same pixels.
+    _meshRest.clear();
+    const SDL_Color c = vertices[static_cast<size_t>(indices[0])].color;
+    for (int i : indices) {
+        const SDL_Color& v = vertices[static_cast<size_t>(i)].color;
+        if (v.r != c.r || v.g != c.g || v.b != c.b || v.a != c.a) {
+            return indices;
+        }
+    }
+    auto pos = [&](int i) { return vertices[static_cast<size_t>(i)].position; };
+    const size_t triangles = indices.size() / 3;
+    std::vector<SDL_Rect>& fills = _meshFills;
+    fills.clear();
+    std::vector<size_t>& kept = _meshKept;  // the triangles left, by number
+    kept.clear();
+    size_t t = 0;
+    for (; t + 1 < triangles; ++t) {
+        const int* a = &indices[3 * t];
+        const int* b = &indices[3 * t + 3];
+        // The pair (p, q, r), (r, s, p): a quadrilateral p q r s.
+        if (b[0] == a[2] && b[2] == a[0]) {
+            const SDL_FPoint p = pos(a[0]), q = pos(a[1]), r = pos(a[2]), s = pos(b[1]);
+            const bool upright = (p.x == q.x && q.y == r.y && r.x == s.x && s.y == p.y) ||
+                                 (p.y == q.y && q.x == r.x && r.y == s.y && s.x == p.x);
+            const bool rising = (p.x < r.x) == (p.y > r.y);
+            if (upright && rising && p.x != r.x && p.y != r.y) {
+                const int x0 = static_cast<int>(std::min(p.x, r.x));
+                const int x1 = static_cast<int>(std::max(p.x, r.x));
+                const int y0 = static_cast<int>(std::min(p.y, r.y));
+                const int y1 = static_cast<int>(std::max(p.y, r.y));
+                if (x1 > x0 && y1 > y0) {
+                    fills.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+                }
+                ++t;  // both triangles done
+                continue;
+            }
+        }
+        kept.push_back(t);
+    }
+    for (; t < triangles; ++t) {
+        kept.push_back(t);
+    }
+    if (kept.size() == triangles) {
+        return indices;
+    }
+    // Taking triangles out makes others neighbours: SDL must still take
+    // the same pairs for rectangles as in the whole list, and no others.
+    std::vector<size_t>& all = _meshAll;
+    all.resize(triangles);
+    for (size_t k = 0; k < triangles; ++k) {
+        all[k] = k;
+    }
+    if (PairsTakenForRectangles(vertices, indices, all) !=
+        PairsTakenForRectangles(vertices, indices, kept)) {
+        return indices;
+    }
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    for (const SDL_Rect& rect : fills) {
+        SDL_RenderFillRect(_renderer, &rect);
+    }
+    for (size_t k : kept) {
+        _meshRest.insert(_meshRest.end(), indices.begin() + static_cast<std::ptrdiff_t>(3 * k),
+                         indices.begin() + static_cast<std::ptrdiff_t>(3 * k + 3));
+    }
+    return _meshRest;
 }
 
 void DrawListRenderer::RenderText(const DrawText& text) {

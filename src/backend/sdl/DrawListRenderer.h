@@ -10,6 +10,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -36,12 +39,53 @@ class DrawListRenderer {
     Text::Measurer TextMeasurer();
 
     TextureCache& textures() { return _textures; }
+
+    // Shortcuts for the software renderer that draw the same pixels, several
+    // times faster: sprites from copies stretched to their exact drawn size,
+    // opaque ones copied instead of blended; the rectangles of opaque
+    // meshes as fills; nothing under an opaque picture that covers the
+    // target. Off draws everything the plain way, for comparison. On by
+    // default.
+    //
+    // Also for the software renderer: a frame that begins with the same
+    // commands as the one before (the screen under a confetti shower or a
+    // dragged topping) starts from a copy of the target taken after those
+    // commands, and draws only the rest.
+    void SetFastPaths(bool on) { _fastPaths = on; }
+    // Off: the fast paths but every frame drawn whole (to measure them).
+    void SetFrameReuse(bool on) { _frameReuse = on; }
     TextRenderer& text() { return _text; }
 
   private:
+    // A quad as it will be drawn: the corners after fitting the sprite's
+    // proportions, the size to ask the texture cache for, and for an
+    // upright one its rectangle (y down) and the whole pixels it lands on.
+    struct QuadPlan {
+        bool visible = true;
+        bool upright = false;
+        std::array<Vector2, 4> corners;
+        int requestWidth = 0, requestHeight = 0;
+        SDL_Color color{};
+        SDL_FRect dst{};
+        SDL_Rect pixels{};
+    };
+    QuadPlan Plan(const DrawQuad& quad);
+    bool ScaledDrawIsCut(const SDL_Rect& pixels) const;
+    bool CoversTarget(const DrawQuad& quad);
+    bool ClipCoversTarget(const ClipRect& clip) const;
     void SetClip(const ClipRect& clip);
+    void Draw(const DrawCommand& command);
+    // The copy of the target after the first `count` commands.
+    void TakeSnapshot(size_t count);
+    // Forgets what the snapshot holds; `release` frees its texture too.
+    void DropSnapshot(bool release = false);
     void RenderQuad(const DrawQuad& quad);
     void RenderMesh(const DrawMesh& mesh);
+    // Draws the upright rectangles among an opaque one-colour mesh's
+    // triangle pairs as fills and answers the triangles left; a mesh of
+    // several colours comes back whole.
+    const std::vector<int>& FillRectangles(const std::vector<SDL_Vertex>& vertices,
+                                           const std::vector<int>& indices);
     void RenderText(const DrawText& text);
     // A font asset name as a file: under the assets folder unless absolute;
     // empty stays empty (the default font).
@@ -60,6 +104,21 @@ class DrawListRenderer {
     float _screenHeight = 0;
     bool _clipOn = false;
     Rect _clip;
+    SDL_Rect _clipPixels{};  // the clip in target pixels, within the target
+    int _outputWidth = 0, _outputHeight = 0;
+    bool _fastPaths = true;
+    bool _frameReuse = true;
+    bool _exactBlits = false;    // this frame: see SetFastPaths
+    std::vector<int> _meshRest;  // the triangles of a mesh not drawn as fills
+    std::vector<SDL_Rect> _meshFills;
+    std::vector<size_t> _meshKept, _meshAll;
+    // The last frame, for the snapshot: its commands, height and background.
+    DrawList _previous;
+    int _previousHeight = 0;
+    Color _previousBackground;
+    SDL_Texture* _snapshot = nullptr;  // the target's pixels after _snapshotAt commands
+    size_t _snapshotAt = 0;            // 0: none
+    int _snapshotWidth = 0, _snapshotHeight = 0;
 };
 
 }  // namespace engine::sdl

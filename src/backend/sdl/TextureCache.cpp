@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,16 +23,46 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
 
+// Whether every pixel of a 32-bit surface with an alpha channel is fully
+// opaque; false for any other format (its alpha is not ours to judge).
+bool AllOpaque(const SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) {
+        return false;
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           info.name != nullptr && std::strcmp(info.name, "software") == 0;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxTextures)
     : _renderer(renderer),
       _assetsDir(std::move(assetsDir)),
-      _maxTextures(std::max<size_t>(maxTextures, 1)) {}
+      _maxTextures(std::max<size_t>(maxTextures, 1)),
+      _keepPixels(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : _textures) {
-        SDL_DestroyTexture(entry.texture);
+        Release(entry);
+    }
+    for (auto& [key, stretched] : _stretched) {
+        SDL_DestroyTexture(stretched.texture);
     }
     if (_placeholder != nullptr) {
         SDL_DestroyTexture(_placeholder);
@@ -98,7 +129,7 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
         if (!source.svg) {
             // A PNG has one size: keep its texture under size 0 x 0.
             EvictIfFull();
-            Entry entry{Upload(natural), _uses.end()};
+            Entry entry = MakeEntry(natural);
             if (entry.texture != nullptr) {
                 Key key{name, 0, 0};
                 _uses.push_front(key);
@@ -111,13 +142,29 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
     return _sources.emplace(name, std::move(source)).first->second;
 }
 
-SDL_Texture* TextureCache::Upload(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
+    Entry entry{SDL_CreateTextureFromSurface(_renderer, surface), _uses.end()};
+    if (entry.texture == nullptr) {
+        return entry;
     }
-    return texture;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    if (_keepPixels) {
+        // The pixels exactly as the texture holds them: converted to its
+        // format the way the upload converted them.
+        Uint32 format = 0;
+        SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr);
+        entry.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
+        entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
+    }
+    return entry;
+}
+
+void TextureCache::Release(Entry& entry) {
+    SDL_DestroyTexture(entry.texture);
+    if (entry.pixels != nullptr) {
+        SDL_FreeSurface(entry.pixels);
+    }
 }
 
 SDL_Texture* TextureCache::Placeholder() {
@@ -126,7 +173,7 @@ SDL_Texture* TextureCache::Placeholder() {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 8; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                    y * surface->pitch);
+                                                    static_cast<ptrdiff_t>(y) * surface->pitch);
             for (int x = 0; x < 8; ++x) {
                 bool magenta = ((x / 2) + (y / 2)) % 2 == 0;
                 row[x] = magenta ? SDL_MapRGBA(surface->format, 255, 0, 255, 255)
@@ -147,23 +194,32 @@ void TextureCache::Touch(Entry& entry) {
 void TextureCache::EvictIfFull() {
     while (_textures.size() >= _maxTextures && !_uses.empty()) {
         auto found = _textures.find(_uses.back());
-        SDL_DestroyTexture(found->second.texture);
+        Release(found->second);
         _textures.erase(found);
         _uses.pop_back();
     }
 }
 
-TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
+void TextureCache::EvictStretchedIfFull() {
+    while (_stretched.size() >= _maxTextures && !_stretchedUses.empty()) {
+        auto found = _stretched.find(_stretchedUses.back());
+        SDL_DestroyTexture(found->second.texture);
+        _stretched.erase(found);
+        _stretchedUses.pop_back();
+    }
+}
+
+TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth, int pixelHeight,
+                                        Sprite& sprite, Key& key) {
     Source& source = Resolve(name);
-    Sprite sprite;
     sprite.naturalWidth = source.naturalWidth;
     sprite.naturalHeight = source.naturalHeight;
     if (source.broken) {
         sprite.texture = Placeholder();
         sprite.placeholder = true;
-        return sprite;
+        return nullptr;
     }
-    Key key{name, 0, 0};
+    key = Key{name, 0, 0};
     if (source.svg) {
         // Rasterise in the sprite's own proportions at the larger of the two
         // scales; the draw stretches it to the drawn rectangle.
@@ -174,36 +230,115 @@ TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, 
     }
     auto found = _textures.find(key);
     if (found == _textures.end()) {
-        SDL_Texture* texture = nullptr;
+        Entry entry{nullptr, _uses.end()};
         if (source.svg) {
             SDL_RWops* rw =
                 SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size()));
             SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), 0);
             SDL_RWclose(rw);
             if (surface != nullptr) {
-                texture = Upload(surface);
+                entry = MakeEntry(surface);
                 SDL_FreeSurface(surface);
             }
         } else if (SDL_Surface* surface = IMG_Load(source.path.c_str())) {
             // Evicted earlier: read it again.
-            texture = Upload(surface);
+            entry = MakeEntry(surface);
             SDL_FreeSurface(surface);
         }
-        if (texture == nullptr) {
+        if (entry.texture == nullptr) {
             platform::Log::Error("Could not rasterise the sprite " + source.path);
             source.broken = true;
             sprite.texture = Placeholder();
             sprite.placeholder = true;
-            return sprite;
+            return nullptr;
         }
         EvictIfFull();
         _uses.push_front(key);
-        found = _textures.emplace(key, Entry{texture, _uses.begin()}).first;
+        entry.use = _uses.begin();
+        found = _textures.emplace(key, entry).first;
     } else {
         Touch(found->second);
     }
     sprite.texture = found->second.texture;
+    sprite.opaque = found->second.opaque;
+    return &found->second;
+}
+
+TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
+    Sprite sprite;
+    Key key;
+    Find(name, pixelWidth, pixelHeight, sprite, key);
     return sprite;
+}
+
+std::pair<int, int> TextureCache::NaturalSize(const std::string& name) {
+    const Source& source = Resolve(name);
+    return {source.naturalWidth, source.naturalHeight};
+}
+
+TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWidth,
+                                            int pixelHeight, int width, int height) {
+    Sprite sprite;
+    Key key;
+    Entry* entry = Find(name, pixelWidth, pixelHeight, sprite, key);
+    if (entry == nullptr || entry->pixels == nullptr || width <= 0 || height <= 0 ||
+        (entry->pixels->w == width && entry->pixels->h == height)) {
+        return sprite;
+    }
+    StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height};
+    auto found = _stretched.find(stretchKey);
+    if (found == _stretched.end()) {
+        if (_askedOnce.insert(stretchKey).second) {
+            if (_askedOnce.size() > 4 * _maxTextures) {
+                _askedOnce.clear();
+                _askedOnce.insert(stretchKey);
+            }
+            return sprite;
+        }
+        _askedOnce.erase(stretchKey);
+        // The same stretch the software renderer makes for a scaled draw:
+        // the whole raster onto a surface of the drawn size, in its format.
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, entry->pixels->format->format);
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        if (surface != nullptr) {
+            if (SDL_SoftStretchLinear(entry->pixels, nullptr, surface, nullptr) == 0) {
+                texture = SDL_CreateTextureFromSurface(_renderer, surface);
+                opaque = AllOpaque(surface);
+            }
+            SDL_FreeSurface(surface);
+        }
+        if (texture == nullptr) {
+            return sprite;  // drawn scaled, as without the copy
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        EvictStretchedIfFull();
+        _stretchedUses.push_front(stretchKey);
+        found = _stretched.emplace(stretchKey, Stretched{texture, _stretchedUses.begin(), opaque})
+                    .first;
+    } else {
+        _stretchedUses.splice(_stretchedUses.begin(), _stretchedUses, found->second.use);
+    }
+    sprite.texture = found->second.texture;
+    sprite.opaque = found->second.opaque;
+    return sprite;
+}
+
+bool TextureCache::HasOpaqueExact(const std::string& name, int pixelWidth, int pixelHeight,
+                                  int width, int height) {
+    Sprite sprite;
+    Key key;
+    Entry* entry = Find(name, pixelWidth, pixelHeight, sprite, key);
+    if (entry == nullptr || entry->pixels == nullptr) {
+        return false;
+    }
+    if (entry->pixels->w == width && entry->pixels->h == height) {
+        return entry->opaque;
+    }
+    auto found = _stretched.find(
+        StretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height});
+    return found != _stretched.end() && found->second.opaque;
 }
 
 }  // namespace engine::sdl

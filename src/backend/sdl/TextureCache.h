@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,14 +35,37 @@ class TextureCache {
         int naturalWidth = 1;            // the sprite's own size (SVG: its view size)
         int naturalHeight = 1;
         bool placeholder = false;
+        // Every pixel of the texture is fully opaque (known only for the
+        // software renderer's rasters; false when unknown).
+        bool opaque = false;
     };
 
     // The texture to draw `name` at about pixelWidth x pixelHeight screen pixels.
     Sprite Get(const std::string& name, int pixelWidth, int pixelHeight);
 
+    // The sprite's own size without rasterising anything (1 x 1 when broken).
+    std::pair<int, int> NaturalSize(const std::string& name);
+    // Whether the sprite draws as the placeholder (missing or broken file).
+    bool IsBroken(const std::string& name) { return Resolve(name).broken; }
+
+    // As Get, but for the software renderer the raster stretched to exactly
+    // width x height pixels, as that renderer would stretch it for a draw of
+    // that size. A size is stretched and kept from its second request on:
+    // a size asked for once (a frame of a scale animation) is not worth a
+    // texture. Until then, and on other renderers, this is Get's texture.
+    Sprite GetExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
+                    int height);
+    // Whether GetExact would answer a stretched copy now, and it is opaque;
+    // asks for nothing and counts as no request.
+    bool HasOpaqueExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
+                        int height);
+
     // The size step a drawn size is rounded up to (exposed for tests).
     static int StepUp(int pixels);
     size_t CachedTextureCount() const { return _textures.size(); }
+    size_t StretchedTextureCount() const { return _stretched.size(); }
+    // Whether rasters keep their pixels for GetExact (the software renderer).
+    bool stretchesExactly() const { return _keepPixels; }
 
   private:
     struct Source {
@@ -52,22 +77,41 @@ class TextureCache {
     };
     using Key = std::tuple<std::string, int, int>;
     struct Entry {
-        SDL_Texture* texture;
+        SDL_Texture* texture = nullptr;
         std::list<Key>::iterator use;
+        SDL_Surface* pixels = nullptr;  // the texture's pixels, in its format (software only)
+        bool opaque = false;
+    };
+    // A raster's key and the exact size it is stretched to.
+    using StretchKey = std::tuple<std::string, int, int, int, int>;
+    struct Stretched {
+        SDL_Texture* texture = nullptr;
+        std::list<StretchKey>::iterator use;
+        bool opaque = false;
     };
 
     Source& Resolve(const std::string& name);
+    // The raster entry for a draw of about pixelWidth x pixelHeight; null
+    // (and `sprite` the placeholder) for a broken sprite.
+    Entry* Find(const std::string& name, int pixelWidth, int pixelHeight, Sprite& sprite, Key& key);
     SDL_Texture* Placeholder();
-    SDL_Texture* Upload(SDL_Surface* surface);
+    Entry MakeEntry(SDL_Surface* surface);
+    void Release(Entry& entry);
     void Touch(Entry& entry);
     void EvictIfFull();
+    void EvictStretchedIfFull();
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;
     size_t _maxTextures;
+    bool _keepPixels = false;
     std::map<std::string, Source> _sources;
     std::map<Key, Entry> _textures;
     std::list<Key> _uses;  // front: most recently drawn
+    std::map<StretchKey, Stretched> _stretched;
+    std::list<StretchKey> _stretchedUses;  // front: most recently drawn
+    // Stretch sizes asked for once so far; emptied when it grows large.
+    std::set<StretchKey> _askedOnce;
     SDL_Texture* _placeholder = nullptr;
 };
 

@@ -8,8 +8,9 @@
 extern "C" {
 
 // The page
-char* sp_page_query(const char* name);  // a URL query value, "" if absent; free it
-int sp_page_fit();                      // canvas size in pixels: width * 65536 + height
+char* sp_page_query(const char* name);    // a URL query value, "" if absent; free it
+int sp_page_has_query(const char* name);  // 1: the query names it, with or without a value
+int sp_page_fit();                        // canvas size in pixels: width * 65536 + height
 void sp_page_listen();
 int sp_page_hidden();
 void sp_page_frame_done(int frames, double cpuMilliseconds);
@@ -37,4 +38,10 @@ void sp_audio_volume(int player, float volume);
 int sp_store_count();                        // -1: no storage at all
 char* sp_store_entry(int index, int which);  // 0: the key, 1: the value; free it
 int sp_store_write(const char* key, const char* value, int remove);
+
+// Backups: a download, a file picker (its text comes back through
+// sp_web_backup_picked) and the page reloaded
+void sp_backup_offer(const char* fileName, const char* text);
+void sp_backup_pick();
+void sp_page_reload();
 }

@@ -5,6 +5,7 @@
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebLibrary.h"
 #include "engine/core/Scene.h"
+#include "engine/input/PointerEvents.h"
 #include "platform/MainThreadQueue.h"
 
 namespace {
@@ -16,9 +17,9 @@ engine::web::WebLoop* g_loop = nullptr;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void sp_web_pointer(int kind, float x, float y) {
+EMSCRIPTEN_KEEPALIVE void sp_web_pointer(int kind, float x, float y, int touch) {
     if (g_loop != nullptr) {
-        g_loop->Pointer(kind, x, y);
+        g_loop->Pointer(kind, x, y, touch != 0);
     }
 }
 
@@ -119,10 +120,13 @@ void WebLoop::Frame() {
     }
 }
 
-void WebLoop::Pointer(int kind, float x, float y) {
+void WebLoop::Pointer(int kind, float x, float y, bool touch) {
     Vector2 at{x, y};
     switch (kind) {
         case 0:
+            // As the desktop loop: the press says which kind of pointer
+            // the game serves until the next one.
+            Input::SetPointerIsTouch(touch);
             _scene.PointerDown(at);
             break;
         case 1:

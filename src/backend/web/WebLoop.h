@@ -32,7 +32,8 @@ class PageClock final : public platform::FrameClock {
 // Runs the game in the page, the browser's counterpart of the desktop loop:
 // one scene frame per animation frame (requestAnimationFrame, which the
 // browser stops for a hidden page), the first pointer (Pointer Events:
-// touch, pen or mouse) as the scene's pointer, the canvas kept at the
+// touch, pen or mouse) as the scene's pointer, touch or pen telling the
+// game to lift what a finger carries, the canvas kept at the
 // element's size times the device's pixel ratio. The scene hears of focus,
 // of the page being hidden and shown (pause: the moment to save) and of the
 // page going away for good (quit).
@@ -59,7 +60,9 @@ class WebLoop {
     [[noreturn]] void Run();
 
     // What the page's events call (through the exported sp_web_* functions).
-    void Pointer(int kind, float x, float y);
+    // kind: 0 down, 1 move, 2 up, 3 left; touch: a finger or a pen, not
+    // the mouse.
+    void Pointer(int kind, float x, float y, bool touch);
     void Visible(bool visible);
     void PageHide(bool mayReturn);
     void Focus(bool focused);

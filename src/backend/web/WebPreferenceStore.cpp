@@ -107,7 +107,7 @@ void WebPreferenceStore::Changed(std::string_view key) {
 }
 
 void WebPreferenceStore::Flush() {
-    if (!_available) {
+    if (!_available || _frozen) {
         return;
     }
     if (_clearPending) {
@@ -145,6 +145,49 @@ void WebPreferenceStore::Flush() {
         it = _pending.erase(it);
     }
     _warned = false;
+}
+
+bool WebPreferenceStore::ReplaceAll(
+    const std::map<std::string, platform::MemoryPreferenceStore::Value, std::less<>>& values) {
+    Flush();
+    if (!_available || _frozen || !_pending.empty() || _clearPending) {
+        return false;
+    }
+    const auto before = _memory.Values();
+    auto restore = [&] {
+        // Best effort: every item of ours back as it was.
+        for (const auto& [key, value] : values) {
+            if (!before.contains(key)) {
+                sp_store_write(key.c_str(), nullptr, 1);
+            }
+        }
+        for (const auto& [key, value] : before) {
+            sp_store_write(key.c_str(), Encode(value).c_str(), 0);
+        }
+    };
+    for (const auto& [key, value] : before) {
+        if (!values.contains(key) && sp_store_write(key.c_str(), nullptr, 1) != 0) {
+            restore();
+            return false;
+        }
+    }
+    for (const auto& [key, value] : values) {
+        if (sp_store_write(key.c_str(), Encode(value).c_str(), 0) != 0) {
+            restore();
+            return false;
+        }
+    }
+    _memory.DeleteAll();
+    _ours.clear();
+    for (const auto& [key, value] : values) {
+        _ours.insert(key);
+        if (const auto* number = std::get_if<int32_t>(&value)) {
+            _memory.SetInt(key, *number);
+        } else {
+            _memory.SetString(key, std::get<std::string>(value));
+        }
+    }
+    return true;
 }
 
 void WebPreferenceStore::Warn(const std::string& what) {

@@ -38,6 +38,21 @@ class WebPreferenceStore final : public platform::PreferenceStore {
     // Writes whatever is still pending; the page calls it when it is hidden.
     void Flush();
 
+    // Every key with its value, as the game reads them.
+    const std::map<std::string, platform::MemoryPreferenceStore::Value, std::less<>>& Values()
+        const {
+        return _memory.Values();
+    }
+    // Replaces every key of ours by `values` in the storage and in memory;
+    // on a write the storage refuses, what was written is taken back and
+    // false answered, the store as it was.
+    bool ReplaceAll(
+        const std::map<std::string, platform::MemoryPreferenceStore::Value, std::less<>>& values);
+    // From now on nothing more reaches the storage: the page is about to
+    // reload a store just replaced, and the running game's last save must
+    // not write over it.
+    void Freeze() { _frozen = true; }
+
     // How a value is written into an item, and read back (false: not ours).
     static std::string Encode(const platform::MemoryPreferenceStore::Value& value);
     static bool Decode(const std::string& text, platform::MemoryPreferenceStore::Value& value);
@@ -52,6 +67,7 @@ class WebPreferenceStore final : public platform::PreferenceStore {
     bool _clearPending = false;
     bool _available = true;
     bool _warned = false;
+    bool _frozen = false;
 };
 
 }  // namespace engine::web

@@ -193,12 +193,14 @@ var SpWebLibrary = {
       ctx.font = size + 'px "' + SP.family(fontUrl) + '"';
     },
 
+    // A pen counts as touch: its tip hides what it carries as a finger does.
     event: function(kind, e) {
       var rect = SP.canvas.getBoundingClientRect();
       var sx = SP.canvas.width / (rect.width || 1);
       var sy = SP.canvas.height / (rect.height || 1);
       Module['_sp_web_pointer'](kind, (e.clientX - rect.left) * sx,
-                                SP.canvas.height - (e.clientY - rect.top) * sy);
+                                SP.canvas.height - (e.clientY - rect.top) * sy,
+                                e.pointerType === 'mouse' ? 0 : 1);
     },
   },
 
@@ -214,6 +216,15 @@ var SpWebLibrary = {
     var out = _malloc(length);
     stringToUTF8(value, out, length);
     return out;
+  },
+
+  // Whether the URL's query names `name`, with or without a value (?dev).
+  sp_page_has_query: function(name) {
+    try {
+      return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
   },
 
   // Sizes the canvas to its element at the device's pixel ratio; answers
@@ -259,12 +270,12 @@ var SpWebLibrary = {
       if (e.pointerId !== active) return;
       active = null;
       SP.event(2, e);
-      if (e.pointerType !== 'mouse') Module['_sp_web_pointer'](3, 0, 0);
+      if (e.pointerType !== 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
     };
     canvas.addEventListener('pointerup', end);
     canvas.addEventListener('pointercancel', end);
     canvas.addEventListener('pointerleave', function(e) {
-      if (active === null && e.pointerType === 'mouse') Module['_sp_web_pointer'](3, 0, 0);
+      if (active === null && e.pointerType === 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('keydown', function(e) {
@@ -651,6 +662,41 @@ var SpWebLibrary = {
     } catch (e) {
       return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
     }
+  },
+
+  // --- backups: the document as a download, one taken in by a file picker.
+
+  sp_backup_offer: function(fileName, text) {
+    var blob = new Blob([UTF8ToString(text)], {type: 'application/json'});
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(blob);
+    a.download = UTF8ToString(fileName);
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 10000);
+  },
+
+  sp_backup_pick: function() {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function() {
+      var file = input.files && input.files[0];
+      if (!file) return;
+      file.text().then(function(text) {
+        var length = lengthBytesUTF8(text) + 1;
+        var at = _malloc(length);
+        stringToUTF8(text, at, length);
+        Module['_sp_web_backup_picked'](at);
+        _free(at);
+      });
+    });
+    input.click();
+  },
+
+  sp_page_reload: function() {
+    location.reload();
   },
 };
 

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace {
+bool g_pointerIsTouch = false;
+}  // namespace
+
 Vector2 Input::pointerPosition() {
     const Scene* s = Scene::Current();
     return s ? s->pointerPosition() : Vector2{};
@@ -12,6 +16,14 @@ Vector2 Input::pointerPosition() {
 bool Input::pointerPressed() {
     const Scene* s = Scene::Current();
     return s && s->pointerPressed();
+}
+
+bool Input::pointerIsTouch() {
+    return g_pointerIsTouch;
+}
+
+void Input::SetPointerIsTouch(bool touch) {
+    g_pointerIsTouch = touch;
 }
 
 }  // namespace engine

@@ -99,6 +99,10 @@ class Input {
     // The last known pointer position in screen pixels (y up).
     static Vector2 pointerPosition();
     static bool pointerPressed();
+    // Whether the pointer is a finger on a touch screen rather than a
+    // mouse, as the backend last reported it; false until it does.
+    static bool pointerIsTouch();
+    static void SetPointerIsTouch(bool touch);
 };
 
 }  // namespace engine

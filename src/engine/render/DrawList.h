@@ -22,6 +22,7 @@ namespace engine {
 struct ClipRect {
     bool enabled = false;
     Rect rect;
+    bool operator==(const ClipRect&) const = default;
 };
 
 // Text horizontal and vertical placement inside a rectangle; also the child
@@ -53,12 +54,14 @@ struct DrawQuad {
     // as large as fits inside the corners, centred.
     bool preserveAspect = false;
     ClipRect clip;
+    bool operator==(const DrawQuad&) const = default;
 };
 
 struct MeshVertex {
     Vector2 position;  // screen pixels
     Color32 color;
     Vector2 uv;
+    bool operator==(const MeshVertex&) const = default;
 };
 
 // A triangle mesh in a solid colour per vertex (no texture).
@@ -66,12 +69,14 @@ struct DrawMesh {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // three per triangle
     ClipRect clip;
+    bool operator==(const DrawMesh&) const = default;
 };
 
 // One run of text in one colour; a label with colour markup becomes several.
 struct TextSpan {
     std::string text;
     Color color;
+    bool operator==(const TextSpan&) const = default;
 };
 
 struct DrawText {
@@ -87,6 +92,7 @@ struct DrawText {
     // only when the label is rotated.
     std::array<Vector2, 4> corners;
     ClipRect clip;
+    bool operator==(const DrawText&) const = default;
 };
 
 using DrawCommand = std::variant<DrawQuad, DrawMesh, DrawText>;

@@ -97,10 +97,19 @@ void BoardScreenController::Initialize(std::any data) {
 
     _ui->clearButton->sceneObject()->parent()->SetAsLastSibling();
 
+    _comforts = _ui->sceneObject()->GetComponent<BoardComforts>();
+    if (BoardComforts* comforts = _comforts.get()) {
+        comforts->Attach(this);
+    }
+
     Analytics::Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
 }
 
 void BoardScreenController::Dispose() {
+    // A topping still carried off its tile: its removal is a step too.
+    if (BoardComforts* comforts = _comforts.get()) {
+        comforts->Commit();
+    }
     // The last moves are not left waiting for the next second's write.
     if (StateManager* s = state()) {
         s->FlushBoard();
@@ -157,7 +166,11 @@ void BoardScreenController::HandleUpdate() {
 
 void BoardScreenController::PlaceFloatingTopping() {
     if (engine::Image* topping = _topping.get()) {
-        const engine::Vector2 p = engine::Input::pointerPosition();
+        engine::Vector2 p = engine::Input::pointerPosition();
+        // Lifted above a finger, which would hide it.
+        if (const BoardComforts* comforts = _comforts.get()) {
+            p.y += comforts->FloatLift();
+        }
         topping->rectTransform()->SetPosition({p.x, p.y, 0});
     }
 }
@@ -258,6 +271,9 @@ void BoardScreenController::HandleTileClick(int x, int y) {
 
 void BoardScreenController::HandleContainerClick(int id) {
     if (disposed() || _selectedX == -1) {
+        return;
+    }
+    if (BoardComforts* comforts = _comforts.get(); comforts && comforts->HandleContainerTap(id)) {
         return;
     }
     const int sx = _selectedX;
@@ -419,6 +435,29 @@ void BoardScreenController::HandleNotesClick() {
         }
     }
     state()->MarkBoardChanged();
+}
+
+void BoardScreenController::Redraw() {
+    if (disposed()) {
+        return;
+    }
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            _ui->SetTile(x, y, _game->Get(x, y));
+            _ui->GetTileView(x, y)->SetPencils(_game->GetPencils(x, y));
+        }
+    }
+    for (int id = 1; id <= MaxValue(); ++id) {
+        ResetContainer(id);
+    }
+    ResetConflicts();
+    if (_selectedX != -1) {
+        Select(_selectedX, _selectedY);
+    }
+    state()->MarkBoardChanged();
+    if (_running && _game->IsFull() && _game->Valid()) {
+        Win();
+    }
 }
 
 float BoardScreenController::ScaleDelay(int x, int y, int sourceX, int sourceY) {

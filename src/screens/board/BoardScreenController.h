@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "popups/IClearPopupDelegate.h"
 #include "puzzle/SudokuGame.h"
+#include "screens/board/BoardComforts.h"
 #include "screens/board/BoardUI.h"
 #include "screens/board/IBoardUIDelegate.h"
 
@@ -53,7 +54,14 @@ class BoardScreenController : public ScreenController,
     // (sourceX, sourceY): ten tiles per second outwards.
     static float ScaleDelay(int x, int y, int sourceX, int sourceY);
 
+    // Shows the game as it is after a change made beside the drags and
+    // taps (an undo, a redo, marks taken off by a placement): tiles, marks,
+    // trays, conflicts and the selection, without the pop of completed
+    // groups; a grid that is now full and valid is won.
+    void Redraw();
+
     // For tests and tools.
+    BoardComforts* comforts() const { return _comforts.get(); }
     BoardUI* ui() const { return _ui.get(); }
     const std::shared_ptr<SudokuGame>& game() const { return _game; }
     bool running() const { return _running; }
@@ -78,6 +86,7 @@ class BoardScreenController : public ScreenController,
 
     std::shared_ptr<SudokuGame> _game;
     engine::Ref<BoardUI> _ui;
+    engine::Ref<BoardComforts> _comforts;
     engine::Ref<engine::Image> _topping;
     int _toppingId = 0;
     bool _showInbox = false;

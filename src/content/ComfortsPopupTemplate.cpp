@@ -1,0 +1,49 @@
+#include "content/Layout.h"
+#include "content/MenuLayout.h"
+#include "content/Palette.h"
+#include "content/PressButtonTemplate.h"
+#include "content/Templates.h"
+#include "popups/ComfortsPopup.h"
+#include "widgets/AccessibleLabel.h"
+
+namespace content {
+
+// The comforts page of the settings: a row per comfort, its name on the
+// left and its switch on the right, the whole row pressed to flip it.
+std::unique_ptr<engine::Template> ComfortsPopupTemplate() {
+    auto t = std::make_unique<engine::Template>("ComfortsPopup");
+    Element root(t->root());
+    root.Stretch();
+    auto* popup = root.Add<ComfortsPopup>();
+
+    Element card = menu_layout::PopupCard(root, 480, 640, "Comforts");
+    struct Row {
+        const char* name;
+        const char* caption;
+    };
+    const Row rows[ComfortsPopup::SWITCHES] = {
+        {"SameToppingSwitch", "Show same topping"},    {"ClearMarksSwitch", "Placing clears marks"},
+        {"TapToPlaceSwitch", "Tap to place"},          {"DigitsSwitch", "Digits on toppings"},
+        {"DragFeedbackSwitch", "Drag lift and ghost"},
+    };
+    for (size_t i = 0; i < ComfortsPopup::SWITCHES; ++i) {
+        const float y = 96 + static_cast<float>(i) * 86;
+        PressButton* button = MakePressButton(card.Child(rows[i].name).At(28, y, 424, 74), "",
+                                              menu_layout::DoughButton(), 24);
+        Element face = menu_layout::FaceOf(button);
+        face.Child("Caption")
+            .Stretch({22, 0, 120, 0})
+            .Label(rows[i].caption, 25, engine::Alignment::MiddleLeft, Palette::INK);
+        popup->knobs[i] = face.Child("Switch")
+                              .AnchorAt(1, 0.5f, 84, 47)
+                              .Offset(-62, 0)
+                              .Picture("sprites/switch_off");
+        button->sceneObject()->AddComponent<AccessibleLabel>()->text = rows[i].caption;
+        popup->switches[i] = button;
+    }
+    popup->backButton = MakePressButton(card.Child("BackButton").At(90, 540, 300, 74), "Back",
+                                        Palette::BasilButton(), 28);
+    return t;
+}
+
+}  // namespace content

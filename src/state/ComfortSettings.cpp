@@ -1,0 +1,38 @@
+#include "state/ComfortSettings.h"
+
+#include "save/IFlagDictionnary.h"
+
+ComfortSettings ComfortSettings::Read(IFlagDictionnary& flags) {
+    ComfortSettings s;
+    s.sameToppingHighlight = !flags.HasFlag(SAME_TOPPING_HIGHLIGHT_OFF);
+    s.clearMarksOnPlace = flags.HasFlag(CLEAR_MARKS_ON_PLACE);
+    s.tapToPlace = flags.HasFlag(TAP_TO_PLACE);
+    s.toppingDigits = flags.HasFlag(TOPPING_DIGITS);
+    const int32_t feedback = flags.GetInt(DRAG_FEEDBACK);
+    s.dragFeedback = feedback == 1   ? Feedback::On
+                     : feedback == 2 ? Feedback::Off
+                                     : Feedback::Automatic;
+    return s;
+}
+
+void ComfortSettings::Write(IFlagDictionnary& flags) const {
+    // Only what differs from what is stored is written: a store that never
+    // had a setting keeps not having it while it stays at its default.
+    ++revision;
+    const ComfortSettings stored = Read(flags);
+    if (stored.sameToppingHighlight != sameToppingHighlight) {
+        flags.SetFlag(SAME_TOPPING_HIGHLIGHT_OFF, !sameToppingHighlight);
+    }
+    if (stored.clearMarksOnPlace != clearMarksOnPlace) {
+        flags.SetFlag(CLEAR_MARKS_ON_PLACE, clearMarksOnPlace);
+    }
+    if (stored.tapToPlace != tapToPlace) {
+        flags.SetFlag(TAP_TO_PLACE, tapToPlace);
+    }
+    if (stored.toppingDigits != toppingDigits) {
+        flags.SetFlag(TOPPING_DIGITS, toppingDigits);
+    }
+    if (stored.dragFeedback != dragFeedback) {
+        flags.SetInt(DRAG_FEEDBACK, static_cast<int32_t>(dragFeedback));
+    }
+}

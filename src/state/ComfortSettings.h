@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+class IFlagDictionnary;
+
+// The player's comforts, each a setting of its own in the save under the
+// save id ("default-save/TAP_TO_PLACE"), so that a save that never had them
+// plays as the game always did:
+//   SAME_TOPPING_HIGHLIGHT_OFF  flag: the same-topping highlight is off
+//                               (it is on unless the player turned it off)
+//   CLEAR_MARKS_ON_PLACE        flag: a placement removes that topping's
+//                               marks from its row, column and box
+//   TAP_TO_PLACE                flag: a tap on a tray places on the
+//                               selected empty tile; the notes switch marks
+//   TOPPING_DIGITS              flag: a digit on every topping and mark
+//   DRAG_FEEDBACK               integer: 0 (or absent) follows the pointer,
+//                               on for a finger and off for a mouse; 1 on,
+//                               2 off
+struct ComfortSettings {
+    static constexpr const char* SAME_TOPPING_HIGHLIGHT_OFF = "SAME_TOPPING_HIGHLIGHT_OFF";
+    static constexpr const char* CLEAR_MARKS_ON_PLACE = "CLEAR_MARKS_ON_PLACE";
+    static constexpr const char* TAP_TO_PLACE = "TAP_TO_PLACE";
+    static constexpr const char* TOPPING_DIGITS = "TOPPING_DIGITS";
+    static constexpr const char* DRAG_FEEDBACK = "DRAG_FEEDBACK";
+
+    // Moves on with every Write, so that a screen showing the comforts
+    // reads them again only after a change.
+    static inline int revision = 0;
+
+    enum class Feedback : int32_t { Automatic = 0, On = 1, Off = 2 };
+
+    bool sameToppingHighlight = true;
+    bool clearMarksOnPlace = false;
+    bool tapToPlace = false;
+    bool toppingDigits = false;
+    Feedback dragFeedback = Feedback::Automatic;
+
+    // Whether the drag feedback shows for a pointer of this kind.
+    bool DragFeedbackFor(bool touch) const {
+        return dragFeedback == Feedback::Automatic ? touch : dragFeedback == Feedback::On;
+    }
+
+    static ComfortSettings Read(IFlagDictionnary& flags);
+    void Write(IFlagDictionnary& flags) const;
+};
