@@ -87,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"expect Play text Stop\n",
                     "script line 1: \"Play\" shows \"Play\", not \"Stop\""},
         FailureCase{"frames 2\nexpect SplashUI hidden\n", "script line 2: \"SplashUI\" is visible"},
-        FailureCase{"wait soon\n", "script line 1: usage: wait SECONDS"}));
+        FailureCase{"wait soon\n", "script line 1: usage: wait SECONDS"},
+        // A drawn element reads 1, a hidden one 0; the value must be a number.
+        FailureCase{"expect Play alpha 1\nexpect Play alpha 0\n",
+                    "script line 2: \"Play\" is drawn at alpha 1, not 0"},
+        FailureCase{"expect SplashUI alpha 1\nexpect NoticePopup alpha 1\n",
+                    "script line 2: \"NoticePopup\" is drawn at alpha 0, not 1"},
+        FailureCase{"expect Play alpha opaque\n",
+                    "script line 1: usage: expect PATH alpha VALUE"}));
 
 TEST_F(ScriptTest, AScriptThatCannotBeReadGivesStatusTwo) {
     EXPECT_EQ(Run({"--script", (dir / "missing.txt").string()}), 2);
