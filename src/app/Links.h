@@ -13,13 +13,17 @@ struct Links {
     static constexpr const char* FEEDBACK_ADDRESS = "feedback@sudoku-pizzeria.example.org";
     // The terms of use and privacy policy, opened from the settings.
     static constexpr const char* LEGAL_PAGE = "https://sudoku-pizzeria.example.org/legal";
-    // The game's own web page: where the player rates the game when no
-    // software centre on the machine takes the marketplace link.
-    static constexpr const char* PROJECT_PAGE = "https://sudoku-pizzeria.example.org/";
+    // The game's own web page (the project's homepage): where the player
+    // rates the game when no software centre on the machine takes the
+    // marketplace link.
+    static constexpr const char* PROJECT_PAGE =
+        "https://github.com/sudoku-pizzeria/sudoku-pizzeria";
     // The application's identifier, as its AppStream metadata and desktop
-    // file name it.
-    static constexpr const char* APP_ID = "org.example.SudokuPizzeria";
+    // file name it (SP_APP_ID of cmake/Identity.cmake; a test keeps the two
+    // alike).
+    static constexpr const char* APP_ID = "io.github.sudoku_pizzeria.SudokuPizzeria";
     // The application's page in the desktop's software centre (GNOME Software,
     // KDE Discover), where the player can rate it.
-    static constexpr const char* MARKETPLACE_LINK = "appstream:org.example.SudokuPizzeria";
+    static constexpr const char* MARKETPLACE_LINK =
+        "appstream:io.github.sudoku_pizzeria.SudokuPizzeria";
 };

@@ -15,13 +15,15 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     root.Stretch();
     auto* popup = root.Add<SettingPopup>();
 
-    Element card = menu_layout::PopupCard(root, 460, 470, "Settings");
+    Element card = menu_layout::PopupCard(root, 460, 566, "Settings");
     popup->tutorialButton = MakePressButton(card.Child("TutorialButton").At(60, 104, 340, 84),
                                             "How to play", Palette::BasilButton(), 30);
+    popup->soundButton = MakePressButton(card.Child("SoundButton").At(60, 200, 340, 84),
+                                         "Sound: on", Palette::TomatoButton(), 30);
     popup->privacyPolicyButton =
-        MakePressButton(card.Child("PrivacyPolicyButton").At(60, 200, 340, 84), "Terms & privacy",
+        MakePressButton(card.Child("PrivacyPolicyButton").At(60, 296, 340, 84), "Terms & privacy",
                         Palette::CheeseButton(), 30);
-    popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 312, 340, 84), "Close",
+    popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 408, 340, 84), "Close",
                                         menu_layout::DoughButton(), 30);
     popup->versionText = card.Child("Version")
                              .Bottom(30, {20, 0, 20, 20})

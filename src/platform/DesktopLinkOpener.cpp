@@ -17,17 +17,6 @@ namespace platform {
 
 namespace {
 
-// The scheme of an allowed link, in small letters ("appstream").
-std::string SchemeOf(std::string_view url) {
-    std::string scheme(url.substr(0, url.find(':')));
-    for (char& c : scheme) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return scheme;
-}
-
 // Runs a program with its arguments, without a shell, and answers what it
 // wrote on its standard output; none when it could not start or failed.
 std::optional<std::string> RunForOutput(std::vector<std::string> args) {

@@ -29,8 +29,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The scheme of an allowed link, in small letters ("appstream").
-std::string SchemeOf(std::string_view url) {
+}  // namespace
+
+std::string LinkOpener::SchemeOf(std::string_view url) {
     std::string scheme(url.substr(0, url.find(':')));
     for (char& c : scheme) {
         if (c >= 'A' && c <= 'Z') {
@@ -39,8 +40,6 @@ std::string SchemeOf(std::string_view url) {
     }
     return scheme;
 }
-
-}  // namespace
 
 bool LinkOpener::HasHandler(std::string_view url) {
     return IsAllowed(url);

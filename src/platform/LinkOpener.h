@@ -30,6 +30,8 @@ class LinkOpener {
     // "appstream:" with something after it; printable ASCII only (escape the
     // rest).
     static bool IsAllowed(std::string_view url);
+    // The scheme of a link in small letters ("appstream").
+    static std::string SchemeOf(std::string_view url);
 
     // The opener the game uses; the desktop one unless a test installs another.
     static LinkOpener& Shared();

@@ -6,12 +6,14 @@
 #include "widgets/PressButton.h"
 
 // The settings: how to play (the tutorial, opened over this popup), the
-// legal page, and the version of the game.
+// sound switch, the legal page, and the version of the game.
 class SettingPopup : public Popup {
   public:
     // Popup::backButton closes the settings (and takes the back gesture).
     engine::Ref<PressButton> tutorialButton;
     engine::Ref<PressButton> privacyPolicyButton;
+    // Turns the sounds off and on again; its caption says which it is.
+    engine::Ref<PressButton> soundButton;
     engine::Ref<engine::Text> versionText;
 
     void Initialize(std::any data) override;
@@ -19,4 +21,5 @@ class SettingPopup : public Popup {
 
     void HandleTutorialClick();
     void HandlePrivacyPolicyClick();
+    void HandleSoundClick();
 };

@@ -79,16 +79,28 @@ class RealWindowGameTest : public ::testing::Test {
     e2e::Child xvfb, program;
 };
 
-TEST_F(RealWindowGameTest, AClickOnAPressButtonIsSavedAndTheRecordsAfterTheWindowCloses) {
-    // Where the sound button is, from the driver's dump of the same screen.
+TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWindowCloses) {
+    // Where the settings button and the sound switch in the settings are,
+    // from the driver's dump of the same screens.
     const std::string script = (dir / "dump.txt").string();
-    std::ofstream(script) << "dump\n";
+    std::ofstream(script) << "wait 1.6\ndump\ntap ModeSelectUI/Content/SettingButton\nwait 0.8\n"
+                             "dump\n";
     const std::string dump = Run({SP_PROGRAM, "--headless", "--script", "-"}, script);
-    const size_t at = dump.find("Canvas/SplashUI/Sound [");
-    ASSERT_NE(at, std::string::npos) << dump;
-    float x = 0, y = 0, w = 0, h = 0;
-    ASSERT_EQ(std::sscanf(dump.c_str() + at, "Canvas/SplashUI/Sound [%f,%f %fx%f]", &x, &y, &w, &h),
-              4);
+    const auto centre = [&dump](const std::string& path, int& cx, int& cy) {
+        const size_t at = dump.find("Canvas/" + path + " [");
+        float x = 0, y = 0, w = 0, h = 0;
+        if (at == std::string::npos ||
+            std::sscanf(dump.c_str() + at + path.size() + 9, "%f,%f %fx%f]", &x, &y, &w, &h) != 4) {
+            return false;
+        }
+        // The window is 540 x 960 like the headless screen; X counts y down.
+        cx = static_cast<int>(x + w / 2);
+        cy = static_cast<int>(960 - (y + h / 2));
+        return true;
+    };
+    int settingX = 0, settingY = 0, soundX = 0, soundY = 0;
+    ASSERT_TRUE(centre("ModeSelectUI/Content/SettingButton", settingX, settingY)) << dump;
+    ASSERT_TRUE(centre("SettingPopup/Card/Face/SoundButton", soundX, soundY)) << dump;
 
     const std::string store = (dir / "store.sqlite3").string();
     program = e2e::Child({SP_PROGRAM, "--store", store}, Env(), (dir / "program.log").string());
@@ -96,9 +108,12 @@ TEST_F(RealWindowGameTest, AClickOnAPressButtonIsSavedAndTheRecordsAfterTheWindo
     std::string window = Run({"xdotool", "search", "--sync", "--name", "Sudoku Pizzeria"});
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
-    // The window is 540 x 960 like the headless screen; X counts y down.
-    const int cx = static_cast<int>(x + w / 2), cy = static_cast<int>(960 - (y + h / 2));
-    Run({"xdotool", "mousemove", "--window", window, std::to_string(cx), std::to_string(cy),
+    // The home screen's entrance, then the settings' rise.
+    std::this_thread::sleep_for(1600ms);
+    Run({"xdotool", "mousemove", "--window", window, std::to_string(settingX),
+         std::to_string(settingY), "click", "1"});
+    std::this_thread::sleep_for(1000ms);
+    Run({"xdotool", "mousemove", "--window", window, std::to_string(soundX), std::to_string(soundY),
          "click", "1"});
     // The switch is written the moment it changes.
     const auto end = std::chrono::steady_clock::now() + 20s;

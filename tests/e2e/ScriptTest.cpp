@@ -1,5 +1,5 @@
-// The real program under the scripted driver: a script through the
-// splash screen and its popup, what it saves, and how a script fails.
+// The real program under the scripted driver: scripts through the home
+// screen and its popups, what they save, and how a script fails.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,12 +59,19 @@ TEST_F(ScriptTest, TheWelcomeScriptPassesAndTheSwitchAndRecordsAreSaved) {
 
 TEST_F(ScriptTest, AScriptCanComeFromStandardInputAndTakeAShot) {
     const std::string script = (dir / "in.txt").string();
-    const std::string shot = (dir / "splash.png").string();
+    const std::string shot = (dir / "home.png").string();
     std::ofstream(script) << "wait 0.2\nshot " << shot << "\ndump\n";
     ASSERT_EQ(Run({"--script", "-"}, script), 0) << output;
     EXPECT_GT(fs::file_size(shot), 1000u);
-    EXPECT_NE(output.find("Canvas/SplashUI/Play ["), std::string::npos) << output;
-    EXPECT_NE(output.find("text(\"Play\")"), std::string::npos) << output;
+    EXPECT_NE(output.find("Canvas/ModeSelectUI/Content/Modes/EasyButton ["), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("text(\"Easy\")"), std::string::npos) << output;
+}
+
+TEST_F(ScriptTest, TheMenuScriptPasses) {
+    // Home, Medium, a new grid, back, resume, the discard popup, the
+    // settings and the tutorial's pages.
+    ASSERT_EQ(Run({"--seed", "5", "--script", SP_SCRIPTS "/menu.script"}), 0) << output;
 }
 
 struct FailureCase {
@@ -84,16 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"frobnicate\n", "script line 1: unknown command \"frobnicate\""},
         FailureCase{"# a comment\n\ntap Nowhere\n", "script line 3: no element \"Nowhere\""},
-        FailureCase{"expect Play text Stop\n",
-                    "script line 1: \"Play\" shows \"Play\", not \"Stop\""},
-        FailureCase{"frames 2\nexpect SplashUI hidden\n", "script line 2: \"SplashUI\" is visible"},
+        FailureCase{"expect Tagline text Stop\n",
+                    "script line 1: \"Tagline\" shows \"Pick a pizza to bake\", not \"Stop\""},
+        FailureCase{"frames 2\nexpect ModeSelectUI hidden\n",
+                    "script line 2: \"ModeSelectUI\" is visible"},
         FailureCase{"wait soon\n", "script line 1: usage: wait SECONDS"},
-        // A drawn element reads 1, a hidden one 0; the value must be a number.
-        FailureCase{"expect Play alpha 1\nexpect Play alpha 0\n",
-                    "script line 2: \"Play\" is drawn at alpha 1, not 0"},
-        FailureCase{"expect SplashUI alpha 1\nexpect NoticePopup alpha 1\n",
-                    "script line 2: \"NoticePopup\" is drawn at alpha 0, not 1"},
-        FailureCase{"expect Play alpha opaque\n",
+        // A drawn element reads 1, an inactive one 0; the value must be a number.
+        FailureCase{"wait 1.6\nexpect Tagline alpha 1\nexpect Tagline alpha 0\n",
+                    "script line 3: \"Tagline\" is drawn at alpha 1, not 0"},
+        FailureCase{"expect Background/Large alpha 0\nexpect Background/Large alpha 1\n",
+                    "script line 2: \"Background/Large\" is drawn at alpha 0, not 1"},
+        FailureCase{"expect Tagline alpha opaque\n",
                     "script line 1: usage: expect PATH alpha VALUE"}));
 
 TEST_F(ScriptTest, AScriptThatCannotBeReadGivesStatusTwo) {

@@ -192,6 +192,14 @@ TEST_F(MenuPopupsTest, RatingCountsOnlyWhenTheRatingPageCouldBeOpened) {
     }
 }
 
+TEST(Links, TheRatingLinkNamesTheApplicationAsItsPackagingDoes) {
+    EXPECT_STREQ(Links::APP_ID, SP_APP_ID);
+    EXPECT_EQ(std::string(Links::MARKETPLACE_LINK), std::string("appstream:") + Links::APP_ID);
+    for (const char* link : {Links::LEGAL_PAGE, Links::PROJECT_PAGE, Links::MARKETPLACE_LINK}) {
+        EXPECT_TRUE(platform::LinkOpener::IsAllowed(link)) << link;
+    }
+}
+
 TEST_F(MenuPopupsTest, FeedbackOpensAMailWithSpacesAsPercentTwentyAndLeavesRatingOpen) {
     auto* popup = Open<RatingPopup>(TemplateStore::store->ratingPopup.get());
     Tap("DislikeButton");

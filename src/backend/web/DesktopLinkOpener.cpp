@@ -34,10 +34,11 @@ bool DesktopLinkOpener::Open(std::string_view url) {
     return true;
 }
 
-// The browser opens web and mail links itself; a software centre's link
-// has no taker in a page.
+// A browser opens web pages and mail links; nothing in it takes a software
+// centre's appstream: link.
 bool DesktopLinkOpener::HasHandler(std::string_view url) {
-    return IsAllowed(url) && url.substr(0, 10) != "appstream:";
+    const std::string scheme = SchemeOf(url);
+    return IsAllowed(url) && (scheme == "https" || scheme == "mailto");
 }
 
 }  // namespace platform
