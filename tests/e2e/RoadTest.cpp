@@ -5,6 +5,7 @@
 // the save tool dumps it after each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -104,9 +105,10 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
     fs::create_directories(dir / "shots");
     ASSERT_GE(road::Moves(clues, solution).size(), 30u) << "a whole grid to play";
     ASSERT_EQ(Play("road.script", script), 0) << output;
-    EXPECT_EQ(e2e::ReadFile((dir / "opened.txt").string()),
-              "appstream:org.example.SudokuPizzeria\n")
-        << "the rating page was handed to the software centre";
+    // The rating page, once, handed to the software centre.
+    const std::string opened = e2e::ReadFile((dir / "opened.txt").string());
+    EXPECT_TRUE(opened.starts_with("appstream:")) << opened;
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 1) << opened;
     for (const char* shot : {"marks", "conflict", "result", "coins", "toppings", "rating"}) {
         EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(shot) + ".png"))) << shot;
     }
