@@ -221,7 +221,7 @@ TEST_F(RealWindowGameTest, AnEasyGridWonByMouseDragsIsKeptAfterTheWindowClosesAn
                 if (file.path().extension() == ".png" &&
                     file.path().filename().string()[0] != '_') {
                     std::this_thread::sleep_for(200ms);  // written in full
-                    const fs::path kept = fs::path(SP_OUTPUT_DIR) / (name + ".png");
+                    const fs::path kept = fs::path(SP_OUTPUT_DIR) / "real-window" / (name + ".png");
                     fs::create_directories(kept.parent_path());
                     fs::copy_file(file.path(), kept, fs::copy_options::overwrite_existing);
                     fs::rename(file.path(), file.path().parent_path() / ("_" + name + ".png"));

@@ -101,8 +101,13 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
     ASSERT_TRUE(output.starts_with("unique ")) << output;
     const std::string solution = output.substr(7, 81);
 
-    const std::string script = road::MediumRoad(clues, solution, (dir / "shots").string());
-    fs::create_directories(dir / "shots");
+    // The script and its pictures are kept for review.
+    const fs::path kept = fs::path(SP_OUTPUT_DIR) / "road";
+    fs::remove_all(kept);
+    fs::create_directories(kept);
+    const std::string script = road::MediumRoad(clues, solution, kept.string());
+    std::ofstream(kept / "road.script") << script;
+    std::ofstream(kept / "again.script") << road::MediumRoadAgain();
     ASSERT_GE(road::Moves(clues, solution).size(), 30u) << "a whole grid to play";
     ASSERT_EQ(Play("road.script", script), 0) << output;
     // The rating page, once, handed to the software centre.
@@ -110,7 +115,7 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
     EXPECT_TRUE(opened.starts_with("appstream:")) << opened;
     EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 1) << opened;
     for (const char* shot : {"marks", "conflict", "result", "coins", "toppings", "rating"}) {
-        EXPECT_TRUE(fs::exists(dir / "shots" / (std::string(shot) + ".png"))) << shot;
+        EXPECT_TRUE(fs::exists(kept / (std::string(shot) + ".png"))) << shot;
     }
 
     const std::string saved = Dump();
