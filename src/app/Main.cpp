@@ -142,7 +142,7 @@ void Main::Awake() {
 
 void Main::Update() {
     if (_state) {
-        _state->Update();
+        _state->Update(scene()->time());
     }
     if (_screenViewManager) {
         _screenViewManager->Update();

@@ -9,8 +9,8 @@
 #include "popups/NoticePopup.h"
 #include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
-#include "screens/menu/ModeSeams.h"
 #include "screens/menu/ModeSelectScreenController.h"
+#include "screens/menu/ToppingsScreenController.h"
 
 namespace content {
 
@@ -32,11 +32,7 @@ void ShowWelcome() {
 // claimed reward, and whether that win may ask for a rating.
 void ConnectRoutes() {
     BoardRoutes::back = [] { Main::TransitionTo<ModeSelectScreenController>(); };
-    BoardRoutes::afterClaim = [] {
-        if (!mode_seams::OpenToppings()) {
-            Main::TransitionTo<ModeSelectScreenController>();  // where the toppings screen leads
-        }
-    };
+    BoardRoutes::afterClaim = [] { Main::TransitionTo<ToppingsScreenController>(); };
     BoardRoutes::markRateable = [](bool rateable) {
         ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = rateable;
     };

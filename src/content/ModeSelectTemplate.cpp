@@ -18,8 +18,8 @@ constexpr float BUTTON_HEIGHT = 80;
 constexpr float BUTTON_STEP = 92;
 
 struct Difficulty {
-    const char* name;
-    const char* caption;
+    const char* name = nullptr;
+    const char* caption = nullptr;
     ButtonColorInfo colors;
 };
 

@@ -26,4 +26,12 @@ PreferenceStore::Use::~Use() {
     g_current = _outer;
 }
 
+PreferenceStore::Transaction::Transaction() : _store(Current()) {
+    _store.BeginTransaction();
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    _store.EndTransaction();
+}
+
 }  // namespace platform

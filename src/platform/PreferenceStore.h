@@ -27,6 +27,21 @@ class PreferenceStore {
 
     static PreferenceStore& Current();
 
+    // Everything written to the current store while a Transaction lives
+    // reaches the disk together when the outermost one ends: a kill leaves
+    // all of it or none of it. Reads see each write at once, as always.
+    // Transactions nest; a store that writes each key at once ignores them.
+    class Transaction {
+      public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        PreferenceStore& _store;
+    };
+
     // While a Use lives, Current() answers its store. Uses nest; the store
     // must outlive the Use.
     class Use {
@@ -39,6 +54,10 @@ class PreferenceStore {
       private:
         PreferenceStore* _outer;
     };
+
+  protected:
+    virtual void BeginTransaction() {}
+    virtual void EndTransaction() {}
 };
 
 }  // namespace platform

@@ -341,9 +341,15 @@ void SqlitePreferenceStore::DeleteAll() {
     Flush();
 }
 
+void SqlitePreferenceStore::EndTransaction() {
+    if (_transactionDepth > 0 && --_transactionDepth == 0) {
+        Flush();
+    }
+}
+
 // Writes everything pending in one transaction: all of it or nothing.
 void SqlitePreferenceStore::Flush() {
-    if (_db == nullptr || _frozen) {
+    if (_db == nullptr || _frozen || _transactionDepth > 0) {
         return;
     }
     int rc = Exec(_db, "BEGIN IMMEDIATE");

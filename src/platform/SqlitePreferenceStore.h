@@ -12,8 +12,9 @@ struct sqlite3;
 namespace platform {
 
 // The preference store as a SQLite database file: one table of keys and
-// values, in WAL mode with full sync, every write its own transaction, so a
-// write that has returned survives a killed process or a crash.
+// values, in WAL mode with full sync, every write its own transaction (or
+// every write of a PreferenceStore::Transaction together), so a write that
+// has returned survives a killed process or a crash.
 //
 // Reads come from a copy in memory loaded at open, and every write lands
 // there first, so the game keeps working when the file cannot be written:
@@ -64,6 +65,10 @@ class SqlitePreferenceStore : public PreferenceStore {
     static std::optional<std::map<std::string, MemoryPreferenceStore::Value, std::less<>>> ReadOnly(
         const std::string& path, std::string& error);
 
+  protected:
+    void BeginTransaction() override { ++_transactionDepth; }
+    void EndTransaction() override;
+
   private:
     bool Open();
     bool LoadAll();
@@ -81,6 +86,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::map<std::string, std::optional<MemoryPreferenceStore::Value>, std::less<>> _pending;
     bool _clearPending = false;
     bool _warned = false;
+    // Open PreferenceStore::Transactions: writes wait in _pending until the
+    // outermost one ends.
+    int _transactionDepth = 0;
 };
 
 }  // namespace platform

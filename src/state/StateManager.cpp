@@ -6,14 +6,41 @@ void StateManager::Load(::Save& save) {
         state->Dispose();
     }
     _states = GenerateStates();
+    _boardChanged = false;
     for (auto& state : _states) {
         state->Load(*_save);
     }
 }
 
 void StateManager::Save() {
+    platform::PreferenceStore::Transaction transaction;
     for (auto& state : _states) {
         state->Save(CurrentSave());
+    }
+    if (board != nullptr) {
+        _boardChanged = false;
+        _boardWrittenAt = _now;
+    }
+}
+
+void StateManager::Update(double now) {
+    _now = now;
+    if (_boardChanged && now - _boardWrittenAt >= BOARD_SAVE_INTERVAL) {
+        WriteBoard();
+    }
+}
+
+void StateManager::FlushBoard() {
+    if (_boardChanged) {
+        WriteBoard();
+    }
+}
+
+void StateManager::WriteBoard() {
+    _boardChanged = false;
+    _boardWrittenAt = _now;
+    if (board != nullptr) {
+        board->Save(CurrentSave());
     }
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "platform/PreferenceStore.h"
 
 #include "save/IFlagDictionnary.h"
 #include "save/Save.h"
@@ -28,11 +33,40 @@ class StateManager : public IFlagDictionnary {
     // Binds the save, replaces every state by a fresh one and loads each in
     // order. Each state falls back to a fresh model on its own.
     void Load(::Save& save);
+    // The grid in progress is written at most this often while it changes.
+    static constexpr double BOARD_SAVE_INTERVAL = 1.0;
+
     // Saves every state in order; a failed record write is logged and the
-    // others are saved all the same.
+    // others are saved all the same. The records reach the store in one
+    // transaction.
     void Save();
-    // Called once per frame; the states need no per-frame work.
-    void Update() {}
+    // Runs `change` (a purchase, the outcome of a win) and saves every
+    // record, all in one transaction of the preference store: a kill leaves
+    // the store as it was before or as it is after, never half of it.
+    // Answers what `change` answers.
+    template <class Change>
+    auto SaveWith(Change&& change) {
+        platform::PreferenceStore::Transaction transaction;
+        if constexpr (std::is_void_v<std::invoke_result_t<Change>>) {
+            std::forward<Change>(change)();
+            Save();
+        } else {
+            auto result = std::forward<Change>(change)();
+            Save();
+            return result;
+        }
+    }
+
+    // The grid in progress changed (a move, a mark, a second of play): the
+    // board record is written by the per-frame step, at once when the last
+    // write is a second old, else when it will be.
+    void MarkBoardChanged() { _boardChanged = true; }
+    // Writes the board record now when it has unsaved changes (play leaves
+    // the board).
+    void FlushBoard();
+    bool BoardChanged() const { return _boardChanged; }
+    // Called once per frame with the frame's time in seconds.
+    void Update(double now);
 
     void ClearFlags() override;
     int32_t GetInt(const std::string& key) override;
@@ -46,6 +80,12 @@ class StateManager : public IFlagDictionnary {
     std::vector<std::unique_ptr<State>> GenerateStates();
     ::Save& CurrentSave();
 
+    void WriteBoard();
+
     std::vector<std::unique_ptr<State>> _states;
     ::Save* _save = nullptr;
+    bool _boardChanged = false;
+    // Frame time of the latest Update, and of the latest board write.
+    double _now = 0;
+    double _boardWrittenAt = -std::numeric_limits<double>::infinity();
 };

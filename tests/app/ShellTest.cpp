@@ -56,21 +56,21 @@ TEST_F(ShellTest, StartUpReportsEmptySlotsThenTheDisplayThenLoadsTheSave) {
     for (const auto& line : log.Lines()) {
         lines.push_back(line.message);
     }
-    // Every slot the content leaves empty so far, in declaration order (the
-    // screens fill theirs as they land).
+    // Every slot the content leaves empty so far, in declaration order,
+    // then the display.
     std::vector<std::string> expected;
-    for (const TemplateStore::SlotInfo& slot : TemplateStore::store->Slots()) {
+    for (const TemplateStore::SlotInfo& slot : context->templates().Slots()) {
         if (!slot.filled) {
             expected.push_back(std::string("[TemplateStore] Field ") + slot.name + " is null");
         }
     }
     expected.push_back("Is large display? False");
     ASSERT_GE(lines.size(), expected.size());
-    const auto shown = static_cast<std::ptrdiff_t>(expected.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + shown), expected);
+    const auto reported = static_cast<std::ptrdiff_t>(expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + reported), expected);
     // The save is loaded after the display is known: the missing records
     // are reported after it.
-    EXPECT_NE(std::find(lines.begin() + shown, lines.end(),
+    EXPECT_NE(std::find(lines.begin() + reported, lines.end(),
                         "[CACHE - board] Load failed. Exception=Doesn't exist"),
               lines.end());
 
@@ -254,11 +254,11 @@ TEST_F(ShellTest, ADoubleTapOnAButtonThatChangesTheScreenChangesItOnce) {
     Advance(0.5f);
     EXPECT_EQ(SecondController::created, 1);
     EXPECT_EQ(FirstController::created, 1);
-    size_t empty = 0;
-    for (const TemplateStore::SlotInfo& slot : TemplateStore::store->Slots()) {
-        empty += slot.filled ? 0 : 1;
+    size_t emptySlots = 0;
+    for (const TemplateStore::SlotInfo& slot : context->templates().Slots()) {
+        emptySlots += slot.filled ? 0 : 1;
     }
-    EXPECT_EQ(log.Count(LogLevel::Error), empty) << "only the empty template slots";
+    EXPECT_EQ(log.Count(LogLevel::Error), emptySlots) << "only the empty template slots";
 }
 
 TEST_F(ShellTest, OnlyOneScreenChangeStartsPerFrame) {

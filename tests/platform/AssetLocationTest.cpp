@@ -18,7 +18,11 @@ constexpr const char* VARIABLE = "SP_TEST_ASSETS";
 class AssetLocationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("sp-asset-location-" + std::to_string(getpid()));
+        // The test's name as well as the process: under node every process
+        // has the same id, and ctest runs the cases side by side.
+        root = fs::temp_directory_path() /
+               ("sp-asset-location-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "prefix" / "bin");
         unsetenv(VARIABLE);

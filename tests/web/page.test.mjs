@@ -1,10 +1,10 @@
 // The game's page in headless Chromium: the test scene as the desktop
 // renderer draws it, the pointer, pausing while hidden, and offline play.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 import {resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {ROOT, settled, start} from './browser.mjs';
+import {compareCanvas} from './game.mjs';
 
 const REFERENCE = resolve(ROOT, 'tests/sdl/data/test-scene.png');
 // A pixel matches when some pixel of the reference at most one pixel away
@@ -21,7 +21,7 @@ before(async () => { env = await start(); });
 after(async () => { await env?.close(); });
 
 // A page at the test scene's size, collecting the console's errors.
-async function open(options = {}, query = '?font=fallback&nosw') {
+async function open(options = {}, query = '?scene=test&font=fallback&nosw') {
   const context = await env.browser.newContext({viewport: {width: 540, height: 960},
                                                 deviceScaleFactor: 1, ...options});
   const page = await context.newPage();
@@ -33,51 +33,10 @@ async function open(options = {}, query = '?font=fallback&nosw') {
   return page;
 }
 
-// Compares the canvas with a PNG (base64) in the page; answers the share of
-// pixels without a match and the worst difference found.
-function compareInPage({png, tolerance}) {
-  return new Promise((done) => {
-    const image = new Image();
-    image.onload = () => {
-      const canvas = document.getElementById('game');
-      const w = canvas.width, h = canvas.height;
-      const actual = canvas.getContext('2d').getImageData(0, 0, w, h).data;
-      const ref = document.createElement('canvas');
-      ref.width = w;
-      ref.height = h;
-      const rc = ref.getContext('2d');
-      rc.drawImage(image, 0, 0);
-      const expected = rc.getImageData(0, 0, w, h).data;
-      let bad = 0, worst = 0;
-      for (let y = 0; y < h; y++) {
-        for (let x = 0; x < w; x++) {
-          const i = (y * w + x) * 4;
-          let best = 255;
-          for (let dy = -1; dy <= 1 && best > tolerance; dy++) {
-            for (let dx = -1; dx <= 1 && best > tolerance; dx++) {
-              const xx = x + dx, yy = y + dy;
-              if (xx < 0 || yy < 0 || xx >= w || yy >= h) continue;
-              const j = (yy * w + xx) * 4;
-              const d = Math.max(Math.abs(actual[i] - expected[j]), Math.abs(actual[i + 1] - expected[j + 1]),
-                                 Math.abs(actual[i + 2] - expected[j + 2]));
-              best = Math.min(best, d);
-            }
-          }
-          worst = Math.max(worst, best);
-          if (best > tolerance) bad++;
-        }
-      }
-      done({bad: bad / (w * h), worst, width: w, height: h});
-    };
-    image.src = 'data:image/png;base64,' + png;
-  });
-}
-
 describe('the test scene in the browser', () => {
   test('matches the desktop renderer\'s picture', async (t) => {
     const page = await open();
-    const png = readFileSync(REFERENCE).toString('base64');
-    const result = await page.evaluate(compareInPage, {png, tolerance: TOLERANCE});
+    const result = await compareCanvas(page, REFERENCE, TOLERANCE);
     if (result.bad > MAX_BAD_FRACTION || process.env.SP_WEB_SHOTS) {
       await page.screenshot({path: resolve(ROOT, 'build/web-test-scene.png')});
     }

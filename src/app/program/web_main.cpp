@@ -1,22 +1,33 @@
 // The game in the browser: the counterpart of main.cpp with the web backend
-// (canvas, Pointer Events, Web Audio, localStorage). Whatever the desktop
-// program starts, this starts too; options come from the page's query
-// (?dev, ?font=fallback) instead of the command line.
+// (canvas, Pointer Events, Web Audio, localStorage). It starts the game as
+// the desktop program does (the same game context, content and Main);
+// options come from the page's query instead of the command line:
+//   ?seed=N          seed the game's random source
+//   ?dev             development mode
+//   ?font=fallback   draw with DejaVu Sans, as the desktop's reference pictures are
+//   ?scene=test      the renderer's test scene instead of the game, for the
+//                    comparison with the desktop renderer
 #include <emscripten.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/AudioManager.h"
-#include "app/Identity.h"
+#include "app/GameContext.h"
+#include "app/Main.h"
 #include "app/TestScene.h"
+#include "app/script/ScenePath.h"
 #include "backend/web/AssetUrls.h"
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebAudioOutput.h"
 #include "backend/web/WebLibrary.h"
 #include "backend/web/WebLoop.h"
 #include "backend/web/WebPreferenceStore.h"
+#include "content/GameContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "platform/AppInfo.h"
@@ -30,11 +41,32 @@
 
 namespace {
 
+// The running scene, for the page's inspection below.
+engine::Scene* g_scene = nullptr;
+
 std::string Query(const char* name) {
     char* value = sp_page_query(name);
     std::string answer = value;
     std::free(value);
     return answer;
+}
+
+bool HasQuery(const char* name) {
+    return sp_page_has_query(name) != 0;
+}
+
+// The seed of ?seed=N; a value that is not a whole number is reported and
+// ignored, as the desktop refuses it.
+std::optional<uint64_t> Seed() {
+    const std::string text = Query("seed");
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (text.find_first_not_of("0123456789") != std::string::npos || text.size() > 19) {
+        platform::Log::Warning("?seed wants a whole number, not '" + text + "'; ignored");
+        return std::nullopt;
+    }
+    return std::stoull(text);
 }
 
 // Where the files the game names are served (scripts/web lays them out).
@@ -52,35 +84,122 @@ std::string FontFile() {
     return Query("font") == "fallback" ? "/fonts/DejaVuSans.ttf" : "/fonts/Comfortaa-Bold.ttf";
 }
 
-}  // namespace
+engine::web::WebLoop::Options LoopOptions(double started) {
+    engine::web::WebLoop::Options options;
+    options.onFirstFrame = [started] {
+        auto ms = static_cast<long>(emscripten_get_now() - started);
+        platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
+    };
+    return options;
+}
 
-int main() {
-    const double started = emscripten_get_now();
-    // The player's progress in the page's storage; a full or refused storage
-    // is dealt with (and reported) by the store itself, so the game always starts.
+// The renderer's test scene, drawn as the desktop's render-scene tool draws it.
+[[noreturn]] void RunTestScene(double started) {
     static engine::web::WebPreferenceStore store;
     static platform::PreferenceStore::Use useStore(store);
-    platform::AppInfo::SetDevelopmentMode(!Query("dev").empty());
-    // Usage events stay unrecorded in the browser: there is no events file.
-
     static engine::web::WebAudioOutput audio(PageUrls());
     static engine::web::CanvasRenderer renderer(PageUrls(), SP_ASSETS_DIR, FontFile());
     int packed = sp_page_fit();
     static engine::Scene scene(packed / 65536, packed % 65536);
+    g_scene = &scene;
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     scene.SetTargetFrameRate(60);
-
     engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio.CreatePlayer(),
                                                                      audio.CreatePlayer());
     Analytics::StartService();
     TestScene::Build(scene, SP_SOURCE_DIR "/tests/sdl/data");
+    static engine::web::WebLoop loop(renderer, scene, LoopOptions(started));
+    loop.Run();
+}
 
-    engine::web::WebLoop::Options loopOptions;
-    loopOptions.onFirstFrame = [started] {
-        auto ms = static_cast<long>(emscripten_get_now() - started);
-        platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
-    };
+// The game, started as the desktop program starts it. Everything lives as
+// long as the page: the loop never returns, and the page's end is the
+// game's quit (pagehide), which saves before the browser lets go.
+[[noreturn]] void RunGame(double started) {
+    // The player's progress in the page's storage; a full or refused
+    // storage is dealt with (and reported) by the store itself, so the
+    // game always starts.
+    static engine::web::WebPreferenceStore store;
+    static engine::web::WebAudioOutput audio(PageUrls());
+    static engine::web::CanvasRenderer renderer(PageUrls(), SP_ASSETS_DIR, FontFile());
+
+    GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
+    gameOptions.store = &store;
+    gameOptions.seed = Seed();
+    gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.audio = &audio;
+    // No app-events client: usage events stay unrecorded in the browser,
+    // which has no events file.
+    static GameContext context(std::move(gameOptions));
+
+    int packed = sp_page_fit();
+    static engine::Scene scene(packed / 65536, packed % 65536);
+    g_scene = &scene;
+    Main::CreateRoot(context);
+
+    engine::web::WebLoop::Options loopOptions = LoopOptions(started);
+    loopOptions.onBack = [] { Main::Back(); };
+    // Main has saved on the pause or quit; what the storage could not take
+    // then is tried once more before the page may be frozen.
     loopOptions.onHidden = [] { store.Flush(); };
     static engine::web::WebLoop loop(renderer, scene, loopOptions);
     loop.Run();
+}
+
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x",
+                          static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += code;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+char* Copy(const std::string& text) {
+    char* out = static_cast<char*>(std::malloc(text.size() + 1));
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return out;
+}
+
+}  // namespace
+
+// What the page's tests read of the scene, by the paths the scripted
+// driver takes ("SplashUI/Play", a name alone): a JSON object with
+// `found`, and for an element found `visible`, its centre `x`, `y` in
+// canvas pixels (y up), its `text` and `sprite`. The caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_find(const char* path) {
+    const engine::SceneObject* o = g_scene != nullptr ? scene_path::Find(*g_scene, path) : nullptr;
+    if (o == nullptr) {
+        return Copy("{\"found\":false}");
+    }
+    const engine::Vector2 c = scene_path::CenterOf(o);
+    return Copy("{\"found\":true,\"visible\":" +
+                std::string(scene_path::IsVisible(*g_scene, o) ? "true" : "false") +
+                ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
+                ",\"text\":" + JsonString(scene_path::TextOf(o)) +
+                ",\"sprite\":" + JsonString(scene_path::SpriteOf(o)) + "}");
+}
+
+// The visible tree as the scripted driver's `dump` writes it; the caller
+// frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_dump() {
+    return Copy(g_scene != nullptr ? scene_path::Dump(*g_scene) : std::string());
+}
+
+int main() {
+    const double started = emscripten_get_now();
+    platform::AppInfo::SetDevelopmentMode(HasQuery("dev"));
+    if (Query("scene") == "test") {
+        RunTestScene(started);
+    }
+    RunGame(started);
 }

@@ -30,7 +30,7 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options)
+GameHarness::GameHarness(const Options& options)
     : utc(options.utcSeconds),
       appEvents(nullptr),
       links(nullptr),

@@ -48,7 +48,7 @@ class GameHarness {
     };
 
     GameHarness();
-    explicit GameHarness(Options options);
+    explicit GameHarness(const Options& options);
     virtual ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;

@@ -216,6 +216,15 @@ var SpWebLibrary = {
     return out;
   },
 
+  // Whether the URL's query names `name`, with or without a value (?dev).
+  sp_page_has_query: function(name) {
+    try {
+      return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   // Sizes the canvas to its element at the device's pixel ratio; answers
   // width * 65536 + height in pixels.
   sp_page_fit__deps: ['$SP'],

@@ -92,6 +92,8 @@ void BoardScreenController::Initialize(std::any data) {
     ResetConflicts();
 
     state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+    // A new grid replaces the mode's earlier one in the store too.
+    state()->MarkBoardChanged();
 
     _ui->clearButton->sceneObject()->parent()->SetAsLastSibling();
 
@@ -99,6 +101,10 @@ void BoardScreenController::Initialize(std::any data) {
 }
 
 void BoardScreenController::Dispose() {
+    // The last moves are not left waiting for the next second's write.
+    if (StateManager* s = state()) {
+        s->FlushBoard();
+    }
     Confetti::StopShower();
     // A topping still carried would float over every later screen.
     ClearTopping();
@@ -136,7 +142,11 @@ void BoardScreenController::HandleUpdate() {
     // play time negative.
     const double elapsed =
         std::clamp(Now() - _startAt, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
-    _game->SetDuration(static_cast<int32_t>(elapsed));
+    if (static_cast<int32_t>(elapsed) != _game->Duration()) {
+        _game->SetDuration(static_cast<int32_t>(elapsed));
+        // Saved with the moves, so that a crash cannot take play time off.
+        state()->MarkBoardChanged();
+    }
     _ui->timerText->text = TextUtility::TimeSpanText(_game->Duration());
     PlaceFloatingTopping();
     // The instant win is a developer's shortcut, never there in a normal run.
@@ -174,6 +184,7 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
         return;
     }
     if (_game->Set(x, y, 0)) {
+        state()->MarkBoardChanged();
         _ui->SetTile(x, y, 0);
         CreateTopping(id, true);
     }
@@ -205,6 +216,7 @@ void BoardScreenController::HandleDragToppingToTile(int x, int y, int offsetX, i
         }
     }
     if (_game->Get(targetX, targetY) == 0 && _game->Set(targetX, targetY, id)) {
+        state()->MarkBoardChanged();
         _ui->SetTile(targetX, targetY, id);
         if (_game->IsFull() && _game->Valid()) {
             Win();
@@ -257,6 +269,7 @@ void BoardScreenController::HandleContainerClick(int id) {
         AudioManager::PlaySound(ContentStore::store->metallicClip);
         return;
     }
+    state()->MarkBoardChanged();
     _ui->GetTileView(sx, sy)->SetPencils(_game->GetPencils(sx, sy));
     Select(sx, sy);
     AudioManager::PlaySound(ContentStore::store->metallicClip);
@@ -386,6 +399,7 @@ void BoardScreenController::HandleConfirmClick() {
             _ui->SetTile(x, y, 0);
         }
     }
+    state()->MarkBoardChanged();
     for (int id = 1; id <= MaxValue(); ++id) {
         ResetContainer(id);
     }
@@ -404,6 +418,7 @@ void BoardScreenController::HandleNotesClick() {
             }
         }
     }
+    state()->MarkBoardChanged();
 }
 
 float BoardScreenController::ScaleDelay(int x, int y, int sourceX, int sourceY) {

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "puzzle/Modes.h"
 #include "screens/board/BoardRoutes.h"
 #include "screens/board/CoinCounter.h"
@@ -46,10 +47,14 @@ void ResultPopup::Initialize(std::any data) {
     speedCoinText->text = TextUtility::CoinText(reward.speedCoins);
     totalCoinText->text = TextUtility::CoinText(_total);
 
-    state()->board->ClearBoard(_modeId);
-    state()->highscore->SubmitHighscore(_modeId, _duration);
-    // The reward is the player's from now on, whatever happens to the run.
-    state()->SetInt(PENDING_REWARD, _total);
+    // One write: a run killed now leaves either the grid to win again, or
+    // its best time with the reward waiting; never both, never neither.
+    state()->SaveWith([this] {
+        state()->board->ClearBoard(_modeId);
+        state()->highscore->SubmitHighscore(_modeId, _duration);
+        // The reward is the player's from now on, whatever happens to the run.
+        state()->SetInt(PENDING_REWARD, _total);
+    });
 
     AudioManager::PlaySound(rank == 0 ? ContentStore::store->highscoreClip
                                       : ContentStore::store->winClip);
@@ -116,8 +121,9 @@ int32_t ResultPopup::Credit() {
     if (pending <= 0) {
         return 0;
     }
-    // Credited before the key is cleared: a run killed between the two
-    // writes credits again at the next start rather than losing the coins.
+    // Balance and key in one write: the reward is credited exactly once,
+    // whenever the run is killed.
+    platform::PreferenceStore::Transaction credit;
     s.coin->IncreaseCoin(pending);
     s.SetInt(PENDING_REWARD, 0);
     return pending;

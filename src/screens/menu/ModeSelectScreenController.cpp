@@ -10,8 +10,8 @@
 #include "popups/Popup.h"
 #include "puzzle/Modes.h"
 #include "screens/menu/ModeScreenController.h"
-#include "screens/menu/ModeSeams.h"
 #include "screens/menu/MoveSelectUI.h"
+#include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
 
 bool ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
@@ -74,7 +74,7 @@ void ModeSelectScreenController::OpenMode(int32_t modeId) {
 }
 
 void ModeSelectScreenController::HandleCustomizeClick() {
-    mode_seams::OpenToppings();
+    Main::TransitionTo<ToppingsScreenController>();
 }
 
 void ModeSelectScreenController::HandleSettingClick() {

@@ -246,7 +246,8 @@ void ToppingsScreenController::ResetBonus() {
 
 void ToppingsScreenController::HandleClickContainer(int rank) {
     const ToppingInfo* t = currentTopping();
-    if (t == nullptr || !state()->topping->Equip(rank, t->id)) {
+    // Saved at once: the equipment is no longer only in memory.
+    if (t == nullptr || !state()->SaveWith([&] { return state()->topping->Equip(rank, t->id); })) {
         return;
     }
     ResetTrayContents();
@@ -261,7 +262,9 @@ void ToppingsScreenController::HandleCoinBuyClick() {
         return;
     }
     bool needMoreCoins = false;
-    if (!state()->topping->BuyWithCoin(t->id, needMoreCoins)) {
+    // The coins and the topping record go to the store in one write: a run
+    // killed now has either both or neither.
+    if (!state()->SaveWith([&] { return state()->topping->BuyWithCoin(t->id, needMoreCoins); })) {
         return;
     }
     SetToppingIdx(_currentToppingIdx);

@@ -85,7 +85,8 @@ class ToppingsFixture : public ::testing::Test {
         for (int guard = 0; guard < 30 && Screen()->currentToppingIdx() != target; ++guard) {
             const int away = target - Screen()->currentToppingIdx();
             const int step = std::max(-3, std::min(3, away));
-            const engine::Vector2 from = ListMiddle() + engine::Vector2{step * EntryPixels(), 0};
+            const engine::Vector2 from =
+                ListMiddle() + engine::Vector2{static_cast<float>(step) * EntryPixels(), 0};
             game->driver.Drag(from, ListMiddle(), 8);
             game->Advance(0.3f);
         }

@@ -115,28 +115,30 @@ TEST_P(ToppingsStepTest, TheMouseAndKeysMoveOneEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ToppingsStepTest,
     ::testing::Values(StepCase{"WheelTowardsTheUser",
-                               [](ToppingsInputTest& t) {
-                                   t.game->driver.Scroll(t.ListMiddle(), {0, -1});
+                               [](ToppingsInputTest& fixture) {
+                                   fixture.game->driver.Scroll(fixture.ListMiddle(), {0, -1});
                                },
                                "brocolli"},
                       StepCase{"WheelToTheRight",
-                               [](ToppingsInputTest& t) {
-                                   t.game->driver.Scroll(t.ListMiddle(), {1, 0});
+                               [](ToppingsInputTest& fixture) {
+                                   fixture.game->driver.Scroll(fixture.ListMiddle(), {1, 0});
                                },
                                "brocolli"},
                       StepCase{"TwoRightArrows",
-                               [](ToppingsInputTest& t) {
-                                   t.game->driver.PressKey(engine::Key::Right);
-                                   t.game->driver.PressKey(engine::Key::Right);
+                               [](ToppingsInputTest& fixture) {
+                                   fixture.game->driver.PressKey(engine::Key::Right);
+                                   fixture.game->driver.PressKey(engine::Key::Right);
                                },
                                "ham"},
-                      StepCase{
-                          "LeftArrowAtTheStart",
-                          [](ToppingsInputTest& t) { t.game->driver.PressKey(engine::Key::Left); },
-                          "black olive"},
+                      StepCase{"LeftArrowAtTheStart",
+                               [](ToppingsInputTest& fixture) {
+                                   fixture.game->driver.PressKey(engine::Key::Left);
+                               },
+                               "black olive"},
                       StepCase{"ClickOnTheEntryTwoToTheRight",
-                               [](ToppingsInputTest& t) { t.TapEntry(Toppings::HAM); }, "ham"}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+                               [](ToppingsInputTest& fixture) { fixture.TapEntry(Toppings::HAM); },
+                               "ham"}),
+    [](const ::testing::TestParamInfo<StepCase>& shown) { return shown.param.name; });
 
 TEST_F(ToppingsInputTest, ArrowsAndTheWheelGoBothWays) {
     OpenToppings();
