@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -44,9 +45,18 @@ class Child {
     Child() = default;
     Child(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
           const std::string& outputFile, const std::string& input = "/dev/null") {
+        // The extra variables replace those of the same name (PATH, say).
         std::vector<std::string> env;
         for (char** e = environ; *e != nullptr; ++e) {
-            env.emplace_back(*e);
+            const std::string_view entry(*e);
+            const std::string_view name = entry.substr(0, entry.find('=') + 1);
+            bool replaced = false;
+            for (const auto& extra : extraEnv) {
+                replaced = replaced || extra.starts_with(name);
+            }
+            if (!replaced) {
+                env.emplace_back(*e);
+            }
         }
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> argv, envp;

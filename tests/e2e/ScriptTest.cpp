@@ -95,7 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "script line 1: \"Tagline\" shows \"Pick a pizza to bake\", not \"Stop\""},
         FailureCase{"frames 2\nexpect ModeSelectUI hidden\n",
                     "script line 2: \"ModeSelectUI\" is visible"},
-        FailureCase{"wait soon\n", "script line 1: usage: wait SECONDS"}));
+        FailureCase{"wait soon\n", "script line 1: usage: wait SECONDS"},
+        // A drawn element reads 1, an inactive one 0; the value must be a number.
+        FailureCase{"wait 1.6\nexpect Tagline alpha 1\nexpect Tagline alpha 0\n",
+                    "script line 3: \"Tagline\" is drawn at alpha 1, not 0"},
+        FailureCase{"expect Background/Large alpha 0\nexpect Background/Large alpha 1\n",
+                    "script line 2: \"Background/Large\" is drawn at alpha 0, not 1"},
+        FailureCase{"expect Tagline alpha opaque\n",
+                    "script line 1: usage: expect PATH alpha VALUE"}));
 
 TEST_F(ScriptTest, AScriptThatCannotBeReadGivesStatusTwo) {
     EXPECT_EQ(Run({"--script", (dir / "missing.txt").string()}), 2);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -90,6 +91,15 @@ bool IsVisible(const engine::Scene& scene, const engine::SceneObject* object) {
                               static_cast<float>(scene.screenHeight())};
     const engine::Rect overlap = engine::Rect::Intersect(r, screen);
     return overlap.width > 0 || overlap.height > 0 || (r.width == 0 && screen.Contains(r.min()));
+}
+
+float AlphaOf(const engine::Scene& scene, const engine::SceneObject* object) {
+    if (!IsVisible(scene, object)) {
+        return 0;
+    }
+    const auto* graphic = object->GetComponent<engine::Graphic>();
+    const float own = graphic != nullptr && graphic->enabled() ? graphic->color.a : 1.0f;
+    return own * GroupAlpha(object);
 }
 
 std::string TextOf(const engine::SceneObject* object) {

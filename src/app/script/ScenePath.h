@@ -24,6 +24,10 @@ bool IsVisible(const engine::Scene& scene, const engine::SceneObject* object);
 std::string TextOf(const engine::SceneObject* object);
 // The element's sprite, or its first image's below it; empty when none.
 std::string SpriteOf(const engine::SceneObject* object);
+// How opaque the element is drawn: its own picture's or label's colour
+// alpha (1 when it has neither) times its canvas groups' alpha; 0 when it
+// is not visible. A mark hidden by a clear colour reads 0.
+float AlphaOf(const engine::Scene& scene, const engine::SceneObject* object);
 // The visible tree under the canvas, one line per object: its path, its
 // screen rectangle [x,y wxh] (pixels, y up), whether it is active, and
 // what it shows: text("..."), sprite(...), alpha(...). The children of

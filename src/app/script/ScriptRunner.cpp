@@ -1,6 +1,7 @@
 #include "app/script/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -194,7 +195,7 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, std::ostrea
         }
     } else if (command == "expect") {
         if (args < 2) {
-            return usage("expect PATH text|visible|hidden|sprite [VALUE]");
+            return usage("expect PATH text|visible|hidden|sprite|alpha [VALUE]");
         }
         const std::string& what = w[2];
         engine::SceneObject* o = scene_path::Find(_scene, w[1]);
@@ -225,8 +226,19 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, std::ostrea
             if (sprite != value) {
                 return Quoted(w[1]) + " shows sprite " + Quoted(sprite) + ", not " + Quoted(value);
             }
+        } else if (what == "alpha") {
+            float wanted = 0;
+            if (!ParseFloat(value, wanted)) {
+                return usage("expect PATH alpha VALUE (a number from 0 to 1)");
+            }
+            const float alpha = scene_path::AlphaOf(_scene, o);
+            if (std::fabs(alpha - wanted) > 0.05f) {
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%.2g", alpha);
+                return Quoted(w[1]) + " is drawn at alpha " + shown + ", not " + value;
+            }
         } else {
-            return usage("expect PATH text|visible|hidden|sprite [VALUE]");
+            return usage("expect PATH text|visible|hidden|sprite|alpha [VALUE]");
         }
     } else if (command == "back") {
         Main::Back();

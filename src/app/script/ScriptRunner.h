@@ -20,6 +20,7 @@
 //   shot FILE.png              a picture of the frame
 //   dump [FILE]                the visible tree (see scene_path::Dump)
 //   expect PATH text|visible|hidden|sprite [VALUE]
+//   expect PATH alpha VALUE    drawn at that opacity (0..1, within 0.05)
 //   back                       the back gesture (Escape)
 //   focus-lost | focus-gained | quit   as the platform events (each saves)
 //

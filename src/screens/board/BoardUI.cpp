@@ -125,6 +125,7 @@ void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
                         engine::SceneObject* pencil = engine::Instantiate(
                             pencilTemplate.get(), tile->pencilContainer.get(), false);
                         pencil->SetActive(true);
+                        pencil->name = "Pencil " + std::to_string(m + 1);
                         auto* image = pencil->GetComponent<engine::Image>();
                         tile->pencils[static_cast<size_t>(m)] = image;
                         image->sprite = GetSprite(m + 1);

@@ -1,0 +1,287 @@
+// The whole game drawn offscreen with the software renderer at 540 x 960:
+// the time from nothing to the first frame of the home screen, the CPU time
+// per frame of each screen and popup a player meets (600 frames: scene
+// step, draw list and drawing; median and worst), and StateManager.Save()
+// with six grids in progress, into memory and into a SQLite file.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/testing/GameHarness.h"
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/OffscreenTarget.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "puzzle/Modes.h"
+#include "puzzle/SudokuGame.h"
+#include "puzzle/SudokuGenerator.h"
+#include "save/Flags.h"
+#include "screens/board/BoardScreenController.h"
+#include "screens/board/BoardUI.h"
+#include "state/BoardState.h"
+#include "state/StateManager.h"
+
+#ifndef SP_ASSETS_DIR
+#define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
+#endif
+#ifndef SP_FONT_FILE
+#define SP_FONT_FILE ""
+#endif
+
+namespace {
+
+std::string Font() {
+    std::string font = SP_FONT_FILE;
+    return font.empty() ? std::string(SP_FALLBACK_FONT) : font;
+}
+
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+GameHarness::Options PhoneOptions(engine::sdl::DrawListRenderer& renderer) {
+    GameHarness::Options options;
+    options.assetsDir = SP_ASSETS_DIR;
+    options.measurer = renderer.TextMeasurer();
+    return options;
+}
+
+Board Solved() {
+    Board board(9, 9);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            board(x, y) = (y * 3 + y / 3 + x) % 9 + 1;
+        }
+    }
+    return board;
+}
+
+// The play screen on `grid`, the tutorial seen.
+void OpenBoard(GameHarness& game, std::shared_ptr<SudokuGame> grid) {
+    Main::state->SetFlag(Flags::TUTORIAL_1);
+    Main::TransitionTo<BoardScreenController>(std::move(grid));
+    game.Advance(0.8f);
+}
+
+// A Medium grid from the generator with marks on every third empty tile.
+std::shared_ptr<SudokuGame> MediumInPlay() {
+    const ModeInfo& medium = *Modes::GetMode(Modes::SUDOKU_9x9_MEDIUM);
+    auto game = std::make_shared<SudokuGame>(
+        medium, SudokuGenerator::GenerateBoard(*medium.logic, medium.difficulty));
+    int empty = 0;
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (game->Get(x, y) == 0 && empty++ % 3 == 0) {
+                game->AddPencil(x, y, 1 + (x + y) % 9);
+                game->AddPencil(x, y, 1 + (x * y) % 9);
+            }
+        }
+    }
+    return game;
+}
+
+// The result popup of an Easy win: every cell but one given, the last
+// topping dropped.
+void Win(GameHarness& game) {
+    Board clues = Solved();
+    clues(8, 8) = 0;
+    auto grid = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues);
+    grid->SetDuration(45);
+    OpenBoard(game, grid);
+    BoardUI& ui = *game.Controller<BoardScreenController>()->ui();
+    game.driver.Drag(engine::SceneDriver::CenterOf(ui.GetContainer(Solved()(8, 8))->sceneObject()),
+                     engine::SceneDriver::CenterOf(ui.GetTileView(8, 8)->sceneObject()), 6);
+}
+
+struct Screen {
+    const char* name;
+    // Brings the started game (on the home screen) to the screen.
+    std::function<void(GameHarness&)> open;
+    // Called before each measured frame (a finger moving, say); may be empty.
+    std::function<void(GameHarness&, int frame)> during;
+};
+
+// A finger that carries a topping across the board and back, over and
+// over: down on tray 3, 40 frames of moves, up over a tile.
+void CarryAcross(GameHarness& game, int frame) {
+    auto* controller = game.Controller<BoardScreenController>();
+    if (controller == nullptr) {
+        return;
+    }
+    BoardUI& ui = *controller->ui();
+    const engine::Vector2 from = engine::SceneDriver::CenterOf(ui.GetContainer(3)->sceneObject());
+    const engine::Vector2 to = engine::SceneDriver::CenterOf(ui.GetTileView(7, 1)->sceneObject());
+    engine::Scene& scene = game.driver.scene();
+    const int step = frame % 48;
+    if (step == 0) {
+        scene.PointerDown(from);
+    } else if (step <= 40) {
+        const float t = static_cast<float>(step) / 40;
+        scene.PointerMove(from + (to - from) * t);
+    } else if (step == 41) {
+        // Released over the title: the topping goes back to its tray.
+        scene.PointerUp(engine::SceneDriver::CenterOf(game.Require("BoardUI/TopBar")));
+    }
+}
+
+const Screen SCREENS[] = {
+    {"home_entrance", [](GameHarness&) {}, {}},
+    {"home", [](GameHarness& game) { game.Advance(1.6f); }, {}},
+    {"mode",
+     [](GameHarness& game) {
+         game.Advance(1.6f);
+         game.Tap("ModeSelectUI/Content/Modes/MediumButton");
+         game.Advance(0.8f);
+     },
+     {}},
+    {"board", [](GameHarness& game) { OpenBoard(game, MediumInPlay()); }, {}},
+    {"board_drag", [](GameHarness& game) { OpenBoard(game, MediumInPlay()); }, CarryAcross},
+    {"result_confetti", [](GameHarness& game) { Win(game); }, {}},
+    {"result_coins_to_toppings",
+     [](GameHarness& game) {
+         Win(game);
+         game.Advance(1.2f);
+         game.Tap("ResultPopup/Panel/DoubleButton");
+     },
+     {}},
+    {"toppings",
+     [](GameHarness& game) {
+         game.Advance(1.6f);
+         game.Tap("ModeSelectUI/Content/CustomizeButton");
+         game.Advance(0.8f);
+     },
+     {}},
+    {"settings_popup",
+     [](GameHarness& game) {
+         game.Advance(1.6f);
+         game.Tap("ModeSelectUI/Content/SettingButton");
+     },
+     {}},
+    {"tutorial_popup",
+     [](GameHarness& game) {
+         Main::TransitionTo<BoardScreenController>(MediumInPlay());  // the first board ever
+     },
+     {}},
+};
+
+// 600 frames of one screen, each a scene step, the draw list and the
+// software drawing, in the thread's CPU time.
+void BM_ScreenFrames(benchmark::State& state) {
+    constexpr int FRAMES = 600;
+    const Screen& screen = SCREENS[state.range(0)];
+    state.SetLabel(screen.name);
+    engine::sdl::OffscreenTarget target(540, 960);
+    engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, Font());
+    std::vector<double> frames, steps, lists, draws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameHarness game(PhoneOptions(renderer));
+        game.Start();
+        screen.open(game);
+        state.ResumeTiming();
+        frames.clear();
+        for (int i = 0; i < FRAMES; ++i) {
+            const double start = ThreadMicros();
+            if (screen.during) {
+                screen.during(game, i);
+            }
+            game.Frame();
+            const double stepped = ThreadMicros();
+            engine::DrawList list = game.driver.scene().BuildDrawList();
+            const double listed = ThreadMicros();
+            renderer.Render(list, 960, engine::Color{0, 0, 0, 1});
+            const double drawn = ThreadMicros();
+            frames.push_back(drawn - start);
+            steps.push_back(stepped - start);
+            lists.push_back(listed - stepped);
+            draws.push_back(drawn - listed);
+        }
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_us"] = frames.back();
+    // Where the median frame goes: scene step, draw list, software drawing.
+    state.counters["step_us"] = median(steps);
+    state.counters["list_us"] = median(lists);
+    state.counters["draw_us"] = median(draws);
+}
+BENCHMARK(BM_ScreenFrames)
+    ->DenseRange(0, static_cast<int>(std::size(SCREENS)) - 1)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame of the home screen drawn: the renderer
+// with empty caches, the game context and content, Main's start-up, one
+// frame and its drawing (the program adds its window, the store and the
+// dynamic loader; its log says "First frame after N ms").
+void BM_StartToHomeFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::sdl::OffscreenTarget target(540, 960);
+        engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, Font());
+        GameHarness game(PhoneOptions(renderer));
+        game.Start();
+        renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
+        benchmark::DoNotOptimize(target.Pixel(0, 0));
+    }
+}
+BENCHMARK(BM_StartToHomeFirstFrame)->Unit(benchmark::kMillisecond);
+
+// Six grids in progress: the tutorial board and the five 9x9 modes, each
+// half played with marks; then StateManager.Save() as focus changes call it.
+void SixGridsInProgress() {
+    for (int32_t mode = Modes::SUDOKU_4x4_TUTORIAL; mode <= Modes::SUDOKU_9x9_EXPERT; ++mode) {
+        const ModeInfo& info = *Modes::GetMode(mode);
+        auto grid = std::make_shared<SudokuGame>(
+            info, SudokuGenerator::GenerateBoard(*info.logic, info.difficulty));
+        grid->SetDuration(600 + mode);
+        Main::state->board->SaveCurrentBoard(mode, grid);
+    }
+}
+
+void BM_StateManagerSaveSixGridsInMemory(benchmark::State& state) {
+    GameHarness game;
+    game.Start();
+    SixGridsInProgress();
+    for (auto _ : state) {
+        Main::state->Save();
+    }
+    state.counters["board_chars"] = static_cast<double>(game.store.GetString("board").size());
+}
+BENCHMARK(BM_StateManagerSaveSixGridsInMemory)->Unit(benchmark::kMicrosecond);
+
+// The same into the program's SQLite file on disk.
+void BM_StateManagerSaveSixGridsSqlite(benchmark::State& state) {
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("sp-bench-save-" + std::to_string(getpid()) + ".sqlite3"))
+                                 .string();
+    {
+        GameHarness game;
+        game.Start();
+        SixGridsInProgress();
+        platform::SqlitePreferenceStore store(file);
+        platform::PreferenceStore::Use use(store);
+        for (auto _ : state) {
+            Main::state->Save();
+        }
+        state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_StateManagerSaveSixGridsSqlite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
