@@ -57,7 +57,11 @@ Main* Main::CreateRoot(GameContext& context, bool clearSave, std::function<void(
     m->canvas = scene->canvas();
     m->coinTarget = target->rectTransform();
     m->clearSaveOnStart = clearSave;
-    m->showFirstScreen = firstScreen ? std::move(firstScreen) : context.firstScreen();
+    if (firstScreen) {
+        m->showFirstScreen = std::move(firstScreen);
+    } else {
+        m->showFirstScreen = context.firstScreen();
+    }
     root->SetActive(true);  // start-up runs now, in Awake
     return m;
 }
