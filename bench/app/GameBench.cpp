@@ -166,7 +166,7 @@ const Screen SCREENS[] = {
      },
      {}},
     {"tutorial_popup",
-     [](GameHarness& game) {
+     [](GameHarness&) {
          Main::TransitionTo<BoardScreenController>(MediumInPlay());  // the first board ever
      },
      {}},
