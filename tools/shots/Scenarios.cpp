@@ -11,6 +11,7 @@
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "puzzle/SudokuGenerator.h"
+#include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
 #include "widgets/Confetti.h"
 
@@ -34,6 +35,26 @@ void AtMedium(GameHarness& game) {
     AtHome(game);
     game.Tap("MediumButton");
     game.Advance(0.8f);
+}
+
+// The toppings screen from the home screen's customise button, with
+// `coins` in the balance and topping `id` brought to the middle as the
+// right arrow key does.
+void AtToppings(GameHarness& game, int32_t coins, int32_t id = 0) {
+    CoinState& balance = *Main::state->coin;
+    balance.DecreaseCoin(balance.GetCoins());
+    balance.IncreaseCoin(coins);
+    game.Advance(1.6f);
+    game.Tap("CustomizeButton");
+    game.Advance(0.6f);
+    auto* screen = game.Controller<ToppingsScreenController>();
+    if (screen == nullptr || id == 0) {
+        return;
+    }
+    for (int i = screen->currentToppingIdx(); i < screen->IndexOf(id); ++i) {
+        game.driver.PressKey(engine::Key::Right);
+    }
+    game.Advance(0.4f);
 }
 
 void Open(GameHarness& game, const engine::Template* popup) {
@@ -117,6 +138,18 @@ std::vector<Scenario> Scenarios() {
              game.Tap("DislikeButton");
              game.Advance(0.3f);
          }},
+        {"toppings",
+         "the toppings screen on a fresh save: black olive current and equipped, the "
+         "default trays with slot 3 marked, no set bonus",
+         [](GameHarness& game) { AtToppings(game, 500); }},
+        {"toppings-locked",
+         "golden mushroom current, locked until the vegetarian achievement: the unlock "
+         "condition; the locked golden toppings greyed with a padlock in the list",
+         [](GameHarness& game) { AtToppings(game, 12000, Toppings::GOLDEN_MUSHROOM); }},
+        {"toppings-buy",
+         "bacon current with 8,000 coins: its buy button and price; the dearer toppings "
+         "priced in red",
+         [](GameHarness& game) { AtToppings(game, 8000, Toppings::BACON); }},
         {"tutorial-first", "the tutorial's first page over the settings: greyed left arrow",
          [](GameHarness& game) {
              AtHome(game);
