@@ -31,7 +31,9 @@ CoinCounter* CoinCounter::Ensure() {
     auto* pill = panel->AddComponent<RoundRectGraphic>();
     pill->radius = 28;
     pill->hasTop = true;
-    pill->color = engine::Color{0.23f, 0.16f, 0.10f, 0.8f};
+    // Opaque: on the play screen the counter sits where the settings button
+    // is, and half showing through it would look like a fault.
+    pill->color = engine::Color{0.23f, 0.16f, 0.10f, 1.0f};
     pill->raycastTarget = false;
     engine::SceneObject* amount = engine::SceneObject::Create("Amount", panel);
     amount->rectTransform()->SetAnchors({0, 0}, {1, 1});
