@@ -188,6 +188,9 @@ void BM_ScreenFrames(benchmark::State& state) {
         screen.open(game);
         state.ResumeTiming();
         frames.clear();
+        steps.clear();
+        lists.clear();
+        draws.clear();
         for (int i = 0; i < FRAMES; ++i) {
             const double start = ThreadMicros();
             if (screen.during) {

@@ -39,6 +39,9 @@ void BackgroundManager::ShowScreen(const Background* background) {
         if (_oldBackground->group) {
             _oldBackground->group->alpha = 1;
         }
+        if (_oldBackground->fill) {
+            _oldBackground->fill->SetEnabled(true);  // cut short: now the opaque base
+        }
         _animator->SetValue(0);
         _animator->ClearQueue();
         _animator->QueueAnimation(1, 0.7f, 0);
@@ -64,6 +67,12 @@ void BackgroundManager::ShowScreen(const Background* background) {
             view->smallImage->sceneObject()->SetActive(!large);
         }
     }
+    if (view != nullptr && view->fill && fading) {
+        // The old background lies opaque underneath: fading the colour in
+        // as well would let it show through the picture, and it costs the
+        // software renderer a whole blended screen each frame.
+        view->fill->SetEnabled(false);
+    }
     _currentScreenRect = object->rectTransform();
     _currentBackground = view;
     SetCurrentPosition(fading ? 0 : 1);
@@ -83,6 +92,9 @@ void BackgroundManager::Update() {
     } else if (_oldScreenRect) {
         if (_oldBackground) {
             engine::Destroy(_oldBackground->sceneObject());
+        }
+        if (_currentBackground && _currentBackground->fill) {
+            _currentBackground->fill->SetEnabled(true);
         }
         _oldBackground.reset();
         _oldScreenRect.reset();

@@ -14,8 +14,8 @@ std::unique_ptr<engine::Template> BackgroundTemplate() {
     auto t = std::make_unique<engine::Template>("Background");
     Element root(t->root());
     root.Stretch();
-    root.Fill(Palette::DOUGH);
     auto* view = root.Add<BackgroundView>();
+    view->fill = root.Fill(Palette::DOUGH);
     view->group = root.Add<engine::CanvasGroup>();
 
     Element small = root.Child("Small");

@@ -216,8 +216,11 @@ TEST_F(ShellTest, AChangeMidSlideCutsTheOldestViewShort) {
     StartOnFirst();
     Tap("First/Go");
     Advance(0.2f);
+    BackgroundView* halfFaded = main()->backgroundManager()->currentBackground();
     Main::TransitionTo<FirstController>();
     EXPECT_TRUE(Logged(LogLevel::Error, "Shouldn't happen"));
+    EXPECT_EQ(main()->backgroundManager()->oldBackground(), halfFaded);
+    EXPECT_TRUE(halfFaded->fill->enabled()) << "now the opaque one underneath";
     EXPECT_THAT(Journal(),
                 ElementsAre("first go", "first dispose", "second initialize", "First end",
                             "Second create", "second dispose", "first initialize", "First end",
@@ -315,6 +318,10 @@ TEST_F(ShellTest, TheFirstBackgroundIsOpaqueAndTheNextFadesInOverIt) {
     EXPECT_EQ(main()->canvas->sceneObject()->GetChild(0), first->sceneObject());
     EXPECT_EQ(main()->canvas->sceneObject()->GetChild(1), second->sceneObject());
     EXPECT_LT(second->group->alpha, 0.2f);
+    // Over an opaque background the new one fades in as its picture alone:
+    // its plain colour would show through the picture half way.
+    EXPECT_TRUE(first->fill->enabled());
+    EXPECT_FALSE(second->fill->enabled());
     Advance(0.4f);
     EXPECT_GT(second->group->alpha, 0.4f);
     EXPECT_LT(second->group->alpha, 1.0f);
@@ -322,6 +329,7 @@ TEST_F(ShellTest, TheFirstBackgroundIsOpaqueAndTheNextFadesInOverIt) {
     Advance(0.4f);
     EXPECT_EQ(second->group->alpha, 1);
     EXPECT_EQ(backgrounds->oldBackground(), nullptr);
+    EXPECT_TRUE(second->fill->enabled()) << "alone again, it keeps its colour under the picture";
 }
 
 }  // namespace

@@ -94,6 +94,38 @@ TEST(TextureCacheTest, MissingAndBrokenFilesLogOnceNamingTheFileAndDrawAPlacehol
     }
 }
 
+// A background fading in is an opaque picture drawn translucent over the
+// whole screen: the software renderer keeps such a raster without an alpha
+// channel, which SDL blends many times faster, and the blend must still
+// come out the right colour.
+TEST(TextureCacheTest, AnOpaqueRasterIsKeptWithoutAlphaAndStillBlends) {
+    OffscreenTarget target(32, 32);
+    TextureCache cache(target.renderer(), DATA);
+    auto format = [](SDL_Texture* texture) {
+        Uint32 f = 0;
+        SDL_QueryTexture(texture, &f, nullptr, nullptr, nullptr);
+        return f;
+    };
+    auto tile = cache.Get("tile", 32, 32);    // #2060c0 everywhere
+    auto pizza = cache.Get("pizza", 32, 32);  // transparent corners
+    EXPECT_TRUE(tile.opaque);
+    EXPECT_FALSE(SDL_ISPIXELFORMAT_ALPHA(format(tile.texture)));
+    EXPECT_FALSE(pizza.opaque);
+    EXPECT_TRUE(SDL_ISPIXELFORMAT_ALPHA(format(pizza.texture)));
+
+    SDL_Renderer* renderer = target.renderer();
+    SDL_SetRenderDrawColor(renderer, 200, 180, 40, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tile.texture, 102);  // 40 %
+    SDL_RenderCopy(renderer, tile.texture, nullptr, nullptr);
+    const uint32_t pixel = target.Pixel(16, 16);  // R, G, B, A from the top byte
+    EXPECT_NEAR(static_cast<int>(pixel >> 24), 0x20 * 0.4 + 200 * 0.6, 1);
+    EXPECT_NEAR(static_cast<int>(pixel >> 16 & 0xff), 0x60 * 0.4 + 180 * 0.6, 1);
+    EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xff), 0xc0 * 0.4 + 40 * 0.6, 1);
+    EXPECT_EQ(pixel & 0xff, 255u);
+}
+
 TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsLimit) {
     OffscreenTarget target(64, 64);
     TextureCache cache(target.renderer(), DATA, 3);

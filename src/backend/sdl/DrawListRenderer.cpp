@@ -229,7 +229,9 @@ DrawListRenderer::QuadPlan DrawListRenderer::Plan(const DrawQuad& quad) {
     const std::array<Vector2, 4>& corners = plan.corners;
     float width = Distance(corners[0], corners[3]);
     float height = Distance(corners[0], corners[1]);
-    if (width < 1e-3f || height < 1e-3f || quad.color.a <= 0) {
+    // An alpha that rounds to nothing draws nothing, but the software
+    // renderer would still walk every pixel of it.
+    if (width < 1e-3f || height < 1e-3f || Channel(quad.color.a) == 0) {
         plan.visible = false;
         return plan;
     }

@@ -23,12 +23,16 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
 
-// Whether every pixel of a 32-bit surface with an alpha channel is fully
-// opaque; false for any other format (its alpha is not ours to judge).
+// Whether every pixel of a 32-bit surface is fully opaque (always, without
+// an alpha channel); false for any other format (its alpha is not ours to
+// judge).
 bool AllOpaque(const SDL_Surface* surface) {
     const SDL_PixelFormat* f = surface->format;
-    if (f->BytesPerPixel != 4 || f->Amask == 0) {
+    if (f->BytesPerPixel != 4) {
         return false;
+    }
+    if (f->Amask == 0) {
+        return true;
     }
     for (int y = 0; y < surface->h; ++y) {
         const auto* row =
@@ -41,6 +45,22 @@ bool AllOpaque(const SDL_Surface* surface) {
         }
     }
     return true;
+}
+
+// The same 32-bit layout with the alpha byte unused; 0 when there is none.
+Uint32 WithoutAlpha(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_XBGR8888;
+        case SDL_PIXELFORMAT_ARGB8888:
+            return SDL_PIXELFORMAT_XRGB8888;
+        case SDL_PIXELFORMAT_RGBA8888:
+            return SDL_PIXELFORMAT_RGBX8888;
+        case SDL_PIXELFORMAT_BGRA8888:
+            return SDL_PIXELFORMAT_BGRX8888;
+        default:
+            return 0;
+    }
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -143,8 +163,22 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
 }
 
 TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
+    // For the software renderer an opaque raster goes up without its alpha
+    // channel: SDL blends such a texture at a fading opacity with its
+    // surface-alpha blitter, over ten times faster than one with alpha (a
+    // background fading in at 540 x 960: 0.3 ms a frame instead of 3.5).
+    SDL_Surface* opaque = nullptr;
+    if (_keepPixels && surface->format->Amask != 0 && AllOpaque(surface)) {
+        if (const Uint32 format = WithoutAlpha(surface->format->format)) {
+            opaque = SDL_ConvertSurfaceFormat(surface, format, 0);
+        }
+    }
+    if (opaque != nullptr) {
+        surface = opaque;
+    }
     Entry entry{SDL_CreateTextureFromSurface(_renderer, surface), _uses.end()};
     if (entry.texture == nullptr) {
+        SDL_FreeSurface(opaque);
         return entry;
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -157,6 +191,7 @@ TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
         entry.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
         entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
     }
+    SDL_FreeSurface(opaque);
     return entry;
 }
 
