@@ -173,7 +173,9 @@ const Screen SCREENS[] = {
 };
 
 // 600 frames of one screen, each a scene step, the draw list and the
-// software drawing, in the thread's CPU time.
+// software drawing, in the thread's CPU time. The renderer is kept between
+// the two iterations: the first meets the screen's pictures for the first
+// time in the session, the second finds them cached.
 void BM_ScreenFrames(benchmark::State& state) {
     constexpr int FRAMES = 600;
     const Screen& screen = SCREENS[state.range(0)];
@@ -181,11 +183,20 @@ void BM_ScreenFrames(benchmark::State& state) {
     engine::sdl::OffscreenTarget target(540, 960);
     engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, Font());
     std::vector<double> frames, steps, lists, draws;
+    double firstVisitWorst = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GameHarness game(PhoneOptions(renderer));
+        // Every frame on the way drawn too, as a player's session draws it.
+        game.driver.afterFrame = [&] {
+            renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
+        };
         game.Start();
+        game.driver.afterFrame();
+        // As the program does from its second frame on.
+        renderer.SetAsyncRasters(true);
         screen.open(game);
+        game.driver.afterFrame = nullptr;
         state.ResumeTiming();
         frames.clear();
         steps.clear();
@@ -207,6 +218,9 @@ void BM_ScreenFrames(benchmark::State& state) {
             lists.push_back(listed - stepped);
             draws.push_back(drawn - listed);
         }
+        if (firstVisitWorst == 0) {
+            firstVisitWorst = *std::max_element(frames.begin(), frames.end());
+        }
     }
     const auto median = [](std::vector<double>& v) {
         std::sort(v.begin(), v.end());
@@ -216,6 +230,9 @@ void BM_ScreenFrames(benchmark::State& state) {
     state.counters["median_us"] = frames[frames.size() / 2];
     state.counters["p99_us"] = frames[frames.size() * 99 / 100];
     state.counters["worst_us"] = frames.back();
+    // The first visit in a session, when the screen's new pictures are
+    // rasterised; the figures above are of the second.
+    state.counters["first_visit_worst_us"] = firstVisitWorst;
     // Where the median frame goes: scene step, draw list, software drawing.
     state.counters["step_us"] = median(steps);
     state.counters["list_us"] = median(lists);

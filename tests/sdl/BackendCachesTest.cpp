@@ -1,9 +1,17 @@
 // Sprite textures and glyphs: what is cached, per what, and how bad files
 // are handled.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 #include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/SvgSize.h"
 #include "backend/sdl/TextRenderer.h"
 #include "backend/sdl/TextureCache.h"
 #include "platform/Log.h"
@@ -11,6 +19,7 @@
 namespace {
 
 using engine::sdl::OffscreenTarget;
+using engine::sdl::SvgNaturalSize;
 using engine::sdl::TextRenderer;
 using engine::sdl::TextureCache;
 using platform::LogLevel;
@@ -124,6 +133,91 @@ TEST(TextureCacheTest, AnOpaqueRasterIsKeptWithoutAlphaAndStillBlends) {
     EXPECT_NEAR(static_cast<int>(pixel >> 16 & 0xff), 0x60 * 0.4 + 180 * 0.6, 1);
     EXPECT_NEAR(static_cast<int>(pixel >> 8 & 0xff), 0xc0 * 0.4 + 40 * 0.6, 1);
     EXPECT_EQ(pixel & 0xff, 255u);
+}
+
+// Waits for the worker's rasters, for at most a few seconds.
+void CollectAll(TextureCache& cache) {
+    for (int i = 0; i < 1000 && cache.PendingCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        cache.CollectFinished();
+    }
+}
+
+TEST(TextureCacheTest, AsynchronousRastersDrawNothingThenANearbySizeUntilTheirOwnIsIn) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA);
+    cache.SetAsync(true);
+    auto first = cache.Get("pizza", 40, 40);
+    EXPECT_EQ(first.texture, nullptr) << "nothing of it is cached yet";
+    EXPECT_FALSE(first.placeholder);
+    EXPECT_EQ(first.naturalWidth, 64);
+    cache.Get("pizza", 40, 40);
+    EXPECT_EQ(cache.PendingCount(), 1u) << "asked of the worker once";
+    CollectAll(cache);
+    auto ready = cache.Get("pizza", 40, 40);
+    ASSERT_NE(ready.texture, nullptr);
+    EXPECT_EQ(TextureWidth(ready.texture), 40);
+
+    auto larger = cache.Get("pizza", 300, 300);
+    EXPECT_EQ(larger.texture, ready.texture) << "drawn from the size it has meanwhile";
+    CollectAll(cache);
+    EXPECT_EQ(TextureWidth(cache.Get("pizza", 300, 300).texture), 320);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+}
+
+TEST(SvgSizeTest, ReadsTheRootElementsSizeOrLeavesItToTheRasteriser) {
+    struct Case {
+        const char* svg;
+        int width, height;  // 0: not read, the file is rasterised to learn it
+    };
+    const Case cases[] = {
+        {R"(<svg width="100" height="56">)", 100, 56},
+        {R"(<svg height = '7' width="12.2px">)", 13, 7},
+        {"<?xml version=\"1.0\"?>\n<svg\n  stroke-width=\"3\" width=\"48\" height=\"32\">", 48, 32},
+        {R"(<svg viewBox="0 0 720 1280">)", 720, 1280},
+        {R"(<svg width="30" viewBox="0,0,60,40">)", 30, 40},
+        {R"(<svg width="10mm" height="10mm">)", 0, 0},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 5 5">)", 0, 0},
+        {R"(<svg width="0" height="5">)", 0, 0},
+        {R"(<svg>)", 0, 0},
+        {R"(<svgx width="5" height="5">)", 0, 0},
+        {R"(<svg width="20" height="20")", 0, 0},
+        {"no picture here", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto size = SvgNaturalSize(c.svg);
+        if (c.width == 0) {
+            EXPECT_FALSE(size.has_value()) << c.svg;
+        } else {
+            EXPECT_EQ(size, std::pair(c.width, c.height)) << c.svg;
+        }
+    }
+}
+
+// Every sprite of the game and of these tests: the size read from the text
+// is the size SDL_image rasterises the file at.
+TEST(SvgSizeTest, AgreesWithTheRasteriserOnEverySprite) {
+    namespace fs = std::filesystem;
+    for (const std::string& dir : {DATA, std::string(SP_SOURCE_DIR "/assets/sprites")}) {
+        ASSERT_TRUE(fs::is_directory(dir)) << dir;
+        for (const auto& file : fs::directory_iterator(dir)) {
+            if (file.path().extension() != ".svg") {
+                continue;
+            }
+            std::ifstream in(file.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            const std::string text = bytes.str();
+            const auto size = SvgNaturalSize(text);
+            ASSERT_TRUE(size.has_value()) << file.path();
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            SDL_Surface* natural = IMG_LoadSVG_RW(rw);
+            SDL_RWclose(rw);
+            ASSERT_NE(natural, nullptr) << file.path();
+            EXPECT_EQ(*size, std::pair(natural->w, natural->h)) << file.path();
+            SDL_FreeSurface(natural);
+        }
+    }
 }
 
 TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsLimit) {

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "platform/Log.h"
 
@@ -90,6 +92,94 @@ TEST_F(DrawListRendererTest, ClipRectanglesCutAndAnEmptyClipHidesEverything) {
     EXPECT_EQ(At(5, 15), BLACK);
     EXPECT_EQ(At(15, 45), BLACK);
     EXPECT_EQ(At(60, 60), BLACK);  // the zero-size clip drew nothing
+}
+
+// Large translucent fills (a popup's dim) are blended as copies of a strip
+// of their colour: each pixel of the rectangle, within the clip and the
+// target, must come out as the colour blended over what was there, and
+// every other pixel untouched.
+TEST_F(DrawListRendererTest, LargeTranslucentFillsBlendEveryPixelTheyCoverAndNoOther) {
+    struct Case {
+        const char* what;
+        int x, y, w, h;  // y up, in whole pixels
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"inside the target", 10, 6, 75, 70, false},
+        {"hanging far out of it", -2000, -30, 4540, 200, false},
+        {"cut by a clip", 0, 0, 100, 80, true},
+    };
+    const Color tint{0.1f, 0.8f, 0.3f, 0.4f};
+    DrawQuad under;
+    under.sprite = "gradient.png";
+    under.color = Color{1, 1, 1, 1};
+    under.corners = Solid(0, 0, 100, 80, tint).corners;
+    for (const auto& c : cases) {
+        Draw(under);
+        std::vector<uint32_t> before;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                before.push_back(At(x, y));
+            }
+        }
+        DrawQuad fill = Solid(static_cast<float>(c.x), static_cast<float>(c.y),
+                              static_cast<float>(c.w), static_cast<float>(c.h), tint);
+        int left = std::max(c.x, 0), bottom = std::max(c.y, 0);
+        int right = std::min(c.x + c.w, 100), top = std::min(c.y + c.h, 80);
+        if (c.clipped) {
+            fill.clip = engine::ClipRect{true, engine::Rect{20, 30, 50, 40}};
+            left = 20, bottom = 30, right = 70, top = 70;
+        }
+        Draw(under, fill);
+        int wrong = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const uint32_t was = before[static_cast<size_t>(y * 100 + x)];
+                const uint32_t is = At(x, y);
+                const bool inside = x >= left && x < right && y >= bottom && y < top;
+                if (!inside) {
+                    wrong += is != was ? 1 : 0;
+                    continue;
+                }
+                const float channels[3] = {tint.r, tint.g, tint.b};
+                for (int k = 0; k < 3; ++k) {
+                    const int shift = 24 - 8 * k;
+                    const float expected =
+                        static_cast<float>((was >> shift) & 0xff) * (1 - tint.a) +
+                        channels[k] * 255 * tint.a;
+                    const float got = static_cast<float>((is >> shift) & 0xff);
+                    wrong += std::abs(got - expected) > 2 ? 1 : 0;
+                }
+                wrong += (is & 0xff) != 0xff ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+}
+
+// With rasters made on the worker, a sprite first draws as nothing; once
+// its raster is in it must show, even though the list is the same as the
+// last frame's, which the software renderer would otherwise copy whole.
+TEST_F(DrawListRendererTest, AnAsynchronousRasterShowsOnceReadyInAFrameLikeTheLast) {
+    renderer.SetAsyncRasters(true);
+    DrawList list;
+    DrawQuad pizza = Solid(10, 10, 50, 50, Color{1, 1, 1, 1});
+    pizza.sprite = "pizza";
+    list.emplace_back(pizza);
+    for (int i = 0; i < 10; ++i) {
+        list.emplace_back(Solid(70, static_cast<float>(i * 7), 20, 5, Color{1, 0, 0, 1}));
+    }
+    renderer.Render(list, target.height(), Color{0, 0, 0, 1});
+    EXPECT_EQ(At(35, 35), BLACK) << "not rasterised yet";
+    renderer.Render(list, target.height(), Color{0, 0, 0, 1});  // kept as the frame to copy
+    for (int i = 0; i < 1000 && renderer.textures().PendingCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        renderer.Render(list, target.height(), Color{0, 0, 0, 1});
+    }
+    renderer.Render(list, target.height(), Color{0, 0, 0, 1});
+    renderer.Render(list, target.height(), Color{0, 0, 0, 1});
+    EXPECT_NE(At(35, 35), BLACK);
+    EXPECT_EQ(At(75, 2), RED);
 }
 
 TEST_F(DrawListRendererTest, RotatedSpriteFollowsItsCornersAndTint) {

@@ -271,8 +271,15 @@ void DesktopLoop::Frame() {
         SaveScreenshotNow();
     }
     SDL_RenderPresent(_window.renderer());
-    if (_frames == 1 && _options.onFirstFrame) {
-        _options.onFirstFrame();
+    if (_frames == 1) {
+        // The first frame shows every picture it names; from then on a
+        // screen's new pictures are rasterised beside the game and appear
+        // a frame or two late instead of holding up the frame. Frames
+        // taken for a screenshot file keep waiting for theirs.
+        _renderer.SetAsyncRasters(_options.screenshotPath.empty());
+        if (_options.onFirstFrame) {
+            _options.onFirstFrame();
+        }
     }
     if (!_window.hasVsync()) {
         int fps = _scene.targetFrameRate() > 0 ? _scene.targetFrameRate() : 60;

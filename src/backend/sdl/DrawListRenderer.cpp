@@ -50,10 +50,16 @@ DrawListRenderer::~DrawListRenderer() {
     if (_white != nullptr) {
         SDL_DestroyTexture(_white);
     }
+    if (_strip != nullptr) {
+        SDL_DestroyTexture(_strip);
+    }
     DropSnapshot(true);
 }
 
 void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
+    if (_textures.CollectFinished()) {
+        DropSnapshot();  // it may hold sprites drawn without their new rasters
+    }
     _screenHeight = static_cast<float>(screenHeight);
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clipOn = false;
@@ -66,9 +72,9 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     SDL_RenderGetViewport(_renderer, &viewport);
     // Exact-size sprites and skipped overdraw rely on knowing which pixels
     // the software renderer touches: only with no renderer scaling.
-    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && scaleX == 1 &&
-                  scaleY == 1 && viewport.x == 0 && viewport.y == 0 && _outputWidth > 0 &&
-                  _outputHeight > 0;
+    _unscaled = scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 &&
+                _outputWidth > 0 && _outputHeight > 0;
+    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && _unscaled;
     if (_snapshot != nullptr &&
         (_outputWidth != _snapshotWidth || _outputHeight != _snapshotHeight)) {
         DropSnapshot(true);  // the target was resized
@@ -327,6 +333,11 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
     const SDL_Color color = plan.color;
     if (plan.upright) {
         if (quad.sprite.empty()) {
+            if (_snapsToPixels && _unscaled && color.a < 255 && plan.pixels.w >= STRIP_ROWS &&
+                plan.pixels.h >= STRIP_ROWS) {
+                BlendFill(plan.pixels, color);
+                return;
+            }
             // An opaque fill needs no blending, and skipping it is what
             // makes large panels cheap in the software renderer.
             SDL_SetRenderDrawBlendMode(_renderer,
@@ -345,6 +356,9 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
             sprite = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight);
         }
         SDL_Texture* texture = sprite.texture;
+        if (texture == nullptr) {
+            return;  // its first raster is still being made
+        }
         // Opaque pixels blend to themselves: a plain copy draws the same
         // and is several times cheaper in the software renderer.
         const bool copy =
@@ -358,6 +372,9 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
     SDL_Texture* texture = nullptr;
     if (!quad.sprite.empty()) {
         texture = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight).texture;
+        if (texture == nullptr) {
+            return;  // its first raster is still being made
+        }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     // Texture v runs downwards: the top corners take v = 0.
@@ -378,6 +395,45 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
     SDL_RenderGeometry(_renderer, texture, vertices, 4, indices, 6);
     if (solidOpaque) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void DrawListRenderer::BlendFill(const SDL_Rect& pixels, SDL_Color color) {
+    const SDL_Rect target{0, 0, _outputWidth, _outputHeight};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&pixels, &target, &area) == SDL_FALSE) {
+        return;
+    }
+    if (_strip == nullptr || _stripWidth < area.w) {
+        if (_strip != nullptr) {
+            SDL_DestroyTexture(_strip);
+        }
+        _stripWidth = _outputWidth;
+        _strip = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STATIC,
+                                   _stripWidth, STRIP_ROWS);
+        _stripFilled = false;
+        if (_strip == nullptr) {
+            SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(_renderer, &pixels);
+            return;
+        }
+        SDL_SetTextureBlendMode(_strip, SDL_BLENDMODE_BLEND);
+    }
+    if (!_stripFilled || color.r != _stripColor.r || color.g != _stripColor.g ||
+        color.b != _stripColor.b) {
+        // XBGR8888: red in the lowest byte, the top one unused.
+        const Uint32 pixel = Uint32{color.r} | Uint32{color.g} << 8 | Uint32{color.b} << 16;
+        const std::vector<Uint32> strip(static_cast<size_t>(_stripWidth) * STRIP_ROWS, pixel);
+        SDL_UpdateTexture(_strip, nullptr, strip.data(), _stripWidth * 4);
+        _stripColor = color;
+        _stripFilled = true;
+    }
+    SDL_SetTextureAlphaMod(_strip, color.a);
+    for (int y = area.y; y < area.y + area.h; y += STRIP_ROWS) {
+        const int rows = std::min(STRIP_ROWS, area.y + area.h - y);
+        const SDL_Rect from{0, 0, area.w, rows};
+        const SDL_Rect to{area.x, y, area.w, rows};
+        SDL_RenderCopy(_renderer, _strip, &from, &to);
     }
 }
 

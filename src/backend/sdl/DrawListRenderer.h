@@ -54,6 +54,10 @@ class DrawListRenderer {
     void SetFastPaths(bool on) { _fastPaths = on; }
     // Off: the fast paths but every frame drawn whole (to measure them).
     void SetFrameReuse(bool on) { _frameReuse = on; }
+    // New rasters made on a worker thread (see TextureCache::SetAsync): a
+    // screen's first frame no longer waits for its new pictures, which
+    // appear a frame or two later. Off by default.
+    void SetAsyncRasters(bool on) { _textures.SetAsync(on); }
     TextRenderer& text() { return _text; }
 
   private:
@@ -80,6 +84,13 @@ class DrawListRenderer {
     // Forgets what the snapshot holds; `release` frees its texture too.
     void DropSnapshot(bool release = false);
     void RenderQuad(const DrawQuad& quad);
+    // A large translucent fill in the software renderer, blended as
+    // copies of a strip of its colour without alpha: SDL blends those
+    // several times faster than it fills (a popup's dim over the whole
+    // screen: 0.3 ms instead of 1.6 at 540 x 960), rounding within one
+    // level of its fill.
+    static constexpr int STRIP_ROWS = 64;
+    void BlendFill(const SDL_Rect& pixels, SDL_Color color);
     void RenderMesh(const DrawMesh& mesh);
     // Draws the upright rectangles among an opaque one-colour mesh's
     // triangle pairs as fills and answers the triangles left; a mesh of
@@ -99,6 +110,11 @@ class DrawListRenderer {
     MeshFringe _fringe;
     SDL_Texture* _white = nullptr;  // one opaque white pixel, the fringes' texture
     bool _snapsToPixels = false;    // the software renderer: see MeshFringe::PixelGrid
+    bool _unscaled = false;         // this frame: no renderer scale, viewport or empty target
+    SDL_Texture* _strip = nullptr;  // see BlendFill
+    int _stripWidth = 0;
+    SDL_Color _stripColor{};
+    bool _stripFilled = false;
     std::vector<SDL_Vertex> _meshVertices;
     std::vector<int> _meshIndices;
     float _screenHeight = 0;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/sdl/RasterWorker.h"
+#include "backend/sdl/SvgSize.h"
 #include "platform/Log.h"
 
 namespace engine::sdl {
@@ -78,6 +80,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t
       _keepPixels(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
+    _worker.reset();  // its jobs point into _sources
     for (auto& [key, entry] : _textures) {
         Release(entry);
     }
@@ -133,6 +136,13 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
         std::stringstream bytes;
         bytes << in.rdbuf();
         source.svgText = bytes.str();
+        if (const auto size = SvgNaturalSize(source.svgText)) {
+            // Known without rasterising; a file broken beyond its first tag
+            // shows when it is first drawn.
+            source.naturalWidth = std::max(size->first, 1);
+            source.naturalHeight = std::max(size->second, 1);
+            return _sources.emplace(name, std::move(source)).first->second;
+        }
         SDL_RWops* rw =
             SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size()));
         natural = IMG_LoadSVG_RW(rw);
@@ -264,6 +274,20 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         key = Key{name, StepUp(static_cast<int>(std::ceil(scale * source.naturalWidth))), 0};
     }
     auto found = _textures.find(key);
+    if (found == _textures.end() && source.svg && _worker != nullptr) {
+        if (_pending.insert(key).second) {
+            _worker->Request({name, std::get<1>(key), &source.svgText});
+        }
+        Entry* nearest = NearestCachedSize(key);
+        if (nearest == nullptr) {
+            return nullptr;  // nothing to draw yet
+        }
+        key = *nearest->use;
+        Touch(*nearest);
+        sprite.texture = nearest->texture;
+        sprite.opaque = nearest->opaque;
+        return nearest;
+    }
     if (found == _textures.end()) {
         Entry entry{nullptr, _uses.end()};
         if (source.svg) {
@@ -287,16 +311,71 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
             sprite.placeholder = true;
             return nullptr;
         }
-        EvictIfFull();
-        _uses.push_front(key);
-        entry.use = _uses.begin();
-        found = _textures.emplace(key, entry).first;
+        Insert(key, entry);
+        found = _textures.find(key);
     } else {
         Touch(found->second);
     }
     sprite.texture = found->second.texture;
     sprite.opaque = found->second.opaque;
     return &found->second;
+}
+
+void TextureCache::Insert(const Key& key, Entry entry) {
+    EvictIfFull();
+    _uses.push_front(key);
+    entry.use = _uses.begin();
+    _textures.emplace(key, entry);
+}
+
+TextureCache::Entry* TextureCache::NearestCachedSize(const Key& key) {
+    // The next larger raster scales down well; failing that, the largest
+    // smaller one.
+    const std::string& name = std::get<0>(key);
+    auto larger = _textures.lower_bound(key);
+    if (larger != _textures.end() && std::get<0>(larger->first) == name) {
+        return &larger->second;
+    }
+    if (larger != _textures.begin() && std::get<0>(std::prev(larger)->first) == name) {
+        return &std::prev(larger)->second;
+    }
+    return nullptr;
+}
+
+void TextureCache::SetAsync(bool on) {
+    if (on && _worker == nullptr) {
+        _worker = std::make_unique<RasterWorker>();
+    } else if (!on && _worker != nullptr) {
+        _worker.reset();
+        _pending.clear();
+    }
+}
+
+bool TextureCache::CollectFinished() {
+    if (_worker == nullptr) {
+        return false;
+    }
+    std::vector<RasterWorker::Finished> finished = _worker->TakeFinished();
+    for (RasterWorker::Finished& done : finished) {
+        const Key key{done.job.name, done.job.width, 0};
+        _pending.erase(key);
+        if (done.surface == nullptr) {
+            Source& source = Resolve(done.job.name);
+            if (!source.broken) {
+                platform::Log::Error("Could not rasterise the sprite " + source.path);
+                source.broken = true;
+            }
+            continue;
+        }
+        Entry entry = MakeEntry(done.surface);
+        SDL_FreeSurface(done.surface);
+        if (entry.texture != nullptr && _textures.find(key) == _textures.end()) {
+            Insert(key, entry);
+        } else if (entry.texture != nullptr) {
+            Release(entry);
+        }
+    }
+    return !finished.empty();
 }
 
 TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -14,12 +15,19 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
+class RasterWorker;
+
 // Sprite textures for one renderer. SVG sprites are rasterised at the size
 // they are drawn on screen (rounded up to a size step, so an animated scale
 // reuses a few textures instead of making one per frame) and cached per
 // size; PNG sprites are loaded once. A missing or broken file logs one error
 // naming it and answers a checkered placeholder, so a bad asset shows on
 // screen and never stops the game.
+//
+// Rasters are made when first asked for, unless asynchronous rasters are
+// on: then a size not cached yet is rasterised on a worker thread, and
+// until it is ready the sprite draws from another cached size of it, or
+// not at all (a null texture) when it has none.
 class TextureCache {
   public:
     // Sprite names are resolved under `assetsDir` unless absolute; a name
@@ -31,7 +39,7 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     struct Sprite {
-        SDL_Texture* texture = nullptr;  // never null
+        SDL_Texture* texture = nullptr;  // null only while the first raster is being made
         int naturalWidth = 1;            // the sprite's own size (SVG: its view size)
         int naturalHeight = 1;
         bool placeholder = false;
@@ -39,6 +47,15 @@ class TextureCache {
         // software renderer's rasters; false when unknown).
         bool opaque = false;
     };
+
+    // On: new rasters are made on a worker thread (see above). Off by
+    // default, so that every frame shows every sprite it names, as tests
+    // and screenshots expect.
+    void SetAsync(bool on);
+    // Takes the rasters the worker has finished; answers whether there
+    // were any (what was drawn without them is out of date).
+    bool CollectFinished();
+    size_t PendingCount() const { return _pending.size(); }
 
     // The texture to draw `name` at about pixelWidth x pixelHeight screen pixels.
     Sprite Get(const std::string& name, int pixelWidth, int pixelHeight);
@@ -93,7 +110,12 @@ class TextureCache {
     Source& Resolve(const std::string& name);
     // The raster entry for a draw of about pixelWidth x pixelHeight; null
     // (and `sprite` the placeholder) for a broken sprite.
+    // With asynchronous rasters, a size not cached yet is asked of the
+    // worker and `key` becomes that of the nearest cached size; null (and
+    // `sprite` without a texture) when there is none.
     Entry* Find(const std::string& name, int pixelWidth, int pixelHeight, Sprite& sprite, Key& key);
+    Entry* NearestCachedSize(const Key& key);
+    void Insert(const Key& key, Entry entry);
     SDL_Texture* Placeholder();
     Entry MakeEntry(SDL_Surface* surface);
     void Release(Entry& entry);
@@ -113,6 +135,9 @@ class TextureCache {
     // Stretch sizes asked for once so far; emptied when it grows large.
     std::set<StretchKey> _askedOnce;
     SDL_Texture* _placeholder = nullptr;
+    // Rasters asked of the worker and not collected yet.
+    std::set<Key> _pending;
+    std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on
 };
 
 }  // namespace engine::sdl

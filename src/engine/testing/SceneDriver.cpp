@@ -45,6 +45,9 @@ void SceneDriver::Frame(int count) {
     for (int i = 0; i < count; ++i) {
         _clock.Advance(_frameSeconds);
         _scene.Step(_frameSeconds);
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 
@@ -58,6 +61,9 @@ void SceneDriver::Advance(float seconds) {
     if (rest > _frameSeconds * 1e-4f) {
         _clock.Advance(rest);
         _scene.Step(rest);
+        if (afterFrame) {
+            afterFrame();
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ class SceneDriver {
     platform::ManualClock& clock() { return _clock; }
     SceneObject* canvas() const { return _scene.canvasObject(); }
     float frameSeconds() const { return _frameSeconds; }
+
+    // Called after every frame's step when set: a benchmark draws each
+    // frame with it, so that a route leaves the renderer's caches as a
+    // player's session would.
+    std::function<void()> afterFrame;
 
     // Runs `count` frames of frameSeconds each.
     void Frame(int count = 1);

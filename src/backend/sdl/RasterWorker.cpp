@@ -1,0 +1,54 @@
+#include "backend/sdl/RasterWorker.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine::sdl {
+
+RasterWorker::RasterWorker() : _thread([this] { Run(); }) {}
+
+RasterWorker::~RasterWorker() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _wake.notify_one();
+    _thread.join();
+    for (Finished& done : _finished) {
+        SDL_FreeSurface(done.surface);
+    }
+}
+
+void RasterWorker::Request(Job job) {
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+std::vector<RasterWorker::Finished> RasterWorker::TakeFinished() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_finished, {});
+}
+
+void RasterWorker::Run() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) {
+            return;
+        }
+        Job job = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()));
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, job.width, 0);
+        SDL_RWclose(rw);
+        lock.lock();
+        _finished.push_back(Finished{std::move(job), surface});
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+// Rasterises SVG sprites on a thread of its own, so that a screen meeting
+// many new pictures (a list of toppings, a large tutorial page) does not
+// stall the frame that first shows them. Only the rasterising happens
+// there; making textures stays on the renderer's thread.
+class RasterWorker {
+  public:
+    struct Job {
+        std::string name;
+        int width = 0;
+        // The file's bytes; must outlive the job (the cache keeps them).
+        const std::string* svg = nullptr;
+    };
+    struct Finished {
+        Job job;
+        SDL_Surface* surface = nullptr;  // null: the file would not rasterise
+    };
+
+    RasterWorker();
+    // Waits for the job under way; the ones not started are dropped.
+    ~RasterWorker();
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    void Request(Job job);
+    // The jobs done since the last call, in the order they were asked for;
+    // the caller owns their surfaces.
+    std::vector<Finished> TakeFinished();
+
+  private:
+    void Run();
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Job> _queue;
+    std::vector<Finished> _finished;
+    bool _stopping = false;
+    std::thread _thread;  // last: starts once everything above exists
+};
+
+}  // namespace engine::sdl
