@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -350,6 +352,54 @@ TEST(RoundRectRenderTest, EdgesFadeOutwardsWithoutHolesAtAnyPositionAndRadius) {
             }
             EXPECT_EQ(red(cx, cy), 255);
             EXPECT_EQ(red(cx, 8), 0) << "far outside";
+        }
+    }
+}
+
+// A rounded panel is rectangles and corner fans; at fractional positions
+// (any scaled display) the software renderer once left a one-pixel column
+// undrawn where a rectangle met a corner. Every pixel well inside the
+// outline must be the panel's, drawn the plain way or the fast one.
+TEST(RoundRectRenderTest, NoPixelInsideIsLeftUndrawnAtFractionalPositions) {
+    constexpr int W = 300, H = 200;
+    for (bool fast : {true, false}) {
+        for (float x : {37.0f, 37.13f, 37.9f}) {
+            for (float width : {200.0f, 203.9f}) {
+                for (int radius : {10, 40}) {
+                    engine::SceneDriver driver(W, H);
+                    auto* object = engine::SceneObject::Create("Panel", driver.canvas());
+                    object->rectTransform()->SetAnchors({0, 0}, {0, 0});
+                    object->rectTransform()->SetPivot({0, 0});
+                    object->rectTransform()->SetSizeDelta({width, 121.7f});
+                    object->rectTransform()->SetAnchoredPosition({x, 29.27f});
+                    auto* panel = object->AddComponent<RoundRectGraphic>();
+                    panel->radius = radius;
+                    panel->hasTop = true;
+                    panel->color = Color{1, 0, 0, 1};
+                    driver.Frame();
+                    OffscreenTarget target(W, H);
+                    DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+                    renderer.SetFastPaths(fast);
+                    renderer.Render(driver.scene().BuildDrawList(), H, Color{0, 0, 0, 1});
+                    // Inside by two pixels: clear of the soft edge.
+                    const float left = x + 2, right = x + width - 2, bottom = 29.27f + 2,
+                                top = 29.27f + 121.7f - 2, inner = static_cast<float>(radius) - 2;
+                    int undrawn = 0;
+                    for (int py = 0; py < H; ++py) {
+                        for (int px = 0; px < W; ++px) {
+                            const float cx = static_cast<float>(px) + 0.5f;
+                            const float cy = static_cast<float>(H - 1 - py) + 0.5f;
+                            const float nx = std::clamp(cx, left + inner, right - inner);
+                            const float ny = std::clamp(cy, bottom + inner, top - inner);
+                            const bool inside = cx > left && cx < right && cy > bottom &&
+                                                cy < top && std::hypot(cx - nx, cy - ny) <= inner;
+                            undrawn += inside && target.Pixel(px, py) != RED ? 1 : 0;
+                        }
+                    }
+                    EXPECT_EQ(undrawn, 0) << (fast ? "fast" : "plain") << ", x " << x << ", width "
+                                          << width << ", radius " << radius;
+                }
+            }
         }
     }
 }

@@ -466,8 +466,19 @@ void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
         // The one texel of the fringe's texture; the mesh itself has none.
         vertices[i].tex_coord = SDL_FPoint{0, 0};
     };
+    // The software renderer puts a triangle's corners on whole pixels,
+    // truncating; but where two triangles make a rectangle it fills that
+    // from the unrounded corners, truncating its x and its width apart, so
+    // a rectangle can end a pixel short of the triangles beside it (a
+    // one-pixel seam in a rounded panel). Corners already on whole pixels
+    // leave nothing to truncate.
+    const bool snap = _snapsToPixels && _unscaled;
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         put(i, mesh.vertices[i]);
+        if (snap) {
+            vertices[i].position.x = std::trunc(vertices[i].position.x);
+            vertices[i].position.y = std::trunc(vertices[i].position.y);
+        }
         opaque = opaque && mesh.vertices[i].color.a == 255;
     }
     for (size_t i = 0; i < _fringe.vertices().size(); ++i) {
