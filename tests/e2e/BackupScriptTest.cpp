@@ -8,7 +8,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "Process.h"
+#include "FreshStoreScriptTest.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -22,21 +22,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
-class BackupScriptTest : public ::testing::Test {
+class BackupScriptTest : public FreshStoreScriptTest {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("sp-e2e-backup-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        store = (dir / "store.sqlite3").string();
-    }
-    void TearDown() override {
-        if (!HasFailure()) {
-            fs::remove_all(dir);
-        }
-    }
+    BackupScriptTest() : FreshStoreScriptTest("backup") {}
 
     // Medium: two best times and a grid in progress with a topping placed
     // on (1, 0) beside the clue on (0, 0); 1234 coins, today's gift given.
@@ -66,31 +55,16 @@ class BackupScriptTest : public ::testing::Test {
         manager.Save();
     }
 
-    int Game(const std::string& script) {
-        const std::string out = (dir / "output.txt").string();
-        fs::remove(out);
-        e2e::Child child({SP_PROGRAM, "--headless", "--seed", "3", "--store", store, "--script",
-                          std::string(SP_SCRIPTS) + "/" + script},
-                         {"XDG_DATA_HOME=" + (dir / "data").string()}, out, "/dev/null");
-        const int status = child.Wait(60s);
-        output = e2e::ReadFile(out);
-        return status;
-    }
-
     int SaveTool(const std::string& arguments) {
         const std::string command = std::string(SP_SAVE_TOOL) + " " + arguments;
         const int raw = std::system(command.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
-
-    fs::path dir;
-    std::string store;
-    std::string output;
 };
 
 TEST_F(BackupScriptTest, AnExportedStoreWipedAndImportedShowsTheSameCoinsTimesAndGrid) {
     WriteStore();
-    ASSERT_EQ(Game("backup-check.script"), 0) << output;
+    ASSERT_EQ(RunScript("backup-check.script"), 0) << output;
     const std::string before = output.substr(output.find("BoardUI"));
     const std::string backup = (dir / "backup.json").string();
     ASSERT_EQ(SaveTool("export --store " + store + " > " + backup), 0);
@@ -99,9 +73,9 @@ TEST_F(BackupScriptTest, AnExportedStoreWipedAndImportedShowsTheSameCoinsTimesAn
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::remove(store + suffix);
     }
-    EXPECT_NE(Game("backup-check.script"), 0);
+    EXPECT_NE(RunScript("backup-check.script"), 0);
     ASSERT_EQ(SaveTool("import --store " + store + " < " + backup + " 2> /dev/null"), 0);
-    ASSERT_EQ(Game("backup-check.script"), 0) << output;
+    ASSERT_EQ(RunScript("backup-check.script"), 0) << output;
     // Tile by tile, the same grid as before the export.
     EXPECT_EQ(output.substr(output.find("BoardUI")), before);
     EXPECT_NE(before.find("Tile 1,0"), std::string::npos);

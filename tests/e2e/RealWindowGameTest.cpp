@@ -3,55 +3,42 @@
 // screen's press buttons, and a whole Easy grid played to the win by mouse
 // drags; then a closed window, a second start, and what the store holds.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
-#include "Process.h"
 #include "RoadScript.h"
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test_support::Child;
+using test_support::OnPath;
+using test_support::ReadFile;
+using test_support::StartXvfb;
 
 class RealWindowGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!e2e::OnPath("Xvfb")) {
+        if (!OnPath("Xvfb")) {
             GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
         }
-        ASSERT_TRUE(e2e::OnPath("xdotool")) << "xdotool is missing (Debian package xdotool)";
+        ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing (Debian package xdotool)";
         dir = fs::temp_directory_path() / ("sp-e2e-window-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        xvfb = e2e::Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                           "1080x1920x24", "-nolisten", "tcp", "-noreset"},
-                          {}, (dir / "xvfb.log").string());
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        while (poll(&p, 1, 15000) > 0) {
-            char c = 0;
-            if (read(fds[0], &c, 1) != 1 || c == '\n') {
-                break;
-            }
-            number += c;
-        }
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << e2e::ReadFile((dir / "xvfb.log").string());
-        display = ":" + number;
+        display = StartXvfb(xvfb, dir / "xvfb.log");
+        ASSERT_FALSE(display.empty()) << ReadFile(dir / "xvfb.log");
     }
     void TearDown() override {
-        program = e2e::Child();
-        xvfb = e2e::Child();
+        program = Child();
+        xvfb = Child();
         if (!dir.empty() && !HasFailure()) {
             fs::remove_all(dir);
         }
@@ -63,14 +50,14 @@ class RealWindowGameTest : public ::testing::Test {
     std::string Run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
         const std::string out = (dir / "command.out").string();
         fs::remove(out);
-        e2e::Child child(args, Env(), out, input);
-        EXPECT_EQ(child.Wait(30s), 0) << args[0] << ": " << e2e::ReadFile(out);
-        return e2e::ReadFile(out);
+        Child child(args, Env(), out, input);
+        EXPECT_EQ(child.Wait(30s), 0) << args[0] << ": " << ReadFile(out);
+        return ReadFile(out);
     }
     bool WaitForLog(const std::string& text) {
         const auto end = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < end) {
-            if (e2e::ReadFile((dir / "program.log").string()).find(text) != std::string::npos) {
+            if (ReadFile((dir / "program.log").string()).find(text) != std::string::npos) {
                 return true;
             }
             std::this_thread::sleep_for(20ms);
@@ -80,7 +67,7 @@ class RealWindowGameTest : public ::testing::Test {
 
     fs::path dir;
     std::string display;
-    e2e::Child xvfb, program;
+    Child xvfb, program;
 };
 
 TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWindowCloses) {
@@ -107,8 +94,8 @@ TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWind
     ASSERT_TRUE(centre("SettingPopup/Card/Face/SoundButton", soundX, soundY)) << dump;
 
     const std::string store = (dir / "store.sqlite3").string();
-    program = e2e::Child({SP_PROGRAM, "--store", store}, Env(), (dir / "program.log").string());
-    ASSERT_TRUE(WaitForLog("First frame after")) << e2e::ReadFile((dir / "program.log").string());
+    program = Child({SP_PROGRAM, "--store", store}, Env(), (dir / "program.log").string());
+    ASSERT_TRUE(WaitForLog("First frame after")) << ReadFile((dir / "program.log").string());
     std::string window = Run({"xdotool", "search", "--sync", "--name", "Sudoku Pizzeria"});
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
@@ -127,10 +114,10 @@ TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWind
         noAudio = platform::SqlitePreferenceStore(store).GetInt("NO_AUDIO");
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_EQ(noAudio, 1) << e2e::ReadFile((dir / "program.log").string());
+    EXPECT_EQ(noAudio, 1) << ReadFile((dir / "program.log").string());
 
     program.Signal(SIGTERM);  // what closing the window sends
-    ASSERT_EQ(program.Wait(30s), 0) << e2e::ReadFile((dir / "program.log").string());
+    ASSERT_EQ(program.Wait(30s), 0) << ReadFile((dir / "program.log").string());
     platform::Log::Capture quiet;
     platform::SqlitePreferenceStore saved(store);
     EXPECT_EQ(saved.GetInt("NO_AUDIO"), 1);
@@ -182,9 +169,9 @@ TEST_F(RealWindowGameTest, AnEasyGridWonByMouseDragsIsKeptAfterTheWindowClosesAn
     };
 
     const std::string store = (dir / "store.sqlite3").string();
-    program = e2e::Child({SP_PROGRAM, "--store", store, "--seed", SEED}, Env(),
-                         (dir / "program.log").string());
-    ASSERT_TRUE(WaitForLog("First frame after")) << e2e::ReadFile((dir / "program.log").string());
+    program = Child({SP_PROGRAM, "--store", store, "--seed", SEED}, Env(),
+                    (dir / "program.log").string());
+    ASSERT_TRUE(WaitForLog("First frame after")) << ReadFile((dir / "program.log").string());
     std::string window = Run({"xdotool", "search", "--sync", "--name", "Sudoku Pizzeria"});
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
@@ -256,12 +243,12 @@ TEST_F(RealWindowGameTest, AnEasyGridWonByMouseDragsIsKeptAfterTheWindowClosesAn
         pending = platform::SqlitePreferenceStore(store).GetInt("default-save/PENDING_REWARD");
         std::this_thread::sleep_for(50ms);
     }
-    ASSERT_GT(pending, 0) << "no win: " << e2e::ReadFile((dir / "program.log").string());
+    ASSERT_GT(pending, 0) << "no win: " << ReadFile((dir / "program.log").string());
     const fs::path after = screenshot("easy-after-win");
     EXPECT_GT(fs::file_size(after), 10000u);
 
     program.Signal(SIGTERM);  // what closing the window sends
-    ASSERT_EQ(program.Wait(30s), 0) << e2e::ReadFile((dir / "program.log").string());
+    ASSERT_EQ(program.Wait(30s), 0) << ReadFile((dir / "program.log").string());
     const std::string closed = Run({SP_SAVE_TOOL, "dump", "--store", store});
     EXPECT_NE(closed.find("\"3\": {\n      \"modeId\": 3,\n      \"highscores\": ["),
               std::string::npos)

@@ -9,13 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Process.h"
 #include "RoadScript.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test_support::Child;
+using test_support::ReadFile;
 
 constexpr const char* SEED = "7";
 
@@ -45,12 +47,12 @@ class RoadTest : public ::testing::Test {
         const std::string out = (dir / "output.txt").string();
         fs::remove(out);
         const char* path = std::getenv("PATH");
-        e2e::Child child(args,
-                         {"XDG_DATA_HOME=" + (dir / "data").string(),
-                          "PATH=" + (dir / "bin").string() + ":" + (path ? path : "/usr/bin")},
-                         out, input);
+        Child child(args,
+                    {"XDG_DATA_HOME=" + (dir / "data").string(),
+                     "PATH=" + (dir / "bin").string() + ":" + (path ? path : "/usr/bin")},
+                    out, input);
         const int status = child.Wait(120s);
-        output = e2e::ReadFile(out);
+        output = ReadFile(out);
         return status;
     }
     int Play(const std::string& name, const std::string& script) {
@@ -111,7 +113,7 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
     ASSERT_GE(road::Moves(clues, solution).size(), 30u) << "a whole grid to play";
     ASSERT_EQ(Play("road.script", script), 0) << output;
     // The rating page, once, handed to the software centre.
-    const std::string opened = e2e::ReadFile((dir / "opened.txt").string());
+    const std::string opened = ReadFile((dir / "opened.txt").string());
     EXPECT_TRUE(opened.starts_with("appstream:")) << opened;
     EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 1) << opened;
     for (const char* shot : {"marks", "conflict", "result", "coins", "toppings", "rating"}) {

@@ -4,14 +4,16 @@
 
 #include <filesystem>
 
-#include "Process.h"
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test_support::Child;
+using test_support::ReadFile;
 
 class ScriptTest : public ::testing::Test {
   protected:
@@ -32,9 +34,9 @@ class ScriptTest : public ::testing::Test {
         args.insert(args.end(), extra.begin(), extra.end());
         const std::string out = (dir / "output.txt").string();
         fs::remove(out);
-        e2e::Child child(args, {"XDG_DATA_HOME=" + (dir / "data").string()}, out, input);
+        Child child(args, {"XDG_DATA_HOME=" + (dir / "data").string()}, out, input);
         const int status = child.Wait(60s);
-        output = e2e::ReadFile(out);
+        output = ReadFile(out);
         return status;
     }
     int RunText(const std::string& script) {

@@ -10,16 +10,17 @@
 #include <filesystem>
 #include <memory>
 
-#include "ChildProcess.h"
+#include "PictureDifference.h"
 #include "app/Identity.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using sdltest::Child;
-using sdltest::OnPath;
-using sdltest::ReadFile;
+using test_support::Child;
+using test_support::OnPath;
+using test_support::ReadFile;
 
 class InstallTest : public ::testing::Test {
   protected:
@@ -130,7 +131,7 @@ TEST_F(InstallTest, TheInstalledGameDrawsItsFirstScreenWithoutTheSourceTree) {
                         "open a window here";
     }
     Child xvfb;
-    std::string display = sdltest::StartXvfb(xvfb, work / "xvfb.log");
+    std::string display = test_support::StartXvfb(xvfb, work / "xvfb.log");
     ASSERT_FALSE(display.empty()) << "Xvfb gave no display: " << ReadFile(work / "xvfb.log");
 
     // The build tree's program, on a fresh store of its own, shows what the

@@ -7,16 +7,17 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ChildProcess.h"
+#include "PictureDifference.h"
 #include "app/TestScene.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using sdltest::Child;
-using sdltest::OnPath;
-using sdltest::ReadFile;
+using test_support::Child;
+using test_support::OnPath;
+using test_support::ReadFile;
 
 class RealWindowTest : public ::testing::Test {
   protected:
@@ -31,7 +32,7 @@ class RealWindowTest : public ::testing::Test {
         fs::create_directories(dir);
         log = dir / "program.log";
 
-        display = sdltest::StartXvfb(xvfb, dir / "xvfb.log");
+        display = test_support::StartXvfb(xvfb, dir / "xvfb.log");
         ASSERT_FALSE(display.empty()) << "Xvfb gave no display: " << ReadFile(dir / "xvfb.log");
     }
 

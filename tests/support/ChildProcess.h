@@ -1,6 +1,8 @@
 #pragma once
-
+// Child processes for the tests that run real programs: the game and its
+// tools, a virtual X server, xdotool, cmake --install.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -8,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,8 +20,7 @@
 
 extern char** environ;
 
-// Child processes for the end-to-end tests.
-namespace e2e {
+namespace test_support {
 
 inline bool OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -31,7 +33,7 @@ inline bool OnPath(const std::string& program) {
     return false;
 }
 
-inline std::string ReadFile(const std::string& path) {
+inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -68,12 +70,18 @@ class Child {
         }
         argv.push_back(nullptr);
         envp.push_back(nullptr);
+        // fork and exec rather than posix_spawn: the child asks to be killed
+        // when this test process dies, so a crashed test never leaves an X
+        // server or the program running.
         _pid = fork();
         if (_pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // With no standard input of our own, the open takes 0 itself.
             int in = open(input.c_str(), O_RDONLY);
-            dup2(in, 0);
-            close(in);
+            if (in > 0) {
+                dup2(in, 0);
+                close(in);
+            }
             if (!outputFile.empty()) {
                 int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
                 dup2(fd, 1);
@@ -95,6 +103,8 @@ class Child {
             waitpid(_pid, nullptr, 0);
         }
     }
+
+    // The exec itself may still fail (status 127).
     bool started() const { return _pid > 0; }
     // The exit status, or -1 if it had not ended within the time.
     int Wait(std::chrono::milliseconds timeout) {
@@ -122,4 +132,28 @@ class Child {
     pid_t _pid = -1;
 };
 
-}  // namespace e2e
+// Starts Xvfb on a display it picks itself (it writes the number to a
+// pipe); its output goes to `logFile`. Answers ":N", or empty on failure.
+inline std::string StartXvfb(Child& xvfb, const std::filesystem::path& logFile) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return {};
+    }
+    xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1080x1920x24",
+                  "-nolisten", "tcp", "-noreset"},
+                 {}, logFile.string());
+    close(fds[1]);
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (xvfb.started() && poll(&p, 1, 15000) > 0) {
+        char c = 0;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') {
+            break;
+        }
+        number += c;
+    }
+    close(fds[0]);
+    return number.empty() ? std::string() : ":" + number;
+}
+
+}  // namespace test_support
