@@ -66,14 +66,14 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
                                                   "sprites/icon_settings", Palette::CreamButton());
 
     Element balance = content.Child("CoinBalance").Center(176, 60);
-    view->coinBalance = balance.rect();
+    view->coinBalance.rect = balance.rect();
     balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::Hex(0xfff3d6, 0.92f), 24);
-    view->coinBalanceText = balance.Child("Amount")
-                                .Stretch({12, 0, 64, 0})
-                                .Label("0", 28, Alignment::MiddleRight, Palette::INK);
+    view->coinBalance.text = balance.Child("Amount")
+                                 .Stretch({12, 0, 64, 0})
+                                 .Label("0", 28, Alignment::MiddleRight, Palette::INK);
     Element coin = balance.Child("Coin").Center(60, 60).Offset(58, 0);
     coin.Picture("sprites/coin");
-    view->coinIcon = coin.rect();
+    view->coinBalance.icon = coin.rect();
 
     // Placed from the middle, so that the entrance glides it up from there.
     Element logo = content.Child("Logo").Center(340, 239).Offset(0, -305);

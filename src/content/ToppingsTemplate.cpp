@@ -116,14 +116,14 @@ void TopBar(Element root, ToppingsUI* view) {
 
     // Placed by the view so that its coin covers where earned coins land.
     Element balance = root.Child("CoinBalance").Center(176, 60);
-    view->coinBalance = balance.rect();
+    view->coinBalance.rect = balance.rect();
     balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::Hex(0xfff3d6, 0.92f), 24);
-    view->coinText = balance.Child("Amount")
-                         .Stretch({12, 0, 64, 0})
-                         .Label("0", 28, Alignment::MiddleRight, Palette::INK);
+    view->coinBalance.text = balance.Child("Amount")
+                                 .Stretch({12, 0, 64, 0})
+                                 .Label("0", 28, Alignment::MiddleRight, Palette::INK);
     Element coin = balance.Child("Coin").Center(60, 60).Offset(58, 0);
     coin.Picture("sprites/coin");
-    view->coinIcon = coin.rect();
+    view->coinBalance.icon = coin.rect();
 }
 
 void List(Element root, ToppingsUI* view) {

@@ -13,12 +13,11 @@ void Wobble::SetActive(bool active) {
     StopRoutine();
     _active = active;
     if (engine::Component* host = WidgetHost::RoutineHost()) {
-        _routine = host->StartRoutine(active ? Loop(this, _generation) : Hide(this, _generation));
+        _routine = host->StartRoutine(active ? Loop(this) : Hide(this));
     }
 }
 
 void Wobble::StopRoutine() {
-    ++_generation;
     if (_routine && WidgetHost::RoutineHost() != nullptr) {
         _routine.Stop();
     }
@@ -30,14 +29,14 @@ void Wobble::Set(float t) {
     rectTransform()->SetLocalEulerAngles({0, 0, t});
 }
 
-engine::Routine Wobble::Movement(engine::Ref<Wobble> self, int generation, float toValue,
-                                 float duration, EasingFunction function) {
-    if (!Current(self, generation)) {
+engine::Routine Wobble::Movement(engine::Ref<Wobble> self, float toValue, float duration,
+                                 EasingFunction function) {
+    if (!self) {
         co_return;
     }
     const double startTime = self->scene()->time();
     const float fromValue = self->_t;
-    while (Current(self, generation)) {
+    while (self) {
         const float p = static_cast<float>((self->scene()->time() - startTime) / duration);
         if (p >= 1) {
             self->Set(toValue);
@@ -48,20 +47,20 @@ engine::Routine Wobble::Movement(engine::Ref<Wobble> self, int generation, float
     }
 }
 
-engine::Routine Wobble::Loop(engine::Ref<Wobble> self, int generation) {
+engine::Routine Wobble::Loop(engine::Ref<Wobble> self) {
     struct Swing {
         float to, duration;
     };
     static constexpr Swing SWINGS[] = {{-ANGLE, 0.3f}, {ANGLE, 0.15f},  {-ANGLE, 0.15f},
                                        {ANGLE, 0.15f}, {-ANGLE, 0.15f}, {0, 0.15f}};
-    while (Current(self, generation)) {
+    while (self) {
         for (const Swing& swing : SWINGS) {
-            co_await Movement(self, generation, swing.to, swing.duration, Easing::Linear);
+            co_await Movement(self, swing.to, swing.duration, Easing::Linear);
         }
         co_await engine::WaitSeconds{1};
     }
 }
 
-engine::Routine Wobble::Hide(engine::Ref<Wobble> self, int generation) {
-    co_await Movement(self, generation, 0, 0.2f, Easing::Linear);
+engine::Routine Wobble::Hide(engine::Ref<Wobble> self) {
+    co_await Movement(self, 0, 0.2f, Easing::Linear);
 }

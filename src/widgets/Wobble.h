@@ -29,19 +29,14 @@ class Wobble : public engine::Component {
     void OnDestroy() override { StopRoutine(); }
 
   private:
-    // Every routine carries the generation it was started in and ends as
-    // soon as a newer one exists: a stopped loop must not leave the swing
-    // it was waiting for still moving the element.
-    static engine::Routine Movement(engine::Ref<Wobble> self, int generation, float toValue,
-                                    float duration, EasingFunction function);
-    static engine::Routine Loop(engine::Ref<Wobble> self, int generation);
-    static engine::Routine Hide(engine::Ref<Wobble> self, int generation);
-    static bool Current(const engine::Ref<Wobble>& self, int generation) {
-        return self && self->_generation == generation;
-    }
+    // The loop awaits each swing in place, so stopping the loop stops the
+    // swing it is waiting for too.
+    static engine::Routine Movement(engine::Ref<Wobble> self, float toValue, float duration,
+                                    EasingFunction function);
+    static engine::Routine Loop(engine::Ref<Wobble> self);
+    static engine::Routine Hide(engine::Ref<Wobble> self);
 
     float _t = 0;
     bool _active = false;
-    int _generation = 0;
     engine::RoutineHandle _routine;
 };

@@ -42,6 +42,35 @@ TEST_F(EffectsTest, AWobbleSwingsInBurstsAndReturnsUprightWhenSwitchedOff) {
     EXPECT_FALSE(wobble->routineRunning());
 }
 
+TEST_F(EffectsTest, AWobbleRestartedMidSwingLeavesNothingOfItsEarlierBurstRunning) {
+    auto* wobble = Element("Wobbly")->AddComponent<Wobble>();
+    Frame();
+    const size_t idle = driver.scene().routines().count();
+    // Off early in the first swing, which is longer than the way back: a
+    // swing left running would tilt it again once it is upright.
+    wobble->SetActive(true);
+    Advance(0.05f);
+    wobble->SetActive(false);
+    Advance(0.3f);
+    EXPECT_EQ(wobble->angle(), 0);
+    EXPECT_EQ(driver.scene().routines().count(), idle);
+    // On again, off on the way back and on at once: the burst starts afresh
+    // from where the element stands, alone.
+    wobble->SetActive(true);
+    Advance(0.3f);
+    EXPECT_NEAR(wobble->angle(), -Wobble::ANGLE, 2.0f);
+    wobble->SetActive(false);
+    Advance(0.1f);
+    const float from = wobble->angle();
+    wobble->SetActive(true);
+    Advance(0.15f);
+    EXPECT_NEAR(wobble->angle(), from + (-Wobble::ANGLE - from) * 0.5f, 1.5f);
+    wobble->SetActive(false);
+    Advance(1.5f);
+    EXPECT_EQ(wobble->angle(), 0);
+    EXPECT_EQ(driver.scene().routines().count(), idle);
+}
+
 TEST_F(EffectsTest, AWobbleThatNeverRanIgnoresSwitchingOffAndItsRoutineEndsWithIt) {
     auto* wobble = Element("Wobbly")->AddComponent<Wobble>();
     Frame();

@@ -1,45 +1,27 @@
 #include "ComfortScenarios.h"
 
+#include "BoardSetup.h"
+
 #include <memory>
 
 #include "app/TemplateStore.h"
 #include "app/testing/GameHarness.h"
 #include "engine/input/PointerEvents.h"
 #include "popups/Popup.h"
-#include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
-#include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
 #include "state/ComfortSettings.h"
 #include "state/StateManager.h"
 
 namespace {
 
-Board Solved() {
-    Board board(9, 9);
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            board(x, y) = (y * 3 + y / 3 + x) % 9 + 1;
-        }
-    }
-    return board;
-}
-
 // About half played, with marks on a few empty tiles.
 std::shared_ptr<SudokuGame> HalfPlayed() {
-    const Board full = Solved();
-    Board clues(9, 9);
+    const Board full = SolvedGrid();
+    auto game = HalfPlayedGrid();
     for (int y = 0; y < 9; ++y) {
         for (int x = 0; x < 9; ++x) {
-            clues(x, y) = (x * 7 + y * 5) % 3 == 0 ? full(x, y) : 0;
-        }
-    }
-    auto game = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_MEDIUM), clues);
-    for (int y = 0; y < 9; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            if (clues(x, y) == 0 && (x + 2 * y) % 4 == 0) {
-                game->Set(x, y, full(x, y));
-            } else if (clues(x, y) == 0 && (x + y) % 3 == 1) {
+            if (game->Get(x, y) == 0 && (x + y) % 3 == 1) {
                 game->AddPencil(x, y, full(x, y));
                 game->AddPencil(x, y, full(x, y) % 9 + 1);
             }
@@ -54,10 +36,7 @@ void Set(const ComfortSettings& settings) {
 }
 
 BoardScreenController& Open(GameHarness& game) {
-    Main::state->SetFlag(Flags::TUTORIAL_1);
-    Main::TransitionTo<BoardScreenController>(HalfPlayed());
-    game.Advance(0.8f);
-    return *game.Controller<BoardScreenController>();
+    return OpenBoard(game, HalfPlayed());
 }
 
 engine::Vector2 At(engine::SceneObject* o) {
@@ -124,7 +103,7 @@ std::vector<Scenario> ComfortScenarios() {
              BoardScreenController& c = Open(game);
              BoardUI& ui = *c.ui();
              game.driver.Tap(At(ui.GetTileView(2, 1)->sceneObject()));
-             game.driver.Tap(At(ui.GetContainer(Solved()(2, 1))->sceneObject()));
+             game.driver.Tap(At(ui.GetContainer(SolvedGrid()(2, 1))->sceneObject()));
              game.Tap("NotesButton");
              game.Advance(0.3f);
          }},

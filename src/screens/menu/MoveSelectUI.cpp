@@ -1,9 +1,7 @@
 #include "screens/menu/MoveSelectUI.h"
 
 #include "app/Main.h"
-#include "engine/core/SceneObject.h"
 #include "state/StateManager.h"
-#include "toppings/TextUtility.h"
 #include "widgets/Easing.h"
 
 namespace {
@@ -18,7 +16,7 @@ void MoveSelectUI::OnCreate() {
     _animator = ValueAnimator::Create(sceneObject(), 0);
     _baseLogoY = logo ? logo->anchoredPosition().y : 0;
     SetValue(0);
-    PlaceCoinBalance();
+    coinBalance.Place(*rectTransform());
     ShowBalance();
 }
 
@@ -47,43 +45,13 @@ void MoveSelectUI::Update() {
     if (_animator && _animator->isAnimating) {
         SetValue(_animator->value);
     }
-    PlaceCoinBalance();
+    coinBalance.Place(*rectTransform());
     ShowBalance();
 }
 
-void MoveSelectUI::PlaceCoinBalance() {
-    Main* root = Main::main.get();
-    if (!coinBalance || !coinIcon || root == nullptr || !root->coinTarget) {
-        return;
-    }
-    engine::RectTransform* view = rectTransform();
-    engine::SceneObject* parent = sceneObject()->parent();
-    if (parent == nullptr) {
-        return;
-    }
-    // The target in the view's own space at rest: the slide moves the view
-    // (and the balance with it), so its offset is taken out.
-    const engine::Vector3 world = root->coinTarget->position();
-    const engine::Vector3 inParent = parent->rectTransform()->worldToLocal().MultiplyPoint(world);
-    const engine::Vector3 viewAt = view->localPosition();
-    const engine::Vector2 slide = view->anchoredPosition();
-    const engine::Vector2 target{inParent.x - (viewAt.x - slide.x),
-                                 inParent.y - (viewAt.y - slide.y)};
-    // coinBalance is anchored at the view's centre, coinIcon inside it.
-    const engine::Vector2 iconOffset = coinIcon->anchoredPosition();
-    const engine::Vector2 anchorShift{view->rect().width * (coinBalance->anchorMin().x - 0.5f),
-                                      view->rect().height * (coinBalance->anchorMin().y - 0.5f)};
-    coinBalance->SetAnchoredPosition(
-        {target.x - iconOffset.x - anchorShift.x, target.y - iconOffset.y - anchorShift.y});
-}
-
 void MoveSelectUI::ShowBalance() {
-    if (!coinBalanceText || Main::state == nullptr || Main::state->coin == nullptr) {
+    if (Main::state == nullptr || Main::state->coin == nullptr) {
         return;
     }
-    const int32_t coins = Main::state->coin->GetCoins();
-    if (coins != _shownBalance) {
-        _shownBalance = coins;
-        coinBalanceText->text = TextUtility::CoinText(coins);
-    }
+    coinBalance.Show(Main::state->coin->GetCoins());
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "screens/menu/CoinBalance.h"
 #include "widgets/PressButton.h"
 #include "widgets/ValueAnimator.h"
 
@@ -30,12 +31,8 @@ class MoveSelectUI : public PanScreenView {
     engine::Ref<engine::Text> veryHardCoinText;
     engine::Ref<engine::Text> expertCoinText;
 
-    // The player's balance, kept where earned coins fly to
-    // (Main::main->coinTarget): `coinBalance` is placed so that `coinIcon`
-    // sits on the target, and `coinBalanceText` shows the balance.
-    engine::Ref<engine::RectTransform> coinBalance;
-    engine::Ref<engine::RectTransform> coinIcon;
-    engine::Ref<engine::Text> coinBalanceText;
+    // The player's balance, as the store holds it.
+    CoinBalance coinBalance;
 
     void OnCreate() override;
     void Reveal(bool animated);
@@ -51,10 +48,8 @@ class MoveSelectUI : public PanScreenView {
     void Update() override;
 
   private:
-    void PlaceCoinBalance();
     void ShowBalance();
 
     engine::Ref<ValueAnimator> _animator;
     float _baseLogoY = 0;
-    int64_t _shownBalance = -1;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "app/Main.h"
@@ -60,7 +59,7 @@ void ToppingsUI::OnCreate() {
     if (toppingMask) {
         toppingMask->SetEnabled(false);
     }
-    PlaceCoinBalance();
+    coinBalance.Place(*rectTransform());
     ShowBalance();
 }
 
@@ -95,7 +94,7 @@ void ToppingsUI::ShowEntryInMiddle(int index) {
 }
 
 void ToppingsUI::Update() {
-    PlaceCoinBalance();
+    coinBalance.Place(*rectTransform());
     ShowBalance();
     ScaleEntries();
 }
@@ -136,41 +135,13 @@ void ToppingsUI::ScaleEntries() {
     }
 }
 
-void ToppingsUI::PlaceCoinBalance() {
-    Main* root = Main::main.get();
-    engine::SceneObject* parent = sceneObject()->parent();
-    if (!coinBalance || !coinIcon || root == nullptr || !root->coinTarget || parent == nullptr) {
-        return;
-    }
-    // The target in the view's own space at rest: the slide moves the view,
-    // and the balance with it, so the slide's offset is taken out.
-    engine::RectTransform* view = rectTransform();
-    const engine::Vector3 world = root->coinTarget->position();
-    const engine::Vector3 inParent = parent->rectTransform()->worldToLocal().MultiplyPoint(world);
-    const engine::Vector3 viewAt = view->localPosition();
-    const engine::Vector2 slide = view->anchoredPosition();
-    const engine::Vector2 target{inParent.x - (viewAt.x - slide.x),
-                                 inParent.y - (viewAt.y - slide.y)};
-    // coinBalance is anchored at the view's centre, coinIcon inside it.
-    const engine::Vector2 icon = coinIcon->anchoredPosition();
-    const engine::Vector2 anchorShift{view->rect().width * (coinBalance->anchorMin().x - 0.5f),
-                                      view->rect().height * (coinBalance->anchorMin().y - 0.5f)};
-    coinBalance->SetAnchoredPosition(
-        {target.x - icon.x - anchorShift.x, target.y - icon.y - anchorShift.y});
-}
-
 void ToppingsUI::ShowBalance() {
-    if (!coinText || Main::state == nullptr || Main::state->coin == nullptr) {
+    if (Main::state == nullptr || Main::state->coin == nullptr) {
         return;
     }
     // A claimed reward is in the balance at once; its coins are still in
     // the air while this screen slides in, so they are held back here and
     // the balance counts up as each one lands.
-    const int64_t shown =
-        std::max<int64_t>(0, int64_t{Main::state->coin->GetCoins()} - Currency::InFlight());
-    if (shown != _shownBalance) {
-        _shownBalance = shown;
-        coinText->text = TextUtility::CoinText(
-            static_cast<int32_t>(std::min<int64_t>(shown, std::numeric_limits<int32_t>::max())));
-    }
+    coinBalance.Show(
+        std::max<int64_t>(0, int64_t{Main::state->coin->GetCoins()} - Currency::InFlight()));
 }

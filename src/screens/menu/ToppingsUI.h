@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/board/ToppingContainerView.h"
+#include "screens/menu/CoinBalance.h"
 #include "widgets/PressButton.h"
 #include "widgets/SnapScrollRect.h"
 
@@ -51,7 +52,6 @@ class ToppingsUI : public PanScreenView {
     // How much larger the entry in the middle is drawn than its neighbours.
     static constexpr float MIDDLE_SCALE = 1.3f;
 
-    engine::Ref<engine::Text> coinText;
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> flavourText;
     engine::Ref<engine::RectMask> toppingMask;
@@ -71,10 +71,9 @@ class ToppingsUI : public PanScreenView {
     engine::Ref<engine::Text> setBonusText;
     engine::Ref<engine::Text> totalBonusText;
 
-    // The balance sits where earned coins fly to (Main::main->coinTarget):
-    // `coinBalance` is placed so that `coinIcon` covers the target.
-    engine::Ref<engine::RectTransform> coinBalance;
-    engine::Ref<engine::RectTransform> coinIcon;
+    // The balance less the coins still flying in, so that it counts up as
+    // they land.
+    CoinBalance coinBalance;
     // The distance between two entries of the list, in UI units.
     float entrySpacing = 128;
 
@@ -94,16 +93,14 @@ class ToppingsUI : public PanScreenView {
 
     // The balance as shown: what the player has less the coins still flying
     // in, so that it counts up as they land.
-    int64_t shownBalance() const { return _shownBalance; }
+    int64_t shownBalance() const { return coinBalance.shown(); }
 
   protected:
     void Update() override;
 
   private:
-    void PlaceCoinBalance();
     void ShowBalance();
     void ScaleEntries();
 
     std::array<engine::Ref<ToppingContainerView>, SLOTS> _containers;
-    int64_t _shownBalance = -1;
 };

@@ -84,7 +84,7 @@ TEST_F(ToppingsScreenTest, AFreshSaveOpensOnBlackOliveWithTheDefaultEquipment) {
     EXPECT_EQ(Screen()->GetToppingView(Toppings::STRANGE_EGG)->look(), Look::Usable);
     EXPECT_EQ(Events("Customise_topping_visited").size(), 1u);
     EXPECT_TRUE(game->Visible("CoinBalance"));
-    EXPECT_EQ(ui.coinText->text, "500") << "the daily gift of the first home visit";
+    EXPECT_EQ(ui.coinBalance.text->text, "500") << "the daily gift of the first home visit";
 
     Restart();
     EXPECT_EQ(State().topping->GetToppings().size(), 9u);
@@ -118,7 +118,7 @@ TEST_P(BuyingBacon, TakesItsPriceOnlyWhenTheBalanceCoversIt) {
               c.bought ? Look::Affordable : Look::TooDear);
 
     TapBuy();
-    EXPECT_EQ(ui.coinText->text, c.balanceAfter);
+    EXPECT_EQ(ui.coinBalance.text->text, c.balanceAfter);
     EXPECT_EQ(State().coin->GetCoins(), c.bought ? 0 : c.coins);
     EXPECT_EQ(State().topping->CanEquip(Toppings::BACON), c.bought);
     EXPECT_EQ(BuyShown(), !c.bought);
@@ -283,7 +283,7 @@ TEST_F(ToppingsScreenTest, TheBalanceCountsUpAsClaimedCoinsLand) {
     EXPECT_TRUE(rose);
     EXPECT_EQ(Currency::InFlight(), 0);
     game->Frame();
-    EXPECT_EQ(Ui().coinText->text, "600");
+    EXPECT_EQ(Ui().coinBalance.text->text, "600");
 }
 
 TEST_F(ToppingsScreenTest, BackReturnsHomeAndTheListIsClippedWhileItLeaves) {
