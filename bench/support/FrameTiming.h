@@ -11,9 +11,9 @@
 
 namespace bench {
 
-// CPU time in microseconds. The thread's clock leaves out what other
-// developers' jobs take on the shared machine, and a raster worker's time;
-// the process's counts every thread of the benchmark.
+// CPU time in microseconds, so that other jobs on a shared machine do not
+// count. The thread's clock is what the frame costs the thread that makes
+// it, a raster worker's time left out; the process's counts every thread.
 double ThreadMicros();
 double ProcessMicros();
 using CpuClock = double (*)();
