@@ -4,15 +4,11 @@
 // step, draw list and drawing; median and worst), and StateManager.Save()
 // with six grids in progress, into memory and into a SQLite file.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "app/testing/GameHarness.h"
 #include "backend/sdl/DrawListRenderer.h"
@@ -26,33 +22,11 @@
 #include "screens/board/BoardUI.h"
 #include "state/BoardState.h"
 #include "state/StateManager.h"
-
-#ifndef SP_ASSETS_DIR
-#define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
-#endif
-#ifndef SP_FONT_FILE
-#define SP_FONT_FILE ""
-#endif
+#include "support/BenchAssets.h"
+#include "support/FrameTiming.h"
+#include "support/PhoneGame.h"
 
 namespace {
-
-std::string Font() {
-    std::string font = SP_FONT_FILE;
-    return font.empty() ? std::string(SP_FALLBACK_FONT) : font;
-}
-
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-GameHarness::Options PhoneOptions(engine::sdl::DrawListRenderer& renderer) {
-    GameHarness::Options options;
-    options.assetsDir = SP_ASSETS_DIR;
-    options.measurer = renderer.TextMeasurer();
-    return options;
-}
 
 Board Solved() {
     Board board(9, 9);
@@ -181,12 +155,13 @@ void BM_ScreenFrames(benchmark::State& state) {
     const Screen& screen = SCREENS[state.range(0)];
     state.SetLabel(screen.name);
     engine::sdl::OffscreenTarget target(540, 960);
-    engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, Font());
-    std::vector<double> frames, steps, lists, draws;
+    engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
+                                           bench::FontFile());
+    bench::FrameRecord record;
     double firstVisitWorst = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GameHarness game(PhoneOptions(renderer));
+        GameHarness game(bench::PhoneOptions(renderer));
         // Every frame on the way drawn too, as a player's session draws it.
         game.driver.afterFrame = [&] {
             renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
@@ -198,45 +173,29 @@ void BM_ScreenFrames(benchmark::State& state) {
         screen.open(game);
         game.driver.afterFrame = nullptr;
         state.ResumeTiming();
-        frames.clear();
-        steps.clear();
-        lists.clear();
-        draws.clear();
+        record.StartRun();
         for (int i = 0; i < FRAMES; ++i) {
-            const double start = ThreadMicros();
-            if (screen.during) {
-                screen.during(game, i);
-            }
-            game.Frame();
-            const double stepped = ThreadMicros();
-            engine::DrawList list = game.driver.scene().BuildDrawList();
-            const double listed = ThreadMicros();
-            renderer.Render(list, 960, engine::Color{0, 0, 0, 1});
-            const double drawn = ThreadMicros();
-            frames.push_back(drawn - start);
-            steps.push_back(stepped - start);
-            lists.push_back(listed - stepped);
-            draws.push_back(drawn - listed);
+            record.Add(bench::MeasureFrame(game.driver.scene(), renderer, 960, [&] {
+                if (screen.during) {
+                    screen.during(game, i);
+                }
+                game.Frame();
+            }));
         }
         if (firstVisitWorst == 0) {
-            firstVisitWorst = *std::max_element(frames.begin(), frames.end());
+            firstVisitWorst = record.Worst();
         }
     }
-    const auto median = [](std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_us"] = frames[frames.size() / 2];
-    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
-    state.counters["worst_us"] = frames.back();
+    bench::ReportMedianAndWorst(state, record);
+    state.counters["p99_us"] = record.P99();
     // The first visit in a session, when the screen's new pictures are
     // rasterised; the figures above are of the second.
     state.counters["first_visit_worst_us"] = firstVisitWorst;
     // Where the median frame goes: scene step, draw list, software drawing.
-    state.counters["step_us"] = median(steps);
-    state.counters["list_us"] = median(lists);
-    state.counters["draw_us"] = median(draws);
+    const bench::FrameTimes parts = record.PartMedians();
+    state.counters["step_us"] = parts.step;
+    state.counters["list_us"] = parts.list;
+    state.counters["draw_us"] = parts.draw;
 }
 BENCHMARK(BM_ScreenFrames)
     ->DenseRange(0, static_cast<int>(std::size(SCREENS)) - 1)
@@ -248,14 +207,7 @@ BENCHMARK(BM_ScreenFrames)
 // frame and its drawing (the program adds its window, the store and the
 // dynamic loader; its log says "First frame after N ms").
 void BM_StartToHomeFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        engine::sdl::OffscreenTarget target(540, 960);
-        engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, Font());
-        GameHarness game(PhoneOptions(renderer));
-        game.Start();
-        renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
-        benchmark::DoNotOptimize(target.Pixel(0, 0));
-    }
+    bench::StartToFirstFrame(state);
 }
 BENCHMARK(BM_StartToHomeFirstFrame)->Unit(benchmark::kMillisecond);
 

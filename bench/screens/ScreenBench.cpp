@@ -1,0 +1,42 @@
+#include "ScreenBench.h"
+
+#include <utility>
+
+#include "app/Main.h"
+#include "content/GameContent.h"
+#include "support/BenchAssets.h"
+
+namespace {
+
+std::unique_ptr<GameContext> BenchContext(engine::sdl::DrawListRenderer& renderer) {
+    GameContext::Options options = content::GameOptions(bench::AssetsDir());
+    options.seed = 3;
+    options.measurer = renderer.TextMeasurer();
+    return std::make_unique<GameContext>(std::move(options));
+}
+
+}  // namespace
+
+ScreenDrawing::ScreenDrawing()
+    : target(WIDTH, HEIGHT), renderer(target.renderer(), bench::AssetsDir(), bench::FontFile()) {}
+
+ScreenRun::ScreenRun(ScreenDrawing& drawing)
+    : _renderer(drawing.renderer),
+      _context(BenchContext(drawing.renderer)),
+      _driver(ScreenDrawing::WIDTH, ScreenDrawing::HEIGHT) {
+    Main::CreateRoot(*_context);
+    _driver.Frame();
+}
+
+ScreenRun::~ScreenRun() {
+    engine::Destroy(Main::main->sceneObject());
+    _driver.Frame();
+}
+
+bench::FrameTimes ScreenRun::FingerFrame(engine::Vector2 to) {
+    return bench::MeasureFrame(_driver.scene(), _renderer, ScreenDrawing::HEIGHT, [&] {
+        _driver.scene().PointerMove(to);
+        _driver.clock().Advance(1.0f / 60);
+        _driver.scene().Step(1.0f / 60);
+    });
+}
