@@ -355,6 +355,10 @@ bool Soak::HelpOnBoard() {
 
 void Soak::Restart() {
     EndPress();
+    // The release may have changed a grid (a drop, a tap on a tray that
+    // fills the selected tile): what the quit saves is the grids as they
+    // are now, not as the last event left them.
+    CheckBoards();
     // The saved grids must come back with their clues; the game objects
     // themselves do not (a new one may even take an old one's address).
     _savedClues.clear();
