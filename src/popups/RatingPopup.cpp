@@ -4,12 +4,13 @@
 #include "app/Links.h"
 #include "platform/LinkOpener.h"
 #include "popups/RatingUtility.h"
+#include "save/Flags.h"
 #include "state/StateManager.h"
 #include "state/VersionModel.h"
 #include "stats/FeedbackUtility.h"
 
 void RatingPopup::Initialize(std::any /*data*/) {
-    state()->SetFlag(HAS_SHOWN_RATE_POPUP);
+    state()->SetFlag(Flags::HAS_SHOWN_RATE_POPUP);
     ShowPage(firstGO.get());
     backButton = skipButton;
     OnClick(likeButton.get(), [this] { ShowPage(likeGO.get()); });
@@ -29,7 +30,7 @@ void RatingPopup::ShowPage(engine::SceneObject* page) {
 
 void RatingPopup::HandleRateClick() {
     if (RatingUtility::RequestStoreReview()) {
-        state()->SetFlag(HAS_RATED);
+        state()->SetFlag(Flags::HAS_RATED);
     }
     Hide();
 }

@@ -11,9 +11,6 @@
 // page.
 class RatingPopup : public Popup {
   public:
-    static constexpr const char* HAS_SHOWN_RATE_POPUP = "HAS_SHOWN_RATE_POPUP";
-    static constexpr const char* HAS_RATED = "HAS_RATED";
-
     engine::Ref<engine::SceneObject> firstGO;
     engine::Ref<engine::SceneObject> likeGO;
     engine::Ref<engine::SceneObject> dislikeGO;

@@ -59,12 +59,7 @@ SudokuGame* BoardState::GetCurrentBoard(int32_t modeId) {
 }
 
 void BoardState::SaveCurrentBoard(int32_t modeId, std::shared_ptr<SudokuGame> game) {
-    // The game already stored is left as it is: the board screen stores the
-    // grid it was given, which for a resumed grid is this very object.
-    auto& slot = _model.boards[modeId];
-    if (slot != game) {
-        slot = std::move(game);
-    }
+    _model.boards[modeId] = std::move(game);
 }
 
 void BoardState::ClearBoard(int32_t modeId) {

@@ -64,7 +64,6 @@ class StateManager : public IFlagDictionnary {
     // Writes the board record now when it has unsaved changes (play leaves
     // the board).
     void FlushBoard();
-    bool BoardChanged() const { return _boardChanged; }
     // Called once per frame with the frame's time in seconds.
     void Update(double now);
 

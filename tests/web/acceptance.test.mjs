@@ -16,23 +16,16 @@ import {EASY, ENTRANCE, NEW, PHONE, SLIDE, TABLET, TUTORIAL_DONE, browserShot, c
 const TOLERANCE = 48;
 const MAX_BAD_FRACTION = 0.01;
 
-const HOME = 'ModeSelectUI';
 const RESUME = 'ModeUI/ResumeButton';
 
 let env;
 before(async () => { env = await start(); });
 after(async () => { await env?.close(); });
 
-// The game on the device, or a reason to skip: the home screen is the first
-// screen only once it is in the build.
+// The game on the device, at rest on its first screen, the home screen (a
+// game without it fails here).
 async function openHome(device) {
   const page = await openGame(env.browser, env.base, device);
-  await rest(page, 0.2);
-  if (!(await find(page, HOME)).found) {
-    await page.context().close();
-    return {skip: 'the home screen is not in this build yet (the first screen is ' +
-                  'still the splash screen); this test runs once it is'};
-  }
   await waitFor(page, EASY);
   await rest(page, ENTRANCE);
   return {page};
@@ -63,8 +56,7 @@ async function compareWithDesktop(t, page, name, steps) {
 
 describe('a first game in the browser', () => {
   test('on a phone: Easy, new, a topping onto the board, and a reload resumes it', async (t) => {
-    const {page, skip} = await openHome(PHONE);
-    if (skip) return t.skip(skip);
+    const {page} = await openHome(PHONE);
     await compareWithDesktop(t, page, 'home', DESKTOP_HOME);
 
     const {tile, tray} = await playEasyWithTopping(page);
@@ -89,8 +81,7 @@ describe('a first game in the browser', () => {
   });
 
   test('on a tablet: the home screen and the board match the desktop\'s', async (t) => {
-    const {page, skip} = await openHome(TABLET);
-    if (skip) return t.skip(skip);
+    const {page} = await openHome(TABLET);
     await compareWithDesktop(t, page, 'home', DESKTOP_HOME);
     const {tile, tray} = await playEasyWithTopping(page);
     assert.equal((await find(page, tile.path + '/Icon')).sprite, tray.sprite);

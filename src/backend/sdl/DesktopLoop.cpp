@@ -259,7 +259,7 @@ void DesktopLoop::Frame() {
     DrawList list = _scene.BuildDrawList();
     int width = 0, height = 0;
     _window.PixelSize(width, height);
-    _renderer.Render(list, height, _options.background);
+    _renderer.Render(std::move(list), height, _options.background);
     ++_frames;
     if (!_options.screenshotPath.empty() && _frames >= _options.screenshotFrame) {
         if (!SaveScreenshot(_window.renderer(), _options.screenshotPath)) {

@@ -30,9 +30,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir
       _assetsDir(assetsDir),
       _textures(renderer, std::move(assetsDir)),
       _text(renderer, std::move(defaultFont)) {
-    SDL_RendererInfo info;
-    _snapsToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
-                     std::strcmp(info.name, "software") == 0;
+    _snapsToPixels = _textures.stretchesExactly();  // both mean the software renderer
     // Fringes are drawn as this pixel tinted by their vertex colours: the
     // software renderer blends a textured triangle straight into the
     // target, but an untextured one through a scratch surface of its own,
@@ -56,7 +54,7 @@ DrawListRenderer::~DrawListRenderer() {
     DropSnapshot(true);
 }
 
-void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color background) {
+void DrawListRenderer::Render(DrawList list, int screenHeight, Color background) {
     if (_textures.CollectFinished()) {
         DropSnapshot();  // it may hold sprites drawn without their new rasters
     }
@@ -74,7 +72,7 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     // the software renderer touches: only with no renderer scaling.
     _unscaled = scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 &&
                 _outputWidth > 0 && _outputHeight > 0;
-    _exactBlits = _snapsToPixels && _textures.stretchesExactly() && _fastPaths && _unscaled;
+    _exactBlits = _snapsToPixels && _fastPaths && _unscaled;
     if (_snapshot != nullptr &&
         (_outputWidth != _snapshotWidth || _outputHeight != _snapshotHeight)) {
         DropSnapshot(true);  // the target was resized
@@ -135,7 +133,7 @@ void DrawListRenderer::Render(const DrawList& list, int screenHeight, Color back
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     if (_exactBlits && _frameReuse) {
-        _previous = list;
+        _previous = std::move(list);  // kept, not copied: callers hand over their list
         _previousHeight = screenHeight;
         _previousBackground = background;
     } else {

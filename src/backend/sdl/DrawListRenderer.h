@@ -31,8 +31,11 @@ class DrawListRenderer {
     ~DrawListRenderer();
 
     // Clears to `background` and draws the list. `screenHeight` is the
-    // height of the target in pixels (the engine's y axis points up).
-    void Render(const DrawList& list, int screenHeight, Color background);
+    // height of the target in pixels (the engine's y axis points up). The
+    // list is taken by value: the software renderer keeps it to compare with
+    // the next frame's, so hand it over with std::move where it is not
+    // needed afterwards.
+    void Render(DrawList list, int screenHeight, Color background);
 
     // Measures text with the real glyphs, for engine::Text::SetMeasurer; it
     // refers to this renderer, so uninstall it before the renderer goes.

@@ -80,7 +80,6 @@ class TextureCache {
     // The size step a drawn size is rounded up to (exposed for tests).
     static int StepUp(int pixels);
     size_t CachedTextureCount() const { return _textures.size(); }
-    size_t StretchedTextureCount() const { return _stretched.size(); }
     // Whether rasters keep their pixels for GetExact (the software renderer).
     bool stretchesExactly() const { return _keepPixels; }
 

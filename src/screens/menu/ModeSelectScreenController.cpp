@@ -9,6 +9,7 @@
 #include "app/TemplateStore.h"
 #include "popups/Popup.h"
 #include "puzzle/Modes.h"
+#include "save/Flags.h"
 #include "screens/menu/ModeScreenController.h"
 #include "screens/menu/MoveSelectUI.h"
 #include "screens/menu/ToppingsScreenController.h"
@@ -87,10 +88,10 @@ bool ModeSelectScreenController::ShowRatingPopup() {
     }
     LAST_PUZZLE_IS_RATEABLE = false;
     StateManager* s = state();
-    if (s->HasFlag(HAS_RATED)) {
+    if (s->HasFlag(Flags::HAS_RATED)) {
         return false;
     }
-    const int32_t n = s->GetInt(RATE_OPPORTUNITY_COUNT);
-    s->SetInt(RATE_OPPORTUNITY_COUNT, n + 1);
+    const int32_t n = s->GetInt(Flags::RATE_OPPORTUNITY_COUNT);
+    s->SetInt(Flags::RATE_OPPORTUNITY_COUNT, n + 1);
     return n % RATE_EVERY == 0;
 }

@@ -21,8 +21,6 @@ class ModeSelectScreenController : public ScreenController {
     static bool FIRST;
 
     // Saved keys.
-    static constexpr const char* RATE_OPPORTUNITY_COUNT = "RATE_OPPORTUNITY_COUNT";
-    static constexpr const char* HAS_RATED = "HAS_RATED";
     // The player is asked at the 1st, 7th, 13th ... opportunity.
     static constexpr int32_t RATE_EVERY = 6;
 
