@@ -131,6 +131,103 @@ void SudokuGame::RemoveAll() {
     }
 }
 
+Step SudokuGame::Apply(const Move& move) {
+    Step step;
+    const int32_t max = _logic != nullptr ? _logic->MaxValue() : 0;
+    const auto change = [&](int32_t x, int32_t y, auto&& edit) {
+        CellChange c{x, y, Cell(x, y), {}};
+        edit();
+        c.after = Cell(x, y);
+        if (c.after != c.before) {
+            step.push_back(std::move(c));
+        }
+    };
+    const bool inside = _board.Contains(move.x, move.y);
+    switch (move.kind) {
+        case Move::Kind::Place:
+            if (!inside || move.value < 1 || move.value > max || _clues(move.x, move.y) ||
+                _board(move.x, move.y) != SudokuValues::NO_VALUE || CountTile(move.value) >= max) {
+                return {};
+            }
+            change(move.x, move.y, [&] { Set(move.x, move.y, move.value); });
+            if (move.clearPeerMarks) {
+                for (int32_t x = 0; x < Width(); ++x) {
+                    for (int32_t y = 0; y < Height(); ++y) {
+                        if (_logic->SharesGroup(x, y, move.x, move.y)) {
+                            change(x, y, [&] { RemovePencil(x, y, move.value); });
+                        }
+                    }
+                }
+            }
+            break;
+        case Move::Kind::Lift:
+            if (inside && !_clues(move.x, move.y)) {
+                change(move.x, move.y, [&] { Set(move.x, move.y, SudokuValues::NO_VALUE); });
+            }
+            break;
+        case Move::Kind::ToggleMark:
+            if (inside && move.value >= 1 && move.value <= max) {
+                change(move.x, move.y, [&] { TogglePencil(move.x, move.y, move.value); });
+            }
+            break;
+        case Move::Kind::ClearMarks:
+        case Move::Kind::ClearGrid:
+            for (int32_t x = 0; x < Width(); ++x) {
+                for (int32_t y = 0; y < Height(); ++y) {
+                    if (_clues(x, y)) {
+                        continue;
+                    }
+                    change(x, y, [&] {
+                        if (move.kind == Move::Kind::ClearGrid) {
+                            Set(x, y, SudokuValues::NO_VALUE);
+                        } else {
+                            ClearPencil(x, y);
+                        }
+                    });
+                }
+            }
+            break;
+    }
+    return step;
+}
+
+void SudokuGame::Write(int32_t x, int32_t y, const CellState& cell) {
+    if (!_board.Contains(x, y) || _clues(x, y)) {
+        return;
+    }
+    _board(x, y) = cell.value;
+    _pencil(x, y) = cell.marks;
+}
+
+void SudokuGame::Revert(const Step& step) {
+    for (auto it = step.rbegin(); it != step.rend(); ++it) {
+        Write(it->x, it->y, it->before);
+    }
+}
+
+void SudokuGame::Replay(const Step& step) {
+    for (const CellChange& change : step) {
+        Write(change.x, change.y, change.after);
+    }
+}
+
+std::optional<SudokuLogic::Tile> SudokuGame::DropTarget(int32_t x, int32_t y, int32_t sideX,
+                                                        int32_t sideY) const {
+    if (!_board.Contains(x, y)) {
+        return std::nullopt;
+    }
+    SudokuLogic::Tile target{x, y};
+    // Rows grow downwards, so a release above the tile aims at the row
+    // before.
+    if (_board(x, y) != SudokuValues::NO_VALUE && _board.Contains(x + sideX, y - sideY)) {
+        target = {x + sideX, y - sideY};
+    }
+    if (_board(target.x, target.y) != SudokuValues::NO_VALUE || _clues(target.x, target.y)) {
+        return std::nullopt;
+    }
+    return target;
+}
+
 bool SudokuGame::IsFull() const {
     for (int32_t x = 0; x < Width(); ++x) {
         for (int32_t y = 0; y < Height(); ++y) {

@@ -6,6 +6,7 @@
 
 #include "puzzle/Grid.h"
 #include "puzzle/ModeInfo.h"
+#include "puzzle/Move.h"
 #include "puzzle/SudokuLogic.h"
 
 // One grid being played: values, clue cells, pencil marks, mode and play
@@ -72,6 +73,23 @@ class SudokuGame {
     // Clears every mark and empties every cell that is not a clue.
     void RemoveAll();
 
+    // Plays a move under the rules: clues never change, a value goes only
+    // on an empty cell and at most MaxValue times on the grid, marks only on
+    // empty cells, values and marks within 1..MaxValue. Answers every cell
+    // it changed; empty when the move was refused or changed nothing.
+    Step Apply(const Move& move);
+    // Puts every cell of a step back as it was before (an undo) or as it was
+    // after (a redo). Clues are never written.
+    void Revert(const Step& step);
+    void Replay(const Step& step);
+
+    // Where a topping released over cell (x, y) lands: the cell itself when
+    // it is empty; over a filled cell, its neighbour on the side of the
+    // release (sideX 1 right, -1 left; sideY 1 above, -1 below) when that is
+    // on the board and empty. None when the drop lands nowhere.
+    std::optional<SudokuLogic::Tile> DropTarget(int32_t x, int32_t y, int32_t sideX,
+                                                int32_t sideY) const;
+
     bool IsFull() const;
     bool Valid() const;
     // Every filled cell that another cell of its groups also holds, x outer,
@@ -89,6 +107,8 @@ class SudokuGame {
   private:
     // A board holding the clue values and 0 elsewhere.
     Board InitialBoard() const;
+    CellState Cell(int32_t x, int32_t y) const { return {_board(x, y), _pencil(x, y)}; }
+    void Write(int32_t x, int32_t y, const CellState& cell);
 
     // Persisted.
     Board _board;

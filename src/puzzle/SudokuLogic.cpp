@@ -146,3 +146,9 @@ std::vector<SudokuLogic::Tile> SudokuLogic::CompletedGroups(const Board& board, 
     }
     return tiles;
 }
+
+bool SudokuLogic::SharesGroup(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+    const int32_t bw = BoxWidth();
+    const int32_t bh = BoxHeight();
+    return x1 == x2 || y1 == y2 || (x1 / bw == x2 / bw && y1 / bh == y2 / bh);
+}

@@ -47,6 +47,10 @@ class SudokuLogic {
     // free of conflict; empty otherwise. A cell can occur more than once.
     virtual std::vector<Tile> GetCompletedGroup(const Board& board, int32_t x, int32_t y) const = 0;
 
+    // Whether the two cells share a row, a column or a box (boxes as the
+    // geometry draws them, on every size); a cell is its own peer.
+    bool SharesGroup(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+
     // The mirror through the board's centre.
     void PointSymmetrical(int32_t x, int32_t y, int32_t& symX, int32_t& symY) const;
     // The mirror across the vertical centre line (x flips).

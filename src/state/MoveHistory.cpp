@@ -120,19 +120,7 @@ MoveHistory::Cells MoveHistory::Capture(const SudokuGame& game) {
     return cells;
 }
 
-bool MoveHistory::Record(const Cells& before, const SudokuGame& game) {
-    const Cells after = Capture(game);
-    if (before.size() != after.size()) {
-        return false;
-    }
-    Step step;
-    for (size_t i = 0; i < after.size(); ++i) {
-        if (before[i] != after[i]) {
-            const auto x = static_cast<int32_t>(i) / game.Height();
-            const auto y = static_cast<int32_t>(i) % game.Height();
-            step.push_back({x, y, before[i], after[i]});
-        }
-    }
+bool MoveHistory::Record(Step step) {
     if (step.empty()) {
         return false;
     }
@@ -145,24 +133,12 @@ bool MoveHistory::Record(const Cells& before, const SudokuGame& game) {
     return true;
 }
 
-void MoveHistory::Apply(SudokuGame& game, int32_t x, int32_t y, const Cell& cell) {
-    if (game.IsClue(x, y)) {
-        return;
-    }
-    game.Set(x, y, cell.value);
-    for (int32_t mark : cell.marks) {
-        game.AddPencil(x, y, mark);
-    }
-}
-
 MoveHistory::Step MoveHistory::Undo(SudokuGame& game) {
     if (!CanUndo()) {
         return {};
     }
     const Step& step = _steps[--_cursor];
-    for (auto it = step.rbegin(); it != step.rend(); ++it) {
-        Apply(game, it->x, it->y, it->before);
-    }
+    game.Revert(step);
     return step;
 }
 
@@ -171,9 +147,7 @@ MoveHistory::Step MoveHistory::Redo(SudokuGame& game) {
         return {};
     }
     const Step& step = _steps[_cursor++];
-    for (const Change& change : step) {
-        Apply(game, change.x, change.y, change.after);
-    }
+    game.Replay(step);
     return step;
 }
 
@@ -212,6 +186,14 @@ MoveHistory MoveHistory::Decode(std::string_view text, const SudokuGame& game) {
     if (parts.size() != 4 || parts[0] != VERSION || parts[1] != GridText(game)) {
         return {};
     }
+    // A history longer than any this game writes is damaged: refused before
+    // a single step is parsed, however long it is. A step changes each cell
+    // once at most.
+    const auto cells = static_cast<size_t>(game.Width()) * static_cast<size_t>(game.Height());
+    if (static_cast<size_t>(std::count(parts[3].begin(), parts[3].end(), ';')) >= LIMIT ||
+        static_cast<size_t>(std::count(parts[3].begin(), parts[3].end(), ',')) >= LIMIT * cells) {
+        return {};
+    }
     const int32_t max = game.Logic() != nullptr ? game.Logic()->MaxValue() : 9;
     MoveHistory history;
     for (std::string_view stepText : Split(parts[3], ';')) {
@@ -231,13 +213,10 @@ MoveHistory MoveHistory::Decode(std::string_view text, const SudokuGame& game) {
             }
             step.push_back({*x, *y, *before, *after});
         }
-        if (step.empty()) {
+        if (step.empty() || step.size() > cells) {
             return {};
         }
         history._steps.push_back(std::move(step));
-    }
-    if (history._steps.size() > LIMIT) {
-        return {};
     }
     auto cursor = Number(parts[2], static_cast<int32_t>(history._steps.size()));
     if (!cursor) {
@@ -251,20 +230,20 @@ std::string MoveHistory::Key(int32_t modeId) {
     return "history/" + std::to_string(modeId);
 }
 
-MoveHistory MoveHistory::Load(const SudokuGame& game) {
+MoveHistory MoveHistory::Load(platform::PreferenceStore& store, const SudokuGame& game) {
     if (game.Mode() == nullptr) {
         return {};
     }
-    return Decode(platform::PreferenceStore::Current().GetString(Key(game.Mode()->id)), game);
+    return Decode(store.GetString(Key(game.Mode()->id)), game);
 }
 
-void MoveHistory::Save(const SudokuGame& game) const {
+void MoveHistory::Save(platform::PreferenceStore& store, const SudokuGame& game) const {
     if (game.Mode() == nullptr) {
         return;
     }
-    platform::PreferenceStore::Current().SetString(Key(game.Mode()->id), Encode(game));
+    store.SetString(Key(game.Mode()->id), Encode(game));
 }
 
-void MoveHistory::Delete(int32_t modeId) {
-    platform::PreferenceStore::Current().DeleteKey(Key(modeId));
+void MoveHistory::Delete(platform::PreferenceStore& store, int32_t modeId) {
+    store.DeleteKey(Key(modeId));
 }

@@ -7,11 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "puzzle/Move.h"
 #include "puzzle/SudokuGame.h"
 
-// The undo and redo history of one grid in progress. A step is every cell
-// one action changed (a placement, a removal, a move, a mark, a clear), with
-// what the cell held before and after. The history is kept beside the game
+namespace platform {
+class PreferenceStore;
+}
+
+// The undo and redo history of one grid in progress: the steps the moves
+// made (a placement, a removal, a carry from tile to tile, a mark, a clear),
+// each with what its cells held before and after; an undo puts the cells
+// back as they were before. The history is kept beside the game
 // under a key of its own ("history/<mode id>"), never inside the game's
 // record, which older saves and other readers rely on.
 //
@@ -24,28 +30,17 @@ class MoveHistory {
     // The oldest steps go beyond this.
     static constexpr size_t LIMIT = 500;
 
-    struct Cell {
-        int32_t value = 0;
-        std::vector<int32_t> marks;
-        bool operator==(const Cell& other) const = default;
-    };
+    using Cell = CellState;
+    using Change = CellChange;
+    using Step = ::Step;
     // Every cell, x outer and y inner.
     using Cells = std::vector<Cell>;
-    struct Change {
-        int32_t x = 0;
-        int32_t y = 0;
-        Cell before;
-        Cell after;
-        bool operator==(const Change& other) const = default;
-    };
-    using Step = std::vector<Change>;
 
     static Cells Capture(const SudokuGame& game);
 
-    // Records what changed from `before` to the game as it is now as one
-    // step; nothing when no cell changed. The steps that could be redone
-    // are dropped. Answers whether a step was recorded.
-    bool Record(const Cells& before, const SudokuGame& game);
+    // Records a step a move made; nothing for an empty one. The steps that
+    // could be redone are dropped. Answers whether a step was recorded.
+    bool Record(Step step);
 
     bool CanUndo() const { return _cursor > 0; }
     bool CanRedo() const { return _cursor < _steps.size(); }
@@ -64,14 +59,12 @@ class MoveHistory {
     static MoveHistory Decode(std::string_view text, const SudokuGame& game);
 
     static std::string Key(int32_t modeId);
-    // The game's history from the current store, and back.
-    static MoveHistory Load(const SudokuGame& game);
-    void Save(const SudokuGame& game) const;
-    static void Delete(int32_t modeId);
+    // The game's history from the store, and back.
+    static MoveHistory Load(platform::PreferenceStore& store, const SudokuGame& game);
+    void Save(platform::PreferenceStore& store, const SudokuGame& game) const;
+    static void Delete(platform::PreferenceStore& store, int32_t modeId);
 
   private:
-    static void Apply(SudokuGame& game, int32_t x, int32_t y, const Cell& cell);
-
     std::deque<Step> _steps;
     size_t _cursor = 0;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/PreferenceStore.h"
 #include "puzzle/Modes.h"
 #include "state/MoveHistory.h"
 
@@ -21,9 +20,7 @@ TEST(MoveHistory, KeepsTheLastFiveHundredSteps) {
     SudokuGame game = NewGame();
     MoveHistory history;
     for (int i = 0; i < 510; ++i) {
-        const MoveHistory::Cells before = MoveHistory::Capture(game);
-        game.TogglePencil(1 + i % 8, 0, 1 + i % 9);
-        ASSERT_TRUE(history.Record(before, game));
+        ASSERT_TRUE(history.Record(game.Apply(Move::ToggleMark(1 + i % 8, 0, 1 + i % 9))));
     }
     EXPECT_EQ(history.size(), MoveHistory::LIMIT);
     int undone = 0;
@@ -35,26 +32,21 @@ TEST(MoveHistory, KeepsTheLastFiveHundredSteps) {
     // The ten oldest toggles stay.
     EXPECT_FALSE(game.GetPencils(1, 0).empty());
     // Nothing changed: no step.
-    EXPECT_FALSE(history.Record(MoveHistory::Capture(game), game));
+    EXPECT_FALSE(history.Record({}));
 }
 
 TEST(MoveHistory, TextRoundTripsOnItsGridAndIsDroppedElsewhereOrDamaged) {
     platform::MemoryPreferenceStore store;
-    platform::PreferenceStore::Use use(store);
     SudokuGame game = NewGame();
     MoveHistory history;
-    MoveHistory::Cells before = MoveHistory::Capture(game);
-    game.Set(1, 0, 7);
-    history.Record(before, game);
-    before = MoveHistory::Capture(game);
-    game.AddPencil(2, 0, 4);
-    game.AddPencil(2, 0, 1);
-    history.Record(before, game);
+    history.Record(game.Apply(Move::Place(1, 0, 7)));
+    const Step four = game.Apply(Move::ToggleMark(2, 0, 4));
+    history.Record(JoinSteps(four, game.Apply(Move::ToggleMark(2, 0, 1))));
     history.Undo(game);
-    history.Save(game);
+    history.Save(store, game);
     EXPECT_TRUE(store.HasKey("history/" + std::to_string(Modes::SUDOKU_9x9_HARD)));
 
-    MoveHistory back = MoveHistory::Load(game);
+    MoveHistory back = MoveHistory::Load(store, game);
     EXPECT_EQ(back.size(), 2u);
     EXPECT_EQ(back.cursor(), 1u);
     EXPECT_EQ(back.Encode(game), history.Encode(game));
@@ -77,6 +69,25 @@ TEST(MoveHistory, TextRoundTripsOnItsGridAndIsDroppedElsewhereOrDamaged) {
     for (const std::string& damaged : damagedTexts) {
         EXPECT_EQ(MoveHistory::Decode(damaged, game).size(), 0u) << damaged;
     }
+}
+
+TEST(MoveHistory, AStoredHistoryOverTheLimitIsRefusedWhole) {
+    SudokuGame game = NewGame();
+    MoveHistory history;
+    for (int i = 0; i < 500; ++i) {
+        history.Record(game.Apply(Move::ToggleMark(1, 0, 1 + i % 2)));
+    }
+    const std::string full = history.Encode(game);
+    ASSERT_EQ(MoveHistory::Decode(full, game).size(), 500u);
+    // One step more than this game ever keeps, and a step that names more
+    // changes than the grid has cells.
+    std::string longer = full + ";1.0.0.0:1";
+    std::string wide = full.substr(0, full.find('|', 2)) + "|1|";
+    for (int i = 0; i < 82; ++i) {
+        wide += (i > 0 ? "," : "") + std::string("1.0.0.0:1");
+    }
+    EXPECT_EQ(MoveHistory::Decode(longer, game).size(), 0u);
+    EXPECT_EQ(MoveHistory::Decode(wide, game).size(), 0u);
 }
 
 TEST(MoveHistory, UndoNeverWritesAClue) {

@@ -1,32 +1,19 @@
 #include "screens/board/BoardComforts.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "app/Main.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "puzzle/SudokuLogic.h"
-#include "screens/board/BoardScreenController.h"
-#include "screens/board/BoardUI.h"
 #include "screens/board/TileView.h"
 #include "screens/board/ToppingContainerView.h"
-#include "state/StateManager.h"
-#include "toppings/ToppingState.h"
-#include "toppings/Toppings.h"
 
 namespace {
 
 bool Has(const std::vector<int32_t>& marks, int value) {
     return std::find(marks.begin(), marks.end(), value) != marks.end();
-}
-
-std::string ToppingName(int value) {
-    if (Main::state == nullptr || Main::state->topping == nullptr ||
-        Toppings::toppings == nullptr) {
-        return "topping " + std::to_string(value);
-    }
-    return Toppings::toppings->Get(Main::state->topping->GetToppingId(value - 1)).name;
 }
 
 template <class T>
@@ -37,18 +24,15 @@ T* FindIn(engine::SceneObject* root, std::string_view path) {
 
 }  // namespace
 
-void BoardComforts::Attach(BoardScreenController* controller) {
-    _controller = controller;
-    _game = controller->game();
+void BoardComforts::Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
+                           std::vector<std::string> names) {
+    _ui = ui;
+    _game = std::move(game);
+    _names = std::move(names);
     _width = _game->Width();
     _height = _game->Height();
-    _won = false;
-    _notes = false;
-    ReadSettings();
-    _history = MoveHistory::Load(*_game);
-    _last = MoveHistory::Capture(*_game);
+    _shown = {};
 
-    BoardUI* ui = controller->ui();
     _parts.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), {});
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
@@ -75,156 +59,48 @@ void BoardComforts::Attach(BoardScreenController* controller) {
         AccessibleLabel* label = tray->GetComponent<AccessibleLabel>();
         _trayLabels.emplace_back(label != nullptr ? label : tray->AddComponent<AccessibleLabel>());
     }
-
-    if (undoButton) {
-        undoButton->onClick.AddListener(this, [this] { Undo(); });
-    }
-    if (redoButton) {
-        redoButton->onClick.AddListener(this, [this] { Redo(); });
-    }
-    if (notesButton) {
-        notesButton->onClick.AddListener(this, [this] { SetNotesMode(!_notes); });
-    }
     if (ghost) {
         ghost->raycastTarget = false;
         ghost->sceneObject()->SetActive(false);
     }
     _labelState.clear();
-    Update();
 }
 
-bool BoardComforts::Live() const {
-    return _controller != nullptr && !_controller->disposed() && _game != nullptr;
-}
-
-void BoardComforts::ReadSettings() {
-    if (Main::state != nullptr && _settingsRevision != ComfortSettings::revision) {
-        _settings = ComfortSettings::Read(*Main::state);
-        _settingsRevision = ComfortSettings::revision;
-        if (!_settings.tapToPlace) {
-            _notes = false;
-        }
-    }
-}
-
-void BoardComforts::Commit() {
-    if (_game == nullptr || _won) {
-        return;
-    }
-    const MoveHistory::Cells now = MoveHistory::Capture(*_game);
-    if (now != _last && _history.Record(_last, *_game)) {
-        _history.Save(*_game);
-    }
-    _last = now;
-}
-
-void BoardComforts::RecordStep() {
-    if (_controller->carriedValue() != 0) {
-        // A topping in the hand: the step ends where it is dropped.
-        return;
-    }
-    if (MoveHistory::Capture(*_game) == _last) {
-        return;
-    }
-    if (_settings.clearMarksOnPlace) {
-        ClearMarksOfPlacements(_last);
-    }
-    Commit();
-}
-
-void BoardComforts::ClearMarksOfPlacements(const MoveHistory::Cells& before) {
-    const SudokuLogic& rules = *_game->Logic();
-    const int bw = rules.BoxWidth();
-    const int bh = rules.BoxHeight();
-    bool changed = false;
-    for (int x = 0; x < _width; ++x) {
-        for (int y = 0; y < _height; ++y) {
-            const int value = _game->Get(x, y);
-            if (value == 0 || before[Index(x, y)].value == value) {
-                continue;
-            }
-            // A topping newly on (x, y): its marks go from the tile's groups.
-            for (int c = 0; c < _width; ++c) {
-                for (int r = 0; r < _height; ++r) {
-                    const bool peer = c == x || r == y || (c / bw == x / bw && r / bh == y / bh);
-                    if (peer && Has(_game->GetPencils(c, r), value)) {
-                        _game->RemovePencil(c, r, value);
-                        changed = true;
-                    }
-                }
-            }
-        }
-    }
-    if (changed) {
-        _controller->Redraw();
-    }
-}
-
-void BoardComforts::Undo() {
-    if (!Live() || !_controller->running() || _controller->carriedValue() != 0) {
-        return;
-    }
-    Commit();
-    AfterHistoryMove(_history.Undo(*_game));
-}
-
-void BoardComforts::Redo() {
-    if (!Live() || !_controller->running() || _controller->carriedValue() != 0) {
-        return;
-    }
-    Commit();
-    AfterHistoryMove(_history.Redo(*_game));
-}
-
-void BoardComforts::AfterHistoryMove(const MoveHistory::Step& step) {
-    if (step.empty()) {
-        return;
-    }
-    _last = MoveHistory::Capture(*_game);
-    _history.Save(*_game);
-    // Redrawn without the pop: a group completed again is not new.
-    _controller->Redraw();
-    Update();
-}
-
-void BoardComforts::SetNotesMode(bool on) {
-    _notes = on && _settings.tapToPlace;
-    ShowButtons();
-}
-
-bool BoardComforts::HandleContainerTap(int id) {
+void BoardComforts::Show(const Shown& shown) {
+    _shown = shown;
     if (!Live()) {
-        return false;
+        return;
     }
-    ReadSettings();
-    if (!_settings.tapToPlace || _notes || !_controller->running()) {
-        return false;
+    ShowHighlight();
+    ShowDigits();
+    ShowGhost();
+    ShowButtons();
+    ShowLabels();
+}
+
+void BoardComforts::Detach() {
+    _ui.reset();
+    _game.reset();
+    if (ghost) {
+        ghost->sceneObject()->SetActive(false);
     }
-    const int sx = _controller->selectedX();
-    const int sy = _controller->selectedY();
-    if (sx < 0 || _game->Get(sx, sy) != 0 || _game->IsClue(sx, sy)) {
-        // A filled tile: the tray tap goes on as a mark, which it refuses.
-        return false;
+}
+
+void BoardComforts::Update() {
+    if (!Live()) {
+        if (ghost) {
+            ghost->sceneObject()->SetActive(false);
+        }
+        return;
     }
-    if (_game->CountTile(id) >= _game->Logic()->MaxValue()) {
-        return true;
-    }
-    // The same as a drag out of the tray onto the tile, then the tile kept
-    // selected for the next tap.
-    _controller->HandleDragToppingOffContainer(id);
-    _controller->HandleDragToppingToTile(sx, sy, 0, 0);
-    if (_controller->running()) {
-        _controller->HandleTileClick(sx, sy);
-    }
-    return true;
+    ShowGhost();
 }
 
 float BoardComforts::FloatLift() const {
-    if (!_settings.DragFeedbackFor(engine::Input::pointerIsTouch()) || _controller == nullptr ||
-        _controller->ui() == nullptr) {
+    if (!Live() || !_shown.settings.DragFeedbackFor(engine::Input::pointerIsTouch())) {
         return 0;
     }
-    TileView* tile = _controller->ui()->GetTileView(0, 0);
+    TileView* tile = _ui->GetTileView(0, 0);
     return tile != nullptr ? tile->rectTransform()->screenRect().height : 0;
 }
 
@@ -236,37 +112,12 @@ engine::SceneObject* BoardComforts::SameGO(int x, int y) const {
     return _parts[Index(x, y)].same.get();
 }
 
-void BoardComforts::Update() {
-    if (!Live()) {
-        if (ghost) {
-            ghost->sceneObject()->SetActive(false);
-        }
-        return;
-    }
-    ReadSettings();
-    if (!_controller->running()) {
-        if (!_won) {
-            // The grid is won: its history ends with it.
-            _won = true;
-            _history.Clear();
-            MoveHistory::Delete(_game->Mode()->id);
-        }
-    } else {
-        RecordStep();
-    }
-    ShowHighlight();
-    ShowDigits();
-    ShowGhost();
-    ShowButtons();
-    ShowLabels();
-}
-
 void BoardComforts::ShowHighlight() {
-    const int carried = _controller->carriedValue();
-    const int sx = _controller->selectedX();
-    const int sy = _controller->selectedY();
+    const int carried = _shown.carried;
+    const int sx = _shown.selectedX;
+    const int sy = _shown.selectedY;
     int value = 0;
-    if (_settings.sameToppingHighlight && !_won) {
+    if (_shown.settings.sameToppingHighlight && !_shown.won) {
         value = carried != 0 ? carried : (sx >= 0 ? _game->Get(sx, sy) : 0);
     }
     _highlight = value;
@@ -291,7 +142,7 @@ void BoardComforts::ShowHighlight() {
 }
 
 void BoardComforts::ShowDigits() {
-    const bool on = _settings.toppingDigits;
+    const bool on = _shown.settings.toppingDigits;
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             TileParts& parts = Parts(x, y);
@@ -326,47 +177,37 @@ void BoardComforts::ShowGhost() {
     if (!ghost) {
         return;
     }
-    const int carried = _controller->carriedValue();
+    const int carried = _shown.carried;
     _ghostX = _ghostY = -1;
     _ghostTray = 0;
-    if (carried == 0 || !_settings.DragFeedbackFor(engine::Input::pointerIsTouch())) {
+    if (carried == 0 || !_shown.settings.DragFeedbackFor(engine::Input::pointerIsTouch())) {
         ghost->sceneObject()->SetActive(false);
         return;
     }
-    BoardUI* ui = _controller->ui();
     const engine::Vector2 p = engine::Input::pointerPosition();
     engine::RectTransform* target = nullptr;
     for (int x = 0; x < _width && target == nullptr; ++x) {
         for (int y = 0; y < _height; ++y) {
-            TileView* tile = ui->GetTileView(x, y);
+            TileView* tile = _ui->GetTileView(x, y);
             if (!tile->rectTransform()->screenRect().Contains(p)) {
                 continue;
             }
-            // The same choice as the drop: the tile, or past a filled one
-            // its neighbour on the side of the pointer.
-            int tx = x;
-            int ty = y;
-            if (_game->Get(x, y) != 0) {
-                const engine::Vector3 centre = tile->rectTransform()->position();
-                int ox = 0;
-                int oy = 0;
-                TileView::ReleaseSide(p - engine::Vector2{centre.x, centre.y}, ox, oy);
-                if (x + ox >= 0 && x + ox < _width && y - oy >= 0 && y - oy < _height) {
-                    tx = x + ox;
-                    ty = y - oy;
-                }
-            }
-            if (_game->Get(tx, ty) == 0 && !_game->IsClue(tx, ty)) {
-                _ghostX = tx;
-                _ghostY = ty;
-                target = ui->GetTileView(tx, ty)->rectTransform();
+            // Where the drop would land, by the same rule.
+            const engine::Vector3 centre = tile->rectTransform()->position();
+            int sideX = 0;
+            int sideY = 0;
+            TileView::ReleaseSide(p - engine::Vector2{centre.x, centre.y}, sideX, sideY);
+            if (const auto landing = _game->DropTarget(x, y, sideX, sideY)) {
+                _ghostX = landing->x;
+                _ghostY = landing->y;
+                target = _ui->GetTileView(landing->x, landing->y)->rectTransform();
             }
             break;
         }
     }
     if (target == nullptr) {
         _ghostTray = carried;
-        target = ui->GetContainer(carried)->rectTransform();
+        target = _ui->GetContainer(carried)->rectTransform();
     }
     ghost->sprite = BoardUI::GetSprite(carried);
     const engine::Rect r = target->screenRect();
@@ -383,31 +224,37 @@ void BoardComforts::ShowGhost() {
 }
 
 void BoardComforts::ShowButtons() {
-    const bool live = Live() && !_won;
+    const bool live = !_shown.won;
     if (undoButton) {
         undoButton->sceneObject()->SetActive(live);
         if (auto* g = undoButton->topGraphic.get()) {
-            g->color.a = _history.CanUndo() ? 1.0f : 0.45f;
+            g->color.a = _shown.canUndo ? 1.0f : 0.45f;
         }
     }
     if (redoButton) {
         redoButton->sceneObject()->SetActive(live);
         if (auto* g = redoButton->topGraphic.get()) {
-            g->color.a = _history.CanRedo() ? 1.0f : 0.45f;
+            g->color.a = _shown.canRedo ? 1.0f : 0.45f;
         }
     }
     if (notesButton) {
-        notesButton->sceneObject()->SetActive(live && _settings.tapToPlace);
+        notesButton->sceneObject()->SetActive(live && _shown.settings.tapToPlace);
     }
     if (notesOnGO) {
-        notesOnGO->SetActive(_notes);
+        notesOnGO->SetActive(_shown.notes);
     }
 }
 
-std::string BoardComforts::TileLabel(int x, int y, int value, bool clue,
-                                     const std::vector<int32_t>& marks) {
+std::string BoardComforts::ToppingName(int value) const {
+    const auto i = static_cast<size_t>(value - 1);
+    return value >= 1 && i < _names.size() ? _names[i] : "topping " + std::to_string(value);
+}
+
+std::string BoardComforts::TileLabel(int x, int y) const {
+    const int value = _game->Get(x, y);
+    const auto& marks = _game->GetPencils(x, y);
     std::string text = "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": ";
-    text += value != 0 ? ToppingName(value) + (clue ? " (given)" : "") : "empty";
+    text += value != 0 ? ToppingName(value) + (_game->IsClue(x, y) ? " (given)" : "") : "empty";
     if (!marks.empty()) {
         text += "; marks: ";
         for (size_t i = 0; i < marks.size(); ++i) {
@@ -437,8 +284,7 @@ void BoardComforts::ShowLabels() {
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             if (AccessibleLabel* label = Parts(x, y).label.get()) {
-                label->text =
-                    TileLabel(x, y, _game->Get(x, y), _game->IsClue(x, y), _game->GetPencils(x, y));
+                label->text = TileLabel(x, y);
             }
         }
     }

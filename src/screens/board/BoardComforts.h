@@ -8,29 +8,23 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "puzzle/SudokuGame.h"
+#include "screens/board/BoardUI.h"
 #include "state/ComfortSettings.h"
-#include "state/MoveHistory.h"
 #include "widgets/AccessibleLabel.h"
 #include "widgets/PressButton.h"
 
-class BoardScreenController;
-class TileView;
-class ToppingContainerView;
-
-// The player's comforts on the play screen, each beside the interaction it
-// extends rather than inside it: undo and redo, the same-topping highlight,
-// marks cleared by a placement, tap to place with its notes switch, digits
-// on the toppings, the drag feedback, and text labels for assistive tools.
-//
-// It watches the game once a frame: whatever changed the cells since the
-// last frame (a drop, a mark, a clear) becomes one step of the history,
-// except while a topping is carried, so that taking a topping off one tile
-// and dropping it on another is one step. With every setting at its
-// default, only the highlight of the same topping and the two history
-// buttons are added to the play screen.
+// What the player's comforts add to the play screen's looks: the
+// same-topping highlight, digits on the toppings and marks, the ghost of a
+// carried topping where it would land, the text labels for assistive tools,
+// and the look of the undo, redo and notes buttons. It holds no rule and
+// changes no game: the board screen hands it what to show after every
+// change (Show), and it draws from that and the game it reads. With every
+// setting at its default, only the highlight of the same topping and the
+// two history buttons are added to the play screen.
 class BoardComforts : public engine::Component {
   public:
-    // Template members.
+    // Template members; the board screen listens to the buttons.
     engine::Ref<PressButton> undoButton;
     engine::Ref<PressButton> redoButton;
     // The notes switch of tap to place; its "on" look shown while trays mark.
@@ -39,26 +33,34 @@ class BoardComforts : public engine::Component {
     // The ghost of the carried topping where the drop would land.
     engine::Ref<engine::Image> ghost;
 
-    // Called by the board screen once its tiles show the game.
-    void Attach(BoardScreenController* controller);
-    // Records what changed since the last step even while a topping is
-    // carried: play leaves the board.
-    void Commit();
+    // The play screen's state of the moment, as far as the comforts show it.
+    struct Shown {
+        ComfortSettings settings;
+        // The value carried by the pointer; 0 when none.
+        int carried = 0;
+        int selectedX = -1;
+        int selectedY = -1;
+        bool canUndo = false;
+        bool canRedo = false;
+        bool notes = false;
+        // The grid is won: the comforts step aside.
+        bool won = false;
+    };
 
-    // A tap on tray `id`; answers true when tap to place took it (a
-    // placement on the selected empty tile), false to leave it to marking.
-    bool HandleContainerTap(int id);
+    // Binds to the board view's tiles and trays once they show `game`;
+    // `names` holds the topping name of each value, from 1.
+    void Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
+                std::vector<std::string> names);
+    void Show(const Shown& shown);
+    // Play has left the board: nothing more is shown.
+    void Detach();
+
     // How far above the pointer the carried topping floats, in screen units.
     float FloatLift() const;
 
-    void Undo();
-    void Redo();
-    void SetNotesMode(bool on);
-    bool notesMode() const { return _notes; }
-
     // For tests and tools.
-    const ComfortSettings& settings() const { return _settings; }
-    const MoveHistory& history() const { return _history; }
+    const ComfortSettings& settings() const { return _shown.settings; }
+    bool notesMode() const { return _shown.notes; }
     // The value highlighted as the same topping; 0 when none.
     int highlightedValue() const { return _highlight; }
     // Where the ghost shows: a tile (x, y), or the tray of `ghostTray`.
@@ -68,10 +70,8 @@ class BoardComforts : public engine::Component {
     int ghostTray() const { return _ghostTray; }
     engine::SceneObject* SameGO(int x, int y) const;
 
-    static std::string TileLabel(int x, int y, int value, bool clue,
-                                 const std::vector<int32_t>& marks);
-
   protected:
+    // The ghost follows the pointer.
     void Update() override;
 
   private:
@@ -83,30 +83,23 @@ class BoardComforts : public engine::Component {
         engine::Ref<AccessibleLabel> label;
     };
 
-    bool Live() const;
-    void ReadSettings();
-    void RecordStep();
-    void ClearMarksOfPlacements(const MoveHistory::Cells& before);
-    void AfterHistoryMove(const MoveHistory::Step& step);
+    bool Live() const { return _ui && _game != nullptr; }
     void ShowHighlight();
     void ShowDigits();
     void ShowGhost();
     void ShowLabels();
     void ShowButtons();
+    std::string ToppingName(int value) const;
+    std::string TileLabel(int x, int y) const;
     size_t Index(int x, int y) const {
         return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y);
     }
     TileParts& Parts(int x, int y) { return _parts[Index(x, y)]; }
 
-    // A disposed controller stays in memory while its view lives.
-    BoardScreenController* _controller = nullptr;
-    std::shared_ptr<SudokuGame> _game;
-    ComfortSettings _settings;
-    int _settingsRevision = -1;
-    MoveHistory _history;
-    MoveHistory::Cells _last;
-    bool _won = false;
-    bool _notes = false;
+    engine::Ref<BoardUI> _ui;
+    std::shared_ptr<const SudokuGame> _game;
+    std::vector<std::string> _names;
+    Shown _shown;
     int _highlight = 0;
     int _ghostX = -1;
     int _ghostY = -1;

@@ -15,6 +15,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AppInfo.h"
+#include "platform/PreferenceStore.h"
 #include "popups/Popup.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
@@ -23,6 +24,8 @@
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
 #include "toppings/TextUtility.h"
+#include "toppings/ToppingState.h"
+#include "toppings/Toppings.h"
 #include "widgets/Confetti.h"
 
 namespace {
@@ -50,6 +53,8 @@ void BoardScreenController::Initialize(std::any data) {
     _width = rules.Width();
     _height = rules.Height();
 
+    _play = std::make_unique<PlaySession>(_game, platform::PreferenceStore::Current());
+    ReadSettings();
     _running = true;
     _startAt = Now() - _game->Duration();
 
@@ -99,16 +104,26 @@ void BoardScreenController::Initialize(std::any data) {
 
     _comforts = _ui->sceneObject()->GetComponent<BoardComforts>();
     if (BoardComforts* comforts = _comforts.get()) {
-        comforts->Attach(this);
+        comforts->Attach(_ui.get(), _game, ToppingNames());
+        if (PressButton* undo = comforts->undoButton.get()) {
+            undo->onClick.AddListener(undo, Guard([this] { Undo(); }));
+        }
+        if (PressButton* redo = comforts->redoButton.get()) {
+            redo->onClick.AddListener(redo, Guard([this] { Redo(); }));
+        }
+        if (PressButton* notes = comforts->notesButton.get()) {
+            notes->onClick.AddListener(notes, Guard([this] { SetNotesMode(!_notes); }));
+        }
     }
+    ShowComforts();
 
     Analytics::Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
 }
 
 void BoardScreenController::Dispose() {
     // A topping still carried off its tile: its removal is a step too.
-    if (BoardComforts* comforts = _comforts.get()) {
-        comforts->Commit();
+    if (_play) {
+        _play->Release();
     }
     // The last moves are not left waiting for the next second's write.
     if (StateManager* s = state()) {
@@ -117,6 +132,9 @@ void BoardScreenController::Dispose() {
     Confetti::StopShower();
     // A topping still carried would float over every later screen.
     ClearTopping();
+    if (BoardComforts* comforts = _comforts.get()) {
+        comforts->Detach();
+    }
 }
 
 void BoardScreenController::HandleBackClick() {
@@ -157,10 +175,15 @@ void BoardScreenController::HandleUpdate() {
         state()->MarkBoardChanged();
     }
     _ui->timerText->text = TextUtility::TimeSpanText(_game->Duration());
+    if (_settingsRevision != ComfortSettings::revision) {
+        ReadSettings();
+        ShowComforts();
+    }
     PlaceFloatingTopping();
     // The instant win is a developer's shortcut, never there in a normal run.
     if (_ui->TakeWinKey() && platform::AppInfo::IsDevelopmentMode()) {
         Win();
+        ShowComforts();
     }
 }
 
@@ -185,6 +208,7 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
         ResetContainer(id);
         AudioManager::PlaySound(ContentStore::store->pickupClip);
     }
+    ShowComforts();
 }
 
 void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
@@ -194,16 +218,22 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
     Deselect();
     const int id = _game->Get(x, y);
     if (id == 0) {
+        ShowComforts();
         return;
     }
-    if (_game->Set(x, y, 0)) {
+    // The step goes on until the topping lands.
+    _play->Hold();
+    const Step step = _play->Do(Move::Lift(x, y));
+    if (step.empty()) {
+        _play->Release();
+    } else {
         state()->MarkBoardChanged();
-        _ui->SetTile(x, y, 0);
+        ShowStep(step);
         CreateTopping(id, true);
     }
     ResetContainer(id);
-    ResetConflicts();
     AudioManager::PlaySound(ContentStore::store->pickupClip);
+    ShowComforts();
 }
 
 void BoardScreenController::HandleDragToppingToTile(int x, int y, int offsetX, int offsetY) {
@@ -215,27 +245,23 @@ void BoardScreenController::HandleDragToppingToTile(int x, int y, int offsetX, i
         return;
     }
     ClearTopping();
+    const auto target = _game->DropTarget(x, y, offsetX, offsetY);
+    Place(target ? target->x : -1, target ? target->y : -1, id);
+    ShowComforts();
+}
 
-    int targetX = x;
-    int targetY = y;
-    if (_game->Get(x, y) != 0) {
-        // Rows grow downwards, so a release above the tile (offsetY 1) aims
-        // at the row before.
-        const int nx = x + offsetX;
-        const int ny = y - offsetY;
-        if (nx >= 0 && nx < _width && ny >= 0 && ny < _height) {
-            targetX = nx;
-            targetY = ny;
-        }
-    }
-    if (_game->Get(targetX, targetY) == 0 && _game->Set(targetX, targetY, id)) {
+void BoardScreenController::Place(int x, int y, int id) {
+    const Step step =
+        x >= 0 ? _play->Do(Move::Place(x, y, id, _settings.clearMarksOnPlace)) : Step{};
+    _play->Release();
+    if (!step.empty()) {
         state()->MarkBoardChanged();
-        _ui->SetTile(targetX, targetY, id);
+        ShowStep(step);
         if (_game->IsFull() && _game->Valid()) {
             Win();
         } else {
-            for (const SudokuLogic::Tile& t : _game->GetCompletedGroup(targetX, targetY)) {
-                _ui->ScaleAnimation(t.x, t.y, ScaleDelay(t.x, t.y, targetX, targetY));
+            for (const SudokuLogic::Tile& t : _game->GetCompletedGroup(x, y)) {
+                _ui->ScaleAnimation(t.x, t.y, ScaleDelay(t.x, t.y, x, y));
             }
         }
     }
@@ -258,8 +284,11 @@ void BoardScreenController::ReturnTopping() {
     }
     const int id = _toppingId;
     ClearTopping();
+    // A topping taken off a tile and put back in its tray: a removal.
+    _play->Release();
     ResetContainer(id);
     AudioManager::PlaySound(ContentStore::store->dropOffClip);
+    ShowComforts();
 }
 
 void BoardScreenController::HandleTileClick(int x, int y) {
@@ -267,28 +296,142 @@ void BoardScreenController::HandleTileClick(int x, int y) {
         return;
     }
     Select(x, y);
+    ShowComforts();
 }
 
 void BoardScreenController::HandleContainerClick(int id) {
     if (disposed() || _selectedX == -1) {
         return;
     }
-    if (BoardComforts* comforts = _comforts.get(); comforts && comforts->HandleContainerTap(id)) {
-        return;
+    if (!TapToPlace(id)) {
+        ToggleMark(id);
+    }
+    ShowComforts();
+}
+
+bool BoardScreenController::TapToPlace(int id) {
+    ReadSettings();
+    if (!_settings.tapToPlace || _notes || !_running) {
+        return false;
     }
     const int sx = _selectedX;
     const int sy = _selectedY;
-    const auto& marks = _game->GetPencils(sx, sy);
-    if (std::find(marks.begin(), marks.end(), id) != marks.end()) {
-        _game->RemovePencil(sx, sy, id);
-    } else if (!_game->AddPencil(sx, sy, id)) {
-        AudioManager::PlaySound(ContentStore::store->metallicClip);
+    if (_game->Get(sx, sy) != 0) {
+        // A filled tile: the tray tap goes on as a mark, which it refuses.
+        return false;
+    }
+    if (_game->CountTile(id) >= MaxValue()) {
+        return true;
+    }
+    // As a drag out of the tray onto the tile, then the tile kept selected
+    // for the next tap.
+    Deselect();
+    AudioManager::PlaySound(ContentStore::store->pickupClip);
+    Place(sx, sy, id);
+    if (_running) {
+        Select(sx, sy);
+    }
+    return true;
+}
+
+void BoardScreenController::ToggleMark(int id) {
+    const int sx = _selectedX;
+    const int sy = _selectedY;
+    const Step step = _play->Do(Move::ToggleMark(sx, sy, id));
+    if (!step.empty()) {
+        state()->MarkBoardChanged();
+        ShowStep(step);
+    }
+    AudioManager::PlaySound(ContentStore::store->metallicClip);
+}
+
+void BoardScreenController::Undo() {
+    if (disposed() || !_running || _toppingId != 0) {
+        return;
+    }
+    ShowHistoryStep(_play->Undo());
+}
+
+void BoardScreenController::Redo() {
+    if (disposed() || !_running || _toppingId != 0) {
+        return;
+    }
+    ShowHistoryStep(_play->Redo());
+}
+
+void BoardScreenController::ShowHistoryStep(const Step& step) {
+    if (step.empty()) {
         return;
     }
     state()->MarkBoardChanged();
-    _ui->GetTileView(sx, sy)->SetPencils(_game->GetPencils(sx, sy));
-    Select(sx, sy);
-    AudioManager::PlaySound(ContentStore::store->metallicClip);
+    ShowStep(step);
+    if (_game->IsFull() && _game->Valid()) {
+        Win();
+    }
+    ShowComforts();
+}
+
+void BoardScreenController::SetNotesMode(bool on) {
+    _notes = on && _settings.tapToPlace;
+    ShowComforts();
+}
+
+void BoardScreenController::ShowStep(const Step& step) {
+    // As the cells are now: after the step, or before it for an undo.
+    for (const CellChange& change : step) {
+        _ui->SetTile(change.x, change.y, _game->Get(change.x, change.y));
+        _ui->GetTileView(change.x, change.y)->SetPencils(_game->GetPencils(change.x, change.y));
+    }
+    for (int id = 1; id <= MaxValue(); ++id) {
+        ResetContainer(id);
+    }
+    ResetConflicts();
+    if (_selectedX != -1) {
+        Select(_selectedX, _selectedY);
+    }
+}
+
+void BoardScreenController::ReadSettings() {
+    if (_settingsRevision == ComfortSettings::revision) {
+        return;
+    }
+    if (StateManager* s = state()) {
+        _settings = ComfortSettings::Read(*s);
+    }
+    _settingsRevision = ComfortSettings::revision;
+    if (!_settings.tapToPlace) {
+        _notes = false;
+    }
+}
+
+void BoardScreenController::ShowComforts() {
+    BoardComforts* comforts = _comforts.get();
+    if (comforts == nullptr || disposed()) {
+        return;
+    }
+    BoardComforts::Shown shown;
+    shown.settings = _settings;
+    shown.carried = _toppingId;
+    shown.selectedX = _selectedX;
+    shown.selectedY = _selectedY;
+    shown.canUndo = _play->history().CanUndo();
+    shown.canRedo = _play->history().CanRedo();
+    shown.notes = _notes;
+    shown.won = !_running;
+    comforts->Show(shown);
+}
+
+std::vector<std::string> BoardScreenController::ToppingNames() const {
+    std::vector<std::string> names;
+    StateManager* s = state();
+    for (int value = 1; value <= MaxValue(); ++value) {
+        if (s == nullptr || s->topping == nullptr || Toppings::toppings == nullptr) {
+            names.push_back("topping " + std::to_string(value));
+        } else {
+            names.push_back(Toppings::toppings->Get(s->topping->GetToppingId(value - 1)).name);
+        }
+    }
+    return names;
 }
 
 void BoardScreenController::Select(int x, int y) {
@@ -352,6 +495,8 @@ void BoardScreenController::Win() {
         return;
     }
     _running = false;
+    // The grid is won: its history ends with it.
+    _play->Finish();
     _ui->containersGO->SetActive(false);
     _ui->rankGO->SetActive(false);
     _ui->timerText->sceneObject()->SetActive(false);
@@ -404,60 +549,18 @@ void BoardScreenController::HandleConfirmClick() {
     if (disposed()) {
         return;
     }
-    for (int x = 0; x < _width; ++x) {
-        for (int y = 0; y < _height; ++y) {
-            if (_game->IsClue(x, y)) {
-                continue;
-            }
-            _game->Set(x, y, 0);
-            _game->ClearPencil(x, y);
-            _ui->GetTileView(x, y)->SetPencils({});
-            _ui->SetTile(x, y, 0);
-        }
-    }
+    ShowStep(_play->Do(Move::ClearGrid()));
     state()->MarkBoardChanged();
-    for (int id = 1; id <= MaxValue(); ++id) {
-        ResetContainer(id);
-    }
-    ResetConflicts();
+    ShowComforts();
 }
 
 void BoardScreenController::HandleNotesClick() {
     if (disposed()) {
         return;
     }
-    for (int x = 0; x < _width; ++x) {
-        for (int y = 0; y < _height; ++y) {
-            if (!_game->IsClue(x, y)) {
-                _game->ClearPencil(x, y);
-                _ui->GetTileView(x, y)->SetPencils({});
-            }
-        }
-    }
+    ShowStep(_play->Do(Move::ClearMarks()));
     state()->MarkBoardChanged();
-}
-
-void BoardScreenController::Redraw() {
-    if (disposed()) {
-        return;
-    }
-    for (int x = 0; x < _width; ++x) {
-        for (int y = 0; y < _height; ++y) {
-            _ui->SetTile(x, y, _game->Get(x, y));
-            _ui->GetTileView(x, y)->SetPencils(_game->GetPencils(x, y));
-        }
-    }
-    for (int id = 1; id <= MaxValue(); ++id) {
-        ResetContainer(id);
-    }
-    ResetConflicts();
-    if (_selectedX != -1) {
-        Select(_selectedX, _selectedY);
-    }
-    state()->MarkBoardChanged();
-    if (_running && _game->IsFull() && _game->Valid()) {
-        Win();
-    }
+    ShowComforts();
 }
 
 float BoardScreenController::ScaleDelay(int x, int y, int sourceX, int sourceY) {

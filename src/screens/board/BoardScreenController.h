@@ -11,15 +11,20 @@
 #include "screens/board/BoardComforts.h"
 #include "screens/board/BoardUI.h"
 #include "screens/board/IBoardUIDelegate.h"
+#include "state/ComfortSettings.h"
+#include "state/PlaySession.h"
 
-// The play screen: turns the drags and taps on the board view into changes
-// of the game, keeps the view in step with it, runs the play timer and
-// hands the win to the result popup.
+// The play screen: turns the drags and taps on the board view into moves of
+// its play session (which holds the rules and the undo history), shows what
+// each move changed, runs the play timer and hands the win to the result
+// popup.
 //
 // Placing is a drag out of a tray onto an empty tile (onto a filled one, it
 // goes to the neighbour on the side of the release when that is empty);
-// dragging a placed topping off its tile empties the tile and carries it;
-// a tap selects a tile and a tap on a tray then toggles a pencil mark.
+// dragging a placed topping off its tile empties the tile and carries it,
+// and where it lands ends that one step; a tap selects a tile and a tap on
+// a tray then toggles a pencil mark, or with tap to place (and the notes
+// switch off) places that topping on the selected empty tile.
 class BoardScreenController : public ScreenController,
                               public IBoardUIDelegate,
                               public IClearPopupDelegate {
@@ -35,6 +40,9 @@ class BoardScreenController : public ScreenController,
     void HandleBackClick();
     void HandleSettingClick();
     void HandleClearClick();
+    void Undo();
+    void Redo();
+    void SetNotesMode(bool on);
 
     // IBoardUIDelegate
     void HandleDragToppingOffTile(int x, int y) override;
@@ -54,23 +62,36 @@ class BoardScreenController : public ScreenController,
     // (sourceX, sourceY): ten tiles per second outwards.
     static float ScaleDelay(int x, int y, int sourceX, int sourceY);
 
-    // Shows the game as it is after a change made beside the drags and
-    // taps (an undo, a redo, marks taken off by a placement): tiles, marks,
-    // trays, conflicts and the selection, without the pop of completed
-    // groups; a grid that is now full and valid is won.
-    void Redraw();
-
     // For tests and tools.
     BoardComforts* comforts() const { return _comforts.get(); }
     BoardUI* ui() const { return _ui.get(); }
     const std::shared_ptr<SudokuGame>& game() const { return _game; }
+    const MoveHistory& history() const { return _play->history(); }
     bool running() const { return _running; }
+    bool notesMode() const { return _notes; }
     int carriedValue() const { return _toppingId; }
     engine::Image* floatingTopping() const { return _topping.get(); }
     int selectedX() const { return _selectedX; }
     int selectedY() const { return _selectedY; }
 
   private:
+    // Shows the cells a step changed (tiles and marks), then the trays,
+    // conflicts and selection that follow from them.
+    void ShowStep(const Step& step);
+    // Places the topping `id` on (x, y) as a drop does, with its sound, the
+    // pop of completed groups and the win.
+    void Place(int x, int y, int id);
+    // Tap to place: a tap on tray `id` places on the selected empty tile.
+    // False when the tap is a mark instead.
+    bool TapToPlace(int id);
+    void ToggleMark(int id);
+    // Undo and redo: the cells put back, without the pop of completed
+    // groups; a grid that is now full and valid is won.
+    void ShowHistoryStep(const Step& step);
+    void ReadSettings();
+    // Hands the comforts what to show now.
+    void ShowComforts();
+    std::vector<std::string> ToppingNames() const;
     void Select(int x, int y);
     void Deselect();
     bool ResetConflicts();
@@ -85,6 +106,10 @@ class BoardScreenController : public ScreenController,
     int MaxValue() const;
 
     std::shared_ptr<SudokuGame> _game;
+    std::unique_ptr<PlaySession> _play;
+    ComfortSettings _settings;
+    int _settingsRevision = -1;
+    bool _notes = false;
     engine::Ref<BoardUI> _ui;
     engine::Ref<BoardComforts> _comforts;
     engine::Ref<engine::Image> _topping;

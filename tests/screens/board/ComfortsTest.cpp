@@ -137,7 +137,7 @@ TEST(Undo, EveryKindOfStepIsUndoneAndRedoneOneAtATime) {
     const std::vector<MoveHistory::Cells> after = PlayEveryKindOfStep(f);
     BoardComforts& comforts = Comforts(f);
     const SudokuGame& game = *f.controller()->game();
-    ASSERT_EQ(comforts.history().size(), after.size() - 1);
+    ASSERT_EQ(f.controller()->history().size(), after.size() - 1);
     // Each step changed something: no two neighbours alike.
     for (size_t i = 1; i < after.size(); ++i) {
         EXPECT_NE(after[i], after[i - 1]) << i;
@@ -176,8 +176,8 @@ TEST(Undo, ANewStepAfterAnUndoDropsTheStepsThatCouldBeRedone) {
     f.DragTo(f.Tray(V(2, 0)), f.Tile(2, 0));
     f.driver().Advance(0.1f);
     const SudokuGame& game = *f.controller()->game();
-    EXPECT_EQ(Comforts(f).history().size(), 2u);
-    EXPECT_FALSE(Comforts(f).history().CanRedo());
+    EXPECT_EQ(f.controller()->history().size(), 2u);
+    EXPECT_FALSE(f.controller()->history().CanRedo());
     f.driver().Tap("RedoButton");
     EXPECT_EQ(game.Get(1, 0), 0);
     f.driver().Tap("UndoButton");
@@ -211,7 +211,7 @@ TEST(Undo, TheHistorySurvivesLeavingTheBoardAndARestart) {
     const SudokuGame& game = *c.game();
     EXPECT_EQ(game.Get(2, 0), 0);
     // The removal made the redo steps go; its undo puts (2, 0) back.
-    EXPECT_FALSE(Comforts(f).history().CanRedo());
+    EXPECT_FALSE(f.controller()->history().CanRedo());
     f.driver().Tap("UndoButton");
     EXPECT_EQ(MoveHistory::Capture(game), after[after.size() - 4]);
     f.driver().Tap("UndoButton");
@@ -232,7 +232,7 @@ TEST(Undo, AHistoryOfAnotherGridIsNotApplied) {
     BoardFixture f(540, 960, 1.0f / 60, &store);
     // A new grid of the same mode replaces the one the history was taken on.
     f.Open(Modes::SUDOKU_9x9_EASY, WithHoles({{4, 4}}));
-    EXPECT_FALSE(Comforts(f).history().CanUndo());
+    EXPECT_FALSE(f.controller()->history().CanUndo());
     f.driver().Tap("UndoButton");
     EXPECT_EQ(f.controller()->game()->Get(0, 0), V(0, 0));
 }
@@ -269,7 +269,7 @@ TEST(Undo, WorksUntilTheGridIsWonAndEndsWithIt) {
     ASSERT_FALSE(f.controller()->running());
     EXPECT_FALSE(store.HasKey(MoveHistory::Key(Modes::SUDOKU_9x9_EASY)));
     EXPECT_FALSE(Comforts(f).undoButton->sceneObject()->activeSelf());
-    Comforts(f).Undo();
+    f.controller()->Undo();
     EXPECT_EQ(f.controller()->game()->Get(8, 8), V(8, 8));
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "puzzle/Move.h"
+#include "puzzle/SudokuGame.h"
+#include "state/MoveHistory.h"
+
+namespace platform {
+class PreferenceStore;
+}
+
+// One grid being played, with its undo history: every move goes through
+// Do, which plays it under the game's rules and records what changed as
+// one undo step, saved with the history at once.
+//
+// A carried topping is one step from where it was taken to where it lands:
+// between Hold and Release, the moves join into the step that Release
+// records (a topping put back where it was taken makes none).
+class PlaySession {
+  public:
+    // Loads the grid's history from the store; one of another grid is
+    // dropped.
+    PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceStore& store);
+
+    SudokuGame& game() const { return *_game; }
+    const MoveHistory& history() const { return _history; }
+    bool holding() const { return _holding; }
+
+    // What the move changed; empty when the rules refused it.
+    Step Do(const Move& move);
+    void Hold();
+    void Release();
+
+    // Put the cells of the last step back, or again (nothing while a
+    // topping is held); answer what changed.
+    Step Undo();
+    Step Redo();
+
+    // The grid is won: its history ends with it, in the store too.
+    void Finish();
+
+  private:
+    void Record(Step step);
+
+    std::shared_ptr<SudokuGame> _game;
+    platform::PreferenceStore& _store;
+    MoveHistory _history;
+    bool _holding = false;
+    bool _finished = false;
+    Step _held;
+};
