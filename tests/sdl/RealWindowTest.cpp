@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "PictureDifference.h"
-#include "app/TestScene.h"
+#include "programs/render-scene/TestScene.h"
 #include "support/ChildProcess.h"
 
 namespace {

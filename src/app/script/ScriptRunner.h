@@ -18,7 +18,7 @@
 //   press PATH | release       half a tap each
 //   wait SECONDS | frames N    let time pass
 //   shot FILE.png              a picture of the frame
-//   dump [FILE]                the visible tree (see scene_path::Dump)
+//   dump [FILE]                the visible tree (see engine::scene_path::Dump)
 //   expect PATH text|visible|hidden|sprite [VALUE]
 //   expect PATH alpha VALUE    drawn at that opacity (0..1, within 0.05)
 //   back                       the back gesture (Escape)
@@ -29,33 +29,33 @@
 // '#' are skipped. An unknown command, a missing element or a failed
 // expect stops the script with a message naming the line: status 1.
 class ScriptRunner {
-  public:
-    struct Hooks {
-        // Writes the current frame to a PNG file; false on failure.
-        std::function<bool(const std::string& file)> shot;
-    };
+public:
+  struct Hooks {
+    // Writes the current frame to a PNG file; false on failure.
+    std::function<bool(const std::string &file)> shot;
+  };
 
-    ScriptRunner(engine::Scene& scene, platform::ManualClock& clock, Hooks hooks);
+  ScriptRunner(engine::Scene &scene, platform::ManualClock &clock, Hooks hooks);
 
-    static constexpr float FRAME_SECONDS = 1.0f / 60;
+  static constexpr float FRAME_SECONDS = 1.0f / 60;
 
-    // Runs every line; answers 0, or 1 with the reason on `err`.
-    int Run(std::istream& script, std::ostream& out, std::ostream& err);
-    // One frame of FRAME_SECONDS.
-    void Frame();
-    bool quitRequested() const { return _quit; }
+  // Runs every line; answers 0, or 1 with the reason on `err`.
+  int Run(std::istream &script, std::ostream &out, std::ostream &err);
+  // One frame of FRAME_SECONDS.
+  void Frame();
+  bool quitRequested() const { return _quit; }
 
-    // Splits a line into words; a double-quoted word may hold spaces.
-    static std::vector<std::string> Split(const std::string& line);
+  // Splits a line into words; a double-quoted word may hold spaces.
+  static std::vector<std::string> Split(const std::string &line);
 
-  private:
-    // Empty on success, else the reason.
-    std::string Execute(const std::vector<std::string>& words, std::ostream& out);
-    void Wait(float seconds);
-    void Drag(engine::Vector2 from, engine::Vector2 to);
+private:
+  // Empty on success, else the reason.
+  std::string Execute(const std::vector<std::string> &words, std::ostream &out);
+  void Wait(float seconds);
+  void Drag(engine::Vector2 from, engine::Vector2 to);
 
-    engine::Scene& _scene;
-    platform::ManualClock& _clock;
-    Hooks _hooks;
-    bool _quit = false;
+  engine::Scene &_scene;
+  platform::ManualClock &_clock;
+  Hooks _hooks;
+  bool _quit = false;
 };

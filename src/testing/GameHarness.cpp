@@ -1,8 +1,8 @@
-#include "app/testing/GameHarness.h"
+#include "testing/GameHarness.h"
 
 #include "app/AudioManager.h"
-#include "app/script/ScenePath.h"
 #include "content/GameContent.h"
+#include "engine/query/ScenePath.h"
 
 namespace {
 
@@ -64,11 +64,12 @@ PressButton* GameHarness::Button(std::string_view path) const {
 }
 
 bool GameHarness::Visible(std::string_view path) const {
-    return scene_path::IsVisible(const_cast<engine::SceneDriver&>(driver).scene(), Find(path));
+    return engine::scene_path::IsVisible(const_cast<engine::SceneDriver&>(driver).scene(),
+                                         Find(path));
 }
 
 std::string GameHarness::TextOf(std::string_view path) const {
-    return scene_path::TextOf(Require(path));
+    return engine::scene_path::TextOf(Require(path));
 }
 
 void GameHarness::Back() {
@@ -77,5 +78,5 @@ void GameHarness::Back() {
 }
 
 std::string GameHarness::Dump() const {
-    return scene_path::Dump(const_cast<engine::SceneDriver&>(driver).scene());
+    return engine::scene_path::Dump(const_cast<engine::SceneDriver&>(driver).scene());
 }
