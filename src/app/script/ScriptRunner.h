@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -29,33 +31,66 @@
 // '#' are skipped. An unknown command, a missing element or a failed
 // expect stops the script with a message naming the line: status 1.
 class ScriptRunner {
-public:
-  struct Hooks {
-    // Writes the current frame to a PNG file; false on failure.
-    std::function<bool(const std::string &file)> shot;
-  };
+  public:
+    struct Hooks {
+        // Writes the current frame to a PNG file; false on failure.
+        std::function<bool(const std::string& file)> shot;
+    };
 
-  ScriptRunner(engine::Scene &scene, platform::ManualClock &clock, Hooks hooks);
+    ScriptRunner(engine::Scene& scene, platform::ManualClock& clock, Hooks hooks);
 
-  static constexpr float FRAME_SECONDS = 1.0f / 60;
+    static constexpr float FRAME_SECONDS = 1.0f / 60;
 
-  // Runs every line; answers 0, or 1 with the reason on `err`.
-  int Run(std::istream &script, std::ostream &out, std::ostream &err);
-  // One frame of FRAME_SECONDS.
-  void Frame();
-  bool quitRequested() const { return _quit; }
+    // Runs every line; answers 0, or 1 with the reason on `err`.
+    int Run(std::istream& script, std::ostream& out, std::ostream& err);
+    // One frame of FRAME_SECONDS.
+    void Frame();
+    bool quitRequested() const { return _quit; }
 
-  // Splits a line into words; a double-quoted word may hold spaces.
-  static std::vector<std::string> Split(const std::string &line);
+    // Splits a line into words; a double-quoted word may hold spaces.
+    static std::vector<std::string> Split(const std::string& line);
 
-private:
-  // Empty on success, else the reason.
-  std::string Execute(const std::vector<std::string> &words, std::ostream &out);
-  void Wait(float seconds);
-  void Drag(engine::Vector2 from, engine::Vector2 to);
+  private:
+    using Words = std::vector<std::string>;
+    // What a command does with its words (the name first); empty on
+    // success, else the reason.
+    using Handler = std::string (ScriptRunner::*)(const Words& words, std::ostream& out);
+    // One command of the script: its name, how many words may follow it, the
+    // form its "usage:" message shows, and what it does. The table is the
+    // language: Execute looks the name up and checks the count, so a new
+    // command is one row and one handler.
+    struct Command {
+        const char* name;
+        size_t minArgs;
+        size_t maxArgs;
+        const char* usage;
+        Handler run;
+    };
+    static const std::vector<Command>& Commands();
+    // "usage: " and the form of the named command.
+    static std::string Usage(std::string_view name);
 
-  engine::Scene &_scene;
-  platform::ManualClock &_clock;
-  Hooks _hooks;
-  bool _quit = false;
+    // Empty on success, else the reason.
+    std::string Execute(const Words& words, std::ostream& out);
+    std::string RunTap(const Words& words, std::ostream& out);
+    std::string RunDrag(const Words& words, std::ostream& out);
+    std::string RunPress(const Words& words, std::ostream& out);
+    std::string RunRelease(const Words& words, std::ostream& out);
+    std::string RunWait(const Words& words, std::ostream& out);
+    std::string RunFrames(const Words& words, std::ostream& out);
+    std::string RunShot(const Words& words, std::ostream& out);
+    std::string RunDump(const Words& words, std::ostream& out);
+    std::string RunExpect(const Words& words, std::ostream& out);
+    std::string RunBack(const Words& words, std::ostream& out);
+    std::string RunFocus(const Words& words, std::ostream& out);
+    std::string RunQuit(const Words& words, std::ostream& out);
+    // The element at a path, or the "no element" reason.
+    std::string Require(const std::string& path, engine::SceneObject*& object) const;
+    void Wait(float seconds);
+    void Drag(engine::Vector2 from, engine::Vector2 to);
+
+    engine::Scene& _scene;
+    platform::ManualClock& _clock;
+    Hooks _hooks;
+    bool _quit = false;
 };
