@@ -17,6 +17,13 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
     if (harness.firstScreen) {
         options.firstScreen = harness.firstScreen;
     }
+    if (harness.content) {
+        options.content = [fill = options.content, extra = harness.content](ContentStore& c,
+                                                                            TemplateStore& t) {
+            fill(c, t);
+            extra(c, t);
+        };
+    }
     auto events = std::make_unique<platform::RecordingAppEventsClient>();
     appEvents = events.get();
     options.appEvents = std::move(events);
@@ -34,8 +41,9 @@ GameHarness::GameHarness(const Options& options)
     : utc(options.utcSeconds),
       appEvents(nullptr),
       links(nullptr),
-      context(MakeContext(store, options, appEvents, links)),
-      driver(options.width, options.height),
+      context(MakeContext(options.store != nullptr ? *options.store : store, options, appEvents,
+                          links)),
+      driver(options.width, options.height, options.frameSeconds),
       _options(options) {}
 
 GameHarness::~GameHarness() = default;
