@@ -227,8 +227,10 @@ std::vector<IncludeRules::Violation> IncludeRules::Check(const fs::path& root) c
                 violations.push_back(
                     {relative, include.line, include.path, "no layer may include it"});
             } else if (!Allows(from, to)) {
-                violations.push_back(
-                    {relative, include.line, include.path, from + " does not build on " + to});
+                std::string why = from;
+                why += " does not build on ";
+                why += to;
+                violations.push_back({relative, include.line, include.path, why});
             }
         }
     }
