@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/testing/GameHarness.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -25,6 +24,7 @@
 #include "support/BenchAssets.h"
 #include "support/FrameTiming.h"
 #include "support/PhoneGame.h"
+#include "testing/GameHarness.h"
 
 namespace {
 

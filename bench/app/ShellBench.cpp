@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "app/TemplateStore.h"
-#include "app/testing/GameHarness.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "popups/NoticePopup.h"
 #include "support/BenchAssets.h"
 #include "support/FrameTiming.h"
 #include "support/PhoneGame.h"
+#include "testing/GameHarness.h"
 #include "widgets/Confetti.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <chrono>
 #include <vector>
 
-#include "app/TestScene.h"
-#include "app/program/TestSceneRender.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
+#include "programs/render-scene/TestScene.h"
+#include "programs/render-scene/TestSceneRender.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/testing/GameHarness.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "support/BenchAssets.h"
+#include "testing/GameHarness.h"
 
 // Header only: just the benchmarks of the whole game link the harness.
 namespace bench {

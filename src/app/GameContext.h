@@ -30,7 +30,7 @@
 //   9. the content: sounds, backgrounds, colours and templates
 // The desktop program builds one with the player's store and the real
 // devices; tests and tools build one with a memory store, a seeded random
-// source and silent audio (see app/testing/GameHarness.h).
+// source and silent audio (see testing/GameHarness.h).
 class GameContext {
   public:
     struct Options {

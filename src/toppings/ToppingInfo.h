@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,8 @@ class ToppingInfo {
     bool unlockedByCoin = false;
     ToppingCategory unlockCategoryAchievement = ToppingCategory::NONE;
 
-    // Usable only once the achievement of unlockCategoryAchievement is completed.
+    // Usable only once the achievement of unlockCategoryAchievement is
+    // completed. The name of that category is the catalogue's
+    // (Toppings::AchievementText).
     bool AchievementLocked() const;
-    // The display name of the category whose achievement unlocks this
-    // topping; none when it has no achievement lock. Reads the shared catalogue.
-    std::optional<std::string> AchievementText() const;
 };

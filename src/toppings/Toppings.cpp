@@ -168,6 +168,13 @@ std::optional<std::string> Toppings::GetCategoryName(ToppingCategory category) c
     return slot < kCategorySlots ? _categoryName[slot] : std::nullopt;
 }
 
+std::optional<std::string> Toppings::AchievementText(const ToppingInfo& topping) const {
+    if (!topping.AchievementLocked()) {
+        return std::nullopt;
+    }
+    return GetCategoryName(topping.unlockCategoryAchievement);
+}
+
 std::vector<ToppingCategory> Toppings::GetCompleteSets(std::span<const int32_t> ids) const {
     std::vector<ToppingCategory> met;
     for (int32_t id : ids) {

@@ -138,6 +138,10 @@ class Toppings {
     int32_t GetCategoryPercentage(ToppingCategory category) const;
     // The display name of a category ("vegetarian"); none for NONE.
     std::optional<std::string> GetCategoryName(ToppingCategory category) const;
+    // The display name of the category whose achievement unlocks `topping`;
+    // none when it has no achievement lock. Here rather than on ToppingInfo,
+    // which knows no catalogue: the names are the catalogue's.
+    std::optional<std::string> AchievementText(const ToppingInfo& topping) const;
 
     // The categories that exactly nine of the given toppings belong to, in
     // the order they are first met walking the toppings and their

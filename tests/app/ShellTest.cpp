@@ -9,10 +9,10 @@
 #include "app/ContentStore.h"
 #include "app/SplashUI.h"
 #include "app/TemplateStore.h"
-#include "app/testing/GameFixture.h"
 #include "content/GameContent.h"
 #include "engine/ui/CanvasScaler.h"
 #include "state/StateManager.h"
+#include "support/GameFixture.h"
 #include "toppings/Toppings.h"
 #include "widgets/WidgetHost.h"
 

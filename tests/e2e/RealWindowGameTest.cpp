@@ -13,40 +13,19 @@
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "support/ChildProcess.h"
+#include "support/RealWindowFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test_support::Child;
-using test_support::OnPath;
 using test_support::ReadFile;
-using test_support::StartXvfb;
 
-class RealWindowGameTest : public ::testing::Test {
+class RealWindowGameTest : public test_support::RealWindowFixture {
   protected:
-    void SetUp() override {
-        if (!OnPath("Xvfb")) {
-            GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
-        }
-        ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing (Debian package xdotool)";
-        dir = fs::temp_directory_path() / ("sp-e2e-window-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        display = StartXvfb(xvfb, dir / "xvfb.log");
-        ASSERT_FALSE(display.empty()) << ReadFile(dir / "xvfb.log");
-    }
-    void TearDown() override {
-        program = Child();
-        xvfb = Child();
-        if (!dir.empty() && !HasFailure()) {
-            fs::remove_all(dir);
-        }
-    }
-    std::vector<std::string> Env() const {
-        return {"DISPLAY=" + display, "XDG_DATA_HOME=" + (dir / "data").string(),
-                "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=detect_leaks=0"};
-    }
+    RealWindowGameTest() : RealWindowFixture("sp-e2e-window") {}
+
     std::string Run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
         const std::string out = (dir / "command.out").string();
         fs::remove(out);
@@ -64,10 +43,6 @@ class RealWindowGameTest : public ::testing::Test {
         }
         return false;
     }
-
-    fs::path dir;
-    std::string display;
-    Child xvfb, program;
 };
 
 TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWindowCloses) {

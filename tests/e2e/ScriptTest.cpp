@@ -104,7 +104,30 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"expect Background/Large alpha 0\nexpect Background/Large alpha 1\n",
                     "script line 2: \"Background/Large\" is drawn at alpha 0, not 1"},
         FailureCase{"expect Tagline alpha opaque\n",
-                    "script line 1: usage: expect PATH alpha VALUE"}));
+                    "script line 1: usage: expect PATH alpha VALUE"},
+        // The usage line of each command that takes a fixed number of words,
+        // for too few and too many of them.
+        FailureCase{"tap\n", "script line 1: usage: tap PATH\n"},
+        FailureCase{"tap Tagline Tagline\n", "script line 1: usage: tap PATH\n"},
+        FailureCase{"drag Tagline\n", "script line 1: usage: drag PATH PATH [DX DY]\n"},
+        FailureCase{"drag Tagline Tagline 1\n", "script line 1: usage: drag PATH PATH [DX DY]\n"},
+        FailureCase{"drag Tagline Tagline 1 2 3\n",
+                    "script line 1: usage: drag PATH PATH [DX DY]\n"},
+        FailureCase{"drag Tagline Tagline 1 up\n",
+                    "script line 1: usage: drag PATH PATH [DX DY] (DX and DY are numbers)\n"},
+        FailureCase{"press\n", "script line 1: usage: press PATH\n"},
+        FailureCase{"release now\n", "script line 1: usage: release\n"},
+        FailureCase{"wait\n", "script line 1: usage: wait SECONDS\n"},
+        FailureCase{"wait -1\n", "script line 1: usage: wait SECONDS\n"},
+        FailureCase{"frames 1 2\n", "script line 1: usage: frames N\n"},
+        FailureCase{"frames -1\n", "script line 1: usage: frames N\n"},
+        FailureCase{"shot\n", "script line 1: usage: shot FILE.png\n"},
+        FailureCase{"dump a b\n", "script line 1: usage: dump [FILE]\n"},
+        FailureCase{"expect Tagline\n",
+                    "script line 1: usage: expect PATH text|visible|hidden|sprite|alpha [VALUE]\n"},
+        FailureCase{"expect Tagline colour red\n",
+                    "script line 1: usage: expect PATH text|visible|hidden|sprite|alpha [VALUE]\n"},
+        FailureCase{"expect Nowhere visible\n", "script line 1: no element \"Nowhere\""}));
 
 TEST_F(ScriptTest, AScriptThatCannotBeReadGivesStatusTwo) {
     EXPECT_EQ(Run({"--script", (dir / "missing.txt").string()}), 2);

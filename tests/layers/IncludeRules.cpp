@@ -37,10 +37,112 @@ std::string QuotedInclude(const std::string& line) {
     return end == std::string::npos ? std::string() : line.substr(at + 1, end - at - 1);
 }
 
+// The .h and .cpp files under root, in order.
+std::vector<fs::path> SourceFiles(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
+            files.push_back(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct Include {
+    int line;
+    std::string path;  // relative to root
+};
+
+// The quoted includes of a file that name a file under root. Includes are
+// written from src/; one that names no file there is a sibling of the
+// includer or a system header.
+std::vector<Include> IncludesUnder(const fs::path& root, const fs::path& file) {
+    std::vector<Include> includes;
+    std::ifstream in(file);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const std::string included = QuotedInclude(line);
+        if (!included.empty() && fs::exists(root / included)) {
+            includes.push_back({number, included});
+        }
+    }
+    return includes;
+}
+
+std::string UnitOf(const std::string& path) {
+    return fs::path(path).replace_extension().generic_string();
+}
+
+bool Within(const std::string& path, const std::string& folder) {
+    return path.rfind(folder + "/", 0) == 0;
+}
+
+// Tarjan's strongly connected components of the unit graph.
+class Components {
+  public:
+    explicit Components(const std::map<std::string, std::set<std::string>>& edges)
+        : _edges(edges) {}
+
+    std::vector<std::vector<std::string>> Find() {
+        for (const auto& [unit, targets] : _edges) {
+            if (_index.count(unit) == 0) {
+                Visit(unit);
+            }
+        }
+        std::sort(_groups.begin(), _groups.end());
+        return _groups;
+    }
+
+  private:
+    void Visit(const std::string& unit) {
+        _index[unit] = _low[unit] = _next++;
+        _stack.push_back(unit);
+        _onStack.insert(unit);
+        if (auto it = _edges.find(unit); it != _edges.end()) {
+            for (const std::string& target : it->second) {
+                if (_index.count(target) == 0) {
+                    Visit(target);
+                    _low[unit] = std::min(_low[unit], _low[target]);
+                } else if (_onStack.count(target) != 0) {
+                    _low[unit] = std::min(_low[unit], _index[target]);
+                }
+            }
+        }
+        if (_low[unit] != _index[unit]) {
+            return;
+        }
+        std::vector<std::string> group;
+        std::string member;
+        do {
+            member = _stack.back();
+            _stack.pop_back();
+            _onStack.erase(member);
+            group.push_back(member);
+        } while (member != unit);
+        // A unit alone is no circle: its .cpp including its own header is
+        // left out of the edges.
+        if (group.size() > 1) {
+            std::sort(group.begin(), group.end());
+            _groups.push_back(std::move(group));
+        }
+    }
+
+    const std::map<std::string, std::set<std::string>>& _edges;
+    std::map<std::string, int> _index, _low;
+    std::vector<std::string> _stack;
+    std::set<std::string> _onStack;
+    std::vector<std::vector<std::string>> _groups;
+    int _next = 0;
+};
+
 }  // namespace
 
 IncludeRules IncludeRules::Parse(const std::string& text) {
     std::map<std::string, std::vector<std::string>> direct;
+    std::vector<std::string> cyclesAllowedIn;
     std::istringstream in(text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -52,6 +154,12 @@ IncludeRules IncludeRules::Parse(const std::string& text) {
         const size_t colon = line.find(':');
         const std::vector<std::string> left =
             colon == std::string::npos ? std::vector<std::string>{} : Words(line.substr(0, colon));
+        if (left == std::vector<std::string>{"cycles", "allowed", "in"}) {
+            for (const std::string& folder : Words(line.substr(colon + 1))) {
+                cyclesAllowedIn.push_back(folder);
+            }
+            continue;
+        }
         if (left.size() != 1) {
             throw std::runtime_error("LAYERS line " + std::to_string(number) +
                                      ": expected 'folder: folders it builds on'");
@@ -70,6 +178,7 @@ IncludeRules IncludeRules::Parse(const std::string& text) {
         direct[left[0]] = Words(line.substr(colon + 1));
     }
     IncludeRules rules;
+    rules._cyclesAllowedIn = cyclesAllowedIn;
     // Each layer's reach is itself, its direct lower layers and their reach.
     for (const auto& [layer, lowers] : direct) {
         rules._reach[layer].insert(layer);
@@ -106,40 +215,47 @@ bool IncludeRules::Allows(const std::string& from, const std::string& to) const 
 
 std::vector<IncludeRules::Violation> IncludeRules::Check(const fs::path& root) const {
     std::vector<Violation> violations;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp")) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const fs::path& file : SourceFiles(root)) {
         const std::string relative = fs::relative(file, root).generic_string();
         const std::string from = LayerOf(relative);
-        std::ifstream in(file);
-        int number = 0;
-        for (std::string line; std::getline(in, line);) {
-            ++number;
-            const std::string included = QuotedInclude(line);
-            if (included.empty()) {
-                continue;
-            }
-            // Includes are written from src/; one that names no file there is
-            // a sibling of the includer or a system header.
-            if (!fs::exists(root / included)) {
-                continue;
-            }
-            const std::string to = LayerOf(included);
+        for (const Include& include : IncludesUnder(root, file)) {
+            const std::string to = LayerOf(include.path);
             if (from.empty()) {
-                violations.push_back({relative, number, included, "its folder has no rule"});
-            } else if (to.empty()) {
-                violations.push_back({relative, number, included, "no layer may include it"});
-            } else if (!Allows(from, to)) {
                 violations.push_back(
-                    {relative, number, included, from + " does not build on " + to});
+                    {relative, include.line, include.path, "its folder has no rule"});
+            } else if (to.empty()) {
+                violations.push_back(
+                    {relative, include.line, include.path, "no layer may include it"});
+            } else if (!Allows(from, to)) {
+                std::string why = from;
+                why += " does not build on ";
+                why += to;
+                violations.push_back({relative, include.line, include.path, why});
             }
         }
     }
     return violations;
+}
+
+bool IncludeRules::Exempt(const std::string& unit) const {
+    return std::any_of(_cyclesAllowedIn.begin(), _cyclesAllowedIn.end(),
+                       [&](const std::string& folder) { return Within(unit, folder); });
+}
+
+std::vector<std::vector<std::string>> IncludeRules::Cycles(const fs::path& root) const {
+    std::map<std::string, std::set<std::string>> edges;
+    for (const fs::path& file : SourceFiles(root)) {
+        const std::string from = UnitOf(fs::relative(file, root).generic_string());
+        if (Exempt(from)) {
+            continue;
+        }
+        edges[from];
+        for (const Include& include : IncludesUnder(root, file)) {
+            const std::string to = UnitOf(include.path);
+            if (to != from && !Exempt(to)) {
+                edges[from].insert(to);
+            }
+        }
+    }
+    return Components(edges).Find();
 }

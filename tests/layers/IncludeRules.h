@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-// The layer rules of src/LAYERS and the check of every #include against them.
+// The layer rules of src/LAYERS and the checks of every #include against
+// them: the direction of the layers, and no units that depend on each other
+// in a circle.
 class IncludeRules {
   public:
     // Throws std::runtime_error, naming the line, for a malformed rule file.
@@ -29,6 +31,18 @@ class IncludeRules {
     // (system headers written with quotes) are left alone.
     std::vector<Violation> Check(const std::filesystem::path& root) const;
 
+    // A unit is a header and its .cpp, named by their path without the
+    // extension ("toppings/Toppings"); unit A depends on unit B when either
+    // file of A includes B's header. Every group of units under root that
+    // depend on each other in a circle (a strongly connected group), each
+    // group's members in order and the groups by their first member.
+    // The units of the folders of the rules' "cycles allowed in" line are
+    // left out, and so is every circle that passes through one of them.
+    std::vector<std::vector<std::string>> Cycles(const std::filesystem::path& root) const;
+
   private:
+    bool Exempt(const std::string& unit) const;
+
     std::map<std::string, std::set<std::string>> _reach;  // layer -> what it may include
+    std::vector<std::string> _cyclesAllowedIn;            // folders whose units may form circles
 };

@@ -9,7 +9,6 @@
 
 #include "app/Links.h"
 #include "app/TemplateStore.h"
-#include "app/testing/GameFixture.h"
 #include "platform/AppInfo.h"
 #include "popups/ClearPopup.h"
 #include "popups/DiscardPopup.h"
@@ -19,6 +18,7 @@
 #include "popups/TOCUtility.h"
 #include "popups/TutorialPopup.h"
 #include "state/StateManager.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "app/Main.h"
 #include "app/TemplateStore.h"
-#include "app/testing/GameFixture.h"
 #include "content/GameContent.h"
 #include "content/Layout.h"
 #include "popups/NoticePopup.h"
 #include "popups/PopupOverlay.h"
+#include "support/GameFixture.h"
 
 namespace {
 

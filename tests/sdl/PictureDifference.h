@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/TestScene.h"
-#include "app/program/TestSceneRender.h"
 #include "backend/sdl/OffscreenTarget.h"
+#include "programs/render-scene/TestScene.h"
+#include "programs/render-scene/TestSceneRender.h"
 
 namespace sdltest {
 

@@ -8,49 +8,24 @@
 #include <filesystem>
 
 #include "PictureDifference.h"
-#include "app/TestScene.h"
+#include "programs/render-scene/TestScene.h"
 #include "support/ChildProcess.h"
+#include "support/RealWindowFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test_support::Child;
-using test_support::OnPath;
 using test_support::ReadFile;
 
-class RealWindowTest : public ::testing::Test {
+class RealWindowTest : public test_support::RealWindowFixture {
   protected:
+    RealWindowTest() : RealWindowFixture("sp-real-window") {}
+
     void SetUp() override {
-        if (!OnPath("Xvfb")) {
-            GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb; scripts/setup installs "
-                            "it): the real-window test cannot run here";
-        }
-        ASSERT_TRUE(OnPath("xdotool")) << "xdotool is missing (Debian package xdotool)";
-        dir = fs::temp_directory_path() / ("sp-real-window-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        RealWindowFixture::SetUp();
         log = dir / "program.log";
-
-        display = test_support::StartXvfb(xvfb, dir / "xvfb.log");
-        ASSERT_FALSE(display.empty()) << "Xvfb gave no display: " << ReadFile(dir / "xvfb.log");
-    }
-
-    void TearDown() override {
-        program = Child();
-        xvfb = Child();
-        if (!dir.empty() && !HasFailure()) {
-            fs::remove_all(dir);
-        }
-    }
-
-    std::vector<std::string> Env() const {
-        return {"DISPLAY=" + display, "XDG_DATA_HOME=" + (dir / "data").string(),
-                "SDL_AUDIODRIVER=dummy",
-                // In the sanitizer build, the session bus and X libraries keep
-                // small allocations until exit that are not ours to free;
-                // every other sanitizer check stays on.
-                "LSAN_OPTIONS=detect_leaks=0"};
     }
 
     // Runs a command to its end; answers its output.
@@ -82,9 +57,8 @@ class RealWindowTest : public ::testing::Test {
         return {};
     }
 
-    fs::path dir, log;
-    std::string display, logText;
-    Child xvfb, program;
+    fs::path log;
+    std::string logText;
 };
 
 TEST_F(RealWindowTest, PointerEventsArriveWhereSentAndTheScreenshotShowsTheScene) {

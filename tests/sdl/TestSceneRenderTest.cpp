@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/TestScene.h"
-#include "app/program/TestSceneRender.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "platform/Log.h"
+#include "programs/render-scene/TestScene.h"
+#include "programs/render-scene/TestSceneRender.h"
 
 namespace {
 

@@ -142,14 +142,14 @@ TEST_F(ToppingsTest, EachToppingHasExactlyOneWayToBeUnlocked) {
         auto found = locked.find(info.id);
         if (found == locked.end()) {
             EXPECT_FALSE(info.AchievementLocked()) << info.name;
-            EXPECT_EQ(info.AchievementText(), std::nullopt) << info.name;
+            EXPECT_EQ(catalogue.AchievementText(info), std::nullopt) << info.name;
         } else {
             EXPECT_EQ(info.unlockCategoryAchievement, found->second) << info.name;
-            EXPECT_EQ(info.AchievementText(), catalogue.GetCategoryName(found->second));
+            EXPECT_EQ(catalogue.AchievementText(info), catalogue.GetCategoryName(found->second));
         }
     }
-    EXPECT_EQ(catalogue.Get(Toppings::GOLDEN_MUSHROOM).AchievementText(), "vegetarian");
-    EXPECT_EQ(catalogue.Get(Toppings::GOLDEN_HAM).AchievementText(), "rustic");
+    EXPECT_EQ(catalogue.AchievementText(catalogue.Get(Toppings::GOLDEN_MUSHROOM)), "vegetarian");
+    EXPECT_EQ(catalogue.AchievementText(catalogue.Get(Toppings::GOLDEN_HAM)), "rustic");
 }
 
 TEST_F(ToppingsTest, RowsThatAreEasyToMistype) {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "app/testing/GameFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "support/GameFixture.h"
 #include "widgets/Confetti.h"
 #include "widgets/Rotator.h"
 #include "widgets/Wobble.h"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/ContentStore.h"
-#include "app/testing/GameFixture.h"
 #include "content/Layout.h"
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
+#include "support/GameFixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/testing/GameHarness.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardScreenController.h"
+#include "testing/GameHarness.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/testing/GameHarness.h"
 #include "puzzle/Grid.h"
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardScreenController.h"
+#include "testing/GameHarness.h"
 
 // What the pictures of the play screen start from: the same grids, and the
 // screen opened on one, so that the board and comfort pictures show the

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "app/TemplateStore.h"
-#include "app/testing/GameHarness.h"
 #include "engine/input/PointerEvents.h"
 #include "popups/Popup.h"
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardScreenController.h"
 #include "state/ComfortSettings.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 
 namespace {
 

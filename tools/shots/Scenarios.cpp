@@ -4,7 +4,6 @@
 #include "ComfortScenarios.h"
 
 #include "app/TemplateStore.h"
-#include "app/testing/GameHarness.h"
 #include "content/GameContent.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
@@ -13,6 +12,7 @@
 #include "puzzle/SudokuGenerator.h"
 #include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 #include "widgets/Confetti.h"
 
 namespace {

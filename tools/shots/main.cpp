@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Scenarios.h"
-#include "app/testing/GameHarness.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlLibrary.h"
+#include "testing/GameHarness.h"
 
 #ifndef SP_ASSETS_DIR
 #define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"

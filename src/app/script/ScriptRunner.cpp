@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/Main.h"
-#include "app/script/ScenePath.h"
+#include "engine/query/ScenePath.h"
 #include "platform/MainThreadQueue.h"
 
 namespace {
@@ -103,155 +103,209 @@ void ScriptRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
     Frame();
 }
 
-std::string ScriptRunner::Execute(const std::vector<std::string>& w, std::ostream& out) {
-    const std::string& command = w[0];
-    const size_t args = w.size() - 1;
-    auto require = [&](const std::string& path, engine::SceneObject*& object) -> std::string {
-        object = scene_path::Find(_scene, path);
-        return object ? std::string() : "no element " + Quoted(path);
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    // The platform events take any words after them, as they always have.
+    constexpr size_t ANY = static_cast<size_t>(-1);
+    static const std::vector<Command> COMMANDS = {
+        {"tap", 1, 1, "tap PATH", &ScriptRunner::RunTap},
+        {"drag", 2, 4, "drag PATH PATH [DX DY]", &ScriptRunner::RunDrag},
+        {"press", 1, 1, "press PATH", &ScriptRunner::RunPress},
+        {"release", 0, 0, "release", &ScriptRunner::RunRelease},
+        {"wait", 1, 1, "wait SECONDS", &ScriptRunner::RunWait},
+        {"frames", 1, 1, "frames N", &ScriptRunner::RunFrames},
+        {"shot", 1, 1, "shot FILE.png", &ScriptRunner::RunShot},
+        {"dump", 0, 1, "dump [FILE]", &ScriptRunner::RunDump},
+        {"expect", 2, ANY, "expect PATH text|visible|hidden|sprite|alpha [VALUE]",
+         &ScriptRunner::RunExpect},
+        {"back", 0, ANY, "back", &ScriptRunner::RunBack},
+        {"focus-lost", 0, ANY, "focus-lost", &ScriptRunner::RunFocus},
+        {"focus-gained", 0, ANY, "focus-gained", &ScriptRunner::RunFocus},
+        {"quit", 0, ANY, "quit", &ScriptRunner::RunQuit},
     };
-    auto usage = [&](const char* form) { return "usage: " + std::string(form); };
+    return COMMANDS;
+}
 
-    if (command == "tap") {
-        if (args != 1) {
-            return usage("tap PATH");
+std::string ScriptRunner::Usage(std::string_view name) {
+    for (const Command& command : Commands()) {
+        if (name == command.name) {
+            return "usage: " + std::string(command.usage);
         }
-        engine::SceneObject* o = nullptr;
-        if (auto e = require(w[1], o); !e.empty()) {
-            return e;
-        }
-        const engine::Vector2 p = scene_path::CenterOf(o);
-        _scene.PointerDown(p);
-        Frame();
-        _scene.PointerUp(p);
-        Frame();
-    } else if (command == "drag") {
-        if (args != 2 && args != 4) {
-            return usage("drag PATH PATH [DX DY]");
-        }
-        engine::SceneObject* from = nullptr;
-        engine::SceneObject* to = nullptr;
-        if (auto e = require(w[1], from); !e.empty()) {
-            return e;
-        }
-        if (auto e = require(w[2], to); !e.empty()) {
-            return e;
-        }
-        engine::Vector2 offset;
-        if (args == 4 && (!ParseFloat(w[3], offset.x) || !ParseFloat(w[4], offset.y))) {
-            return usage("drag PATH PATH [DX DY] (DX and DY are numbers)");
-        }
-        Drag(scene_path::CenterOf(from), scene_path::CenterOf(to) + offset * _scene.canvasScale());
-    } else if (command == "press") {
-        if (args != 1) {
-            return usage("press PATH");
-        }
-        engine::SceneObject* o = nullptr;
-        if (auto e = require(w[1], o); !e.empty()) {
-            return e;
-        }
-        _scene.PointerDown(scene_path::CenterOf(o));
-        Frame();
-    } else if (command == "release") {
-        if (args != 0) {
-            return usage("release");
-        }
-        _scene.PointerUp(_scene.pointerPosition());
-        Frame();
-    } else if (command == "wait") {
-        float seconds = 0;
-        if (args != 1 || !ParseFloat(w[1], seconds) || seconds < 0) {
-            return usage("wait SECONDS");
-        }
-        Wait(seconds);
-    } else if (command == "frames") {
-        int count = 0;
-        if (args != 1 || !ParseCount(w[1], count)) {
-            return usage("frames N");
-        }
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    } else if (command == "shot") {
-        if (args != 1) {
-            return usage("shot FILE.png");
-        }
-        if (!_hooks.shot || !_hooks.shot(w[1])) {
-            return "could not write " + Quoted(w[1]);
-        }
-    } else if (command == "dump") {
-        if (args > 1) {
-            return usage("dump [FILE]");
-        }
-        const std::string tree = scene_path::Dump(_scene);
-        if (args == 0) {
-            out << tree;
-        } else {
-            std::ofstream file(w[1]);
-            file << tree;
-            if (!file) {
-                return "could not write " + Quoted(w[1]);
-            }
-        }
-    } else if (command == "expect") {
-        if (args < 2) {
-            return usage("expect PATH text|visible|hidden|sprite|alpha [VALUE]");
-        }
-        const std::string& what = w[2];
-        engine::SceneObject* o = scene_path::Find(_scene, w[1]);
-        std::string value;
-        for (size_t i = 3; i < w.size(); ++i) {
-            value += (i > 3 ? " " : "") + w[i];
-        }
-        if (what == "hidden") {
-            if (scene_path::IsVisible(_scene, o)) {
-                return Quoted(w[1]) + " is visible";
-            }
-            return {};
-        }
-        if (o == nullptr) {
-            return "no element " + Quoted(w[1]);
-        }
-        if (what == "visible") {
-            if (!scene_path::IsVisible(_scene, o)) {
-                return Quoted(w[1]) + " is not visible";
-            }
-        } else if (what == "text") {
-            const std::string text = scene_path::TextOf(o);
-            if (text != value) {
-                return Quoted(w[1]) + " shows " + Quoted(text) + ", not " + Quoted(value);
-            }
-        } else if (what == "sprite") {
-            const std::string sprite = scene_path::SpriteOf(o);
-            if (sprite != value) {
-                return Quoted(w[1]) + " shows sprite " + Quoted(sprite) + ", not " + Quoted(value);
-            }
-        } else if (what == "alpha") {
-            float wanted = 0;
-            if (!ParseFloat(value, wanted)) {
-                return usage("expect PATH alpha VALUE (a number from 0 to 1)");
-            }
-            const float alpha = scene_path::AlphaOf(_scene, o);
-            if (std::fabs(alpha - wanted) > 0.05f) {
-                char shown[32];
-                std::snprintf(shown, sizeof shown, "%.2g", alpha);
-                return Quoted(w[1]) + " is drawn at alpha " + shown + ", not " + value;
-            }
-        } else {
-            return usage("expect PATH text|visible|hidden|sprite|alpha [VALUE]");
-        }
-    } else if (command == "back") {
-        Main::Back();
-        Frame();
-    } else if (command == "focus-lost" || command == "focus-gained") {
-        _scene.NotifyFocus(command == "focus-gained");
-        Frame();
-    } else if (command == "quit") {
-        _scene.NotifyQuit();
-        _quit = true;
-    } else {
-        return "unknown command " + Quoted(command);
     }
+    return {};
+}
+
+std::string ScriptRunner::Execute(const Words& w, std::ostream& out) {
+    const size_t args = w.size() - 1;
+    for (const Command& command : Commands()) {
+        if (w[0] != command.name) {
+            continue;
+        }
+        if (args < command.minArgs || args > command.maxArgs) {
+            return Usage(command.name);
+        }
+        return (this->*command.run)(w, out);
+    }
+    return "unknown command " + Quoted(w[0]);
+}
+
+std::string ScriptRunner::Require(const std::string& path, engine::SceneObject*& object) const {
+    object = engine::scene_path::Find(_scene, path);
+    return object ? std::string() : "no element " + Quoted(path);
+}
+
+std::string ScriptRunner::RunTap(const Words& w, std::ostream& /*out*/) {
+    engine::SceneObject* o = nullptr;
+    if (auto e = Require(w[1], o); !e.empty()) {
+        return e;
+    }
+    const engine::Vector2 p = engine::scene_path::CenterOf(o);
+    _scene.PointerDown(p);
+    Frame();
+    _scene.PointerUp(p);
+    Frame();
+    return {};
+}
+
+std::string ScriptRunner::RunDrag(const Words& w, std::ostream& /*out*/) {
+    if (w.size() == 4) {
+        return Usage("drag");
+    }
+    engine::SceneObject* from = nullptr;
+    engine::SceneObject* to = nullptr;
+    if (auto e = Require(w[1], from); !e.empty()) {
+        return e;
+    }
+    if (auto e = Require(w[2], to); !e.empty()) {
+        return e;
+    }
+    engine::Vector2 offset;
+    if (w.size() == 5 && (!ParseFloat(w[3], offset.x) || !ParseFloat(w[4], offset.y))) {
+        return Usage("drag") + " (DX and DY are numbers)";
+    }
+    Drag(engine::scene_path::CenterOf(from),
+         engine::scene_path::CenterOf(to) + offset * _scene.canvasScale());
+    return {};
+}
+
+std::string ScriptRunner::RunPress(const Words& w, std::ostream& /*out*/) {
+    engine::SceneObject* o = nullptr;
+    if (auto e = Require(w[1], o); !e.empty()) {
+        return e;
+    }
+    _scene.PointerDown(engine::scene_path::CenterOf(o));
+    Frame();
+    return {};
+}
+
+std::string ScriptRunner::RunRelease(const Words& /*w*/, std::ostream& /*out*/) {
+    _scene.PointerUp(_scene.pointerPosition());
+    Frame();
+    return {};
+}
+
+std::string ScriptRunner::RunWait(const Words& w, std::ostream& /*out*/) {
+    float seconds = 0;
+    if (!ParseFloat(w[1], seconds) || seconds < 0) {
+        return Usage("wait");
+    }
+    Wait(seconds);
+    return {};
+}
+
+std::string ScriptRunner::RunFrames(const Words& w, std::ostream& /*out*/) {
+    int count = 0;
+    if (!ParseCount(w[1], count)) {
+        return Usage("frames");
+    }
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+    return {};
+}
+
+std::string ScriptRunner::RunShot(const Words& w, std::ostream& /*out*/) {
+    if (!_hooks.shot || !_hooks.shot(w[1])) {
+        return "could not write " + Quoted(w[1]);
+    }
+    return {};
+}
+
+std::string ScriptRunner::RunDump(const Words& w, std::ostream& out) {
+    const std::string tree = engine::scene_path::Dump(_scene);
+    if (w.size() == 1) {
+        out << tree;
+        return {};
+    }
+    std::ofstream file(w[1]);
+    file << tree;
+    if (!file) {
+        return "could not write " + Quoted(w[1]);
+    }
+    return {};
+}
+
+std::string ScriptRunner::RunExpect(const Words& w, std::ostream& /*out*/) {
+    const std::string& what = w[2];
+    engine::SceneObject* o = engine::scene_path::Find(_scene, w[1]);
+    std::string value;
+    for (size_t i = 3; i < w.size(); ++i) {
+        value += (i > 3 ? " " : "") + w[i];
+    }
+    if (what == "hidden") {
+        if (engine::scene_path::IsVisible(_scene, o)) {
+            return Quoted(w[1]) + " is visible";
+        }
+        return {};
+    }
+    if (o == nullptr) {
+        return "no element " + Quoted(w[1]);
+    }
+    if (what == "visible") {
+        if (!engine::scene_path::IsVisible(_scene, o)) {
+            return Quoted(w[1]) + " is not visible";
+        }
+    } else if (what == "text") {
+        const std::string text = engine::scene_path::TextOf(o);
+        if (text != value) {
+            return Quoted(w[1]) + " shows " + Quoted(text) + ", not " + Quoted(value);
+        }
+    } else if (what == "sprite") {
+        const std::string sprite = engine::scene_path::SpriteOf(o);
+        if (sprite != value) {
+            return Quoted(w[1]) + " shows sprite " + Quoted(sprite) + ", not " + Quoted(value);
+        }
+    } else if (what == "alpha") {
+        float wanted = 0;
+        if (!ParseFloat(value, wanted)) {
+            return "usage: expect PATH alpha VALUE (a number from 0 to 1)";
+        }
+        const float alpha = engine::scene_path::AlphaOf(_scene, o);
+        if (std::fabs(alpha - wanted) > 0.05f) {
+            char shown[32];
+            std::snprintf(shown, sizeof shown, "%.2g", alpha);
+            return Quoted(w[1]) + " is drawn at alpha " + shown + ", not " + value;
+        }
+    } else {
+        return Usage("expect");
+    }
+    return {};
+}
+
+std::string ScriptRunner::RunBack(const Words& /*w*/, std::ostream& /*out*/) {
+    Main::Back();
+    Frame();
+    return {};
+}
+
+std::string ScriptRunner::RunFocus(const Words& w, std::ostream& /*out*/) {
+    _scene.NotifyFocus(w[0] == "focus-gained");
+    Frame();
+    return {};
+}
+
+std::string ScriptRunner::RunQuit(const Words& /*w*/, std::ostream& /*out*/) {
+    _scene.NotifyQuit();
+    _quit = true;
     return {};
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -18,7 +20,7 @@
 //   press PATH | release       half a tap each
 //   wait SECONDS | frames N    let time pass
 //   shot FILE.png              a picture of the frame
-//   dump [FILE]                the visible tree (see scene_path::Dump)
+//   dump [FILE]                the visible tree (see engine::scene_path::Dump)
 //   expect PATH text|visible|hidden|sprite [VALUE]
 //   expect PATH alpha VALUE    drawn at that opacity (0..1, within 0.05)
 //   back                       the back gesture (Escape)
@@ -49,8 +51,41 @@ class ScriptRunner {
     static std::vector<std::string> Split(const std::string& line);
 
   private:
+    using Words = std::vector<std::string>;
+    // What a command does with its words (the name first); empty on
+    // success, else the reason.
+    using Handler = std::string (ScriptRunner::*)(const Words& words, std::ostream& out);
+    // One command of the script: its name, how many words may follow it, the
+    // form its "usage:" message shows, and what it does. The table is the
+    // language: Execute looks the name up and checks the count, so a new
+    // command is one row and one handler.
+    struct Command {
+        const char* name;
+        size_t minArgs;
+        size_t maxArgs;
+        const char* usage;
+        Handler run;
+    };
+    static const std::vector<Command>& Commands();
+    // "usage: " and the form of the named command.
+    static std::string Usage(std::string_view name);
+
     // Empty on success, else the reason.
-    std::string Execute(const std::vector<std::string>& words, std::ostream& out);
+    std::string Execute(const Words& words, std::ostream& out);
+    std::string RunTap(const Words& words, std::ostream& out);
+    std::string RunDrag(const Words& words, std::ostream& out);
+    std::string RunPress(const Words& words, std::ostream& out);
+    std::string RunRelease(const Words& words, std::ostream& out);
+    std::string RunWait(const Words& words, std::ostream& out);
+    std::string RunFrames(const Words& words, std::ostream& out);
+    std::string RunShot(const Words& words, std::ostream& out);
+    std::string RunDump(const Words& words, std::ostream& out);
+    std::string RunExpect(const Words& words, std::ostream& out);
+    std::string RunBack(const Words& words, std::ostream& out);
+    std::string RunFocus(const Words& words, std::ostream& out);
+    std::string RunQuit(const Words& words, std::ostream& out);
+    // The element at a path, or the "no element" reason.
+    std::string Require(const std::string& path, engine::SceneObject*& object) const;
     void Wait(float seconds);
     void Drag(engine::Vector2 from, engine::Vector2 to);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/query/ScenePath.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MeshGraphic.h"
@@ -15,20 +16,6 @@
 namespace engine {
 
 namespace {
-
-SceneObject* FindByName(const SceneObject* o, std::string_view name) {
-    for (const auto& child : o->children()) {
-        if (child->name == name) {
-            return child.get();
-        }
-    }
-    for (const auto& child : o->children()) {
-        if (SceneObject* found = FindByName(child.get(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 std::string Number(float v) {
     char buf[32];
@@ -75,29 +62,7 @@ void SceneDriver::FixedSteps(int count) {
 }
 
 SceneObject* SceneDriver::Find(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        const size_t slash = nameOrPath.find('/');
-        const std::string_view first = nameOrPath.substr(0, slash);
-        for (const auto& root : _scene.roots()) {
-            if (root->name == first) {
-                if (SceneObject* o = root->Find(nameOrPath.substr(slash + 1))) {
-                    return o;
-                }
-            }
-        }
-        return canvas()->Find(nameOrPath);
-    }
-    for (const auto& root : _scene.roots()) {
-        if (root->name == nameOrPath) {
-            return root.get();
-        }
-    }
-    for (const auto& root : _scene.roots()) {
-        if (SceneObject* o = FindByName(root.get(), nameOrPath)) {
-            return o;
-        }
-    }
-    return nullptr;
+    return scene_path::Find(_scene, nameOrPath);
 }
 
 SceneObject* SceneDriver::Require(std::string_view nameOrPath) const {
@@ -109,11 +74,7 @@ SceneObject* SceneDriver::Require(std::string_view nameOrPath) const {
 }
 
 Vector2 SceneDriver::CenterOf(const SceneObject* object) {
-    if (object == nullptr) {
-        return {};
-    }
-    const auto c = object->rectTransform()->GetWorldCorners();
-    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    return scene_path::CenterOf(object);
 }
 
 void SceneDriver::Press(Vector2 point) {

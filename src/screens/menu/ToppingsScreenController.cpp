@@ -177,7 +177,8 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
     Show(ui.chooseTrayGO, usable && !equipped);
     Show(ui.unlockSliderGO, !usable && t.AchievementLocked());
     ui.unlockConditionText->text = "Complete a pizza with only " +
-                                   t.AchievementText().value_or(std::string()) + " ingredients";
+                                   Toppings::toppings->AchievementText(t).value_or(std::string()) +
+                                   " ingredients";
     if (ui.coinBuyButton) {
         ui.coinBuyButton->sceneObject()->SetActive(!usable && t.unlockedByCoin);
     }

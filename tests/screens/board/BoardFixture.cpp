@@ -22,35 +22,40 @@ std::unique_ptr<engine::Template> StandInClearPopupTemplate() {
     return t;
 }
 
-BoardFixture::BoardFixture(int width, int height, float frameSeconds,
-                           platform::MemoryPreferenceStore* store) {
-    if (store == nullptr) {
-        _ownStore = std::make_unique<platform::MemoryPreferenceStore>();
-        store = _ownStore.get();
-    }
-    GameContext::Options options = content::GameOptions("");
-    options.store = store;
+namespace {
+
+GameHarness::Options HarnessOptions(int width, int height, float frameSeconds,
+                                    platform::MemoryPreferenceStore* store) {
+    GameHarness::Options options;
+    options.width = width;
+    options.height = height;
+    options.frameSeconds = frameSeconds;
     options.seed = 1234;
-    auto fill = options.content;
-    options.content = [fill](ContentStore& c, TemplateStore& t) {
-        fill(c, t);
+    options.store = store;
+    options.content = [](ContentStore& /*content*/, TemplateStore& t) {
         // The real clear and tutorial popups are not part of this screen.
         t.clearPopup = StandInClearPopupTemplate();
         t.tutorialPopup = content::NoticePopupTemplate();
     };
-    _context = std::make_unique<GameContext>(std::move(options));
-    _driver = std::make_unique<engine::SceneDriver>(width, height, frameSeconds);
-    Main::CreateRoot(*_context);
-    _driver->Frame();
+    return options;
 }
 
+}  // namespace
+
+BoardFixture::BoardFixture(int width, int height, float frameSeconds,
+                           platform::MemoryPreferenceStore* store)
+    : _game(std::make_unique<GameHarness>(HarnessOptions(width, height, frameSeconds, store))) {
+    _game->Start();
+}
+
+// The game goes first, saving into the store as it does on quit: a test
+// that restarts on the same store reads what it saved.
 BoardFixture::~BoardFixture() {
     if (Main::main) {
         engine::Destroy(Main::main->sceneObject());
-        _driver->Frame();
+        _game->Frame();
     }
-    _driver.reset();
-    _context.reset();
+    _game.reset();
 }
 
 BoardScreenController& BoardFixture::Open(int32_t modeId, const Board& clues, bool tutorialSeen) {
@@ -62,7 +67,7 @@ BoardScreenController& BoardFixture::Open(std::shared_ptr<SudokuGame> game, bool
         Main::state->SetFlag(Flags::TUTORIAL_1);
     }
     Main::TransitionTo<BoardScreenController>(std::move(game));
-    _driver->Advance(0.6f);
+    _game->driver.Advance(0.6f);
     return *controller();
 }
 
@@ -83,7 +88,7 @@ engine::Vector2 BoardFixture::CenterOfTile(int x, int y) const {
 }
 
 void BoardFixture::DragTo(engine::SceneObject* from, engine::Vector2 to) {
-    _driver->Drag(engine::SceneDriver::CenterOf(from), to, 6);
+    _game->driver.Drag(engine::SceneDriver::CenterOf(from), to, 6);
 }
 
 void BoardFixture::DragTo(engine::SceneObject* from, engine::SceneObject* to) {

@@ -4,9 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameContext.h"
 #include "app/Main.h"
-#include "content/GameContent.h"
 #include "engine/testing/SceneDriver.h"
 #include "engine/ui/Button.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -17,6 +15,7 @@
 #include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 
 namespace board_test {
 
@@ -65,15 +64,16 @@ class StandInClearPopup : public Popup {
 
 std::unique_ptr<engine::Template> StandInClearPopupTemplate();
 
-// The whole game on a memory store, a seeded random source and the scene
-// driver's manual clock, with the play screen's real content.
+// The whole game on the game harness (a memory store, a seeded random
+// source, the scene driver's manual clock), with the play screen's real
+// content and stand-ins for the clear and tutorial popups.
 class BoardFixture {
   public:
     explicit BoardFixture(int width = 540, int height = 960, float frameSeconds = 1.0f / 60,
                           platform::MemoryPreferenceStore* store = nullptr);
     ~BoardFixture();
 
-    engine::SceneDriver& driver() { return *_driver; }
+    engine::SceneDriver& driver() { return _game->driver; }
     StateManager& state() { return *Main::state; }
 
     // Opens the board screen with a game of `modeId` whose clues are
@@ -96,9 +96,7 @@ class BoardFixture {
     bool TrayDimmed(int id) const;
 
   private:
-    std::unique_ptr<platform::MemoryPreferenceStore> _ownStore;
-    std::unique_ptr<GameContext> _context;
-    std::unique_ptr<engine::SceneDriver> _driver;
+    std::unique_ptr<GameHarness> _game;
 };
 
 }  // namespace board_test

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/testing/GameFixture.h"
 #include "platform/AppEventsClient.h"
 #include "screens/menu/ModeScreenController.h"
 #include "screens/menu/ModeSelectScreenController.h"
 #include "state/StateManager.h"
+#include "support/GameFixture.h"
 
 // The game started on the home screen, with the usage events switched on
 // and the run-wide flags of the home screen as a fresh start leaves them.

@@ -9,11 +9,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/testing/GameHarness.h"
 #include "engine/testing/SceneDriver.h"
 #include "screens/menu/ToppingsScreenController.h"
 #include "screens/menu/ToppingsUI.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 #include "toppings/Toppings.h"
 
 // The running game on the toppings screen, reached from the home screen's

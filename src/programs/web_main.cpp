@@ -19,8 +19,6 @@
 #include "app/AudioManager.h"
 #include "app/GameContext.h"
 #include "app/Main.h"
-#include "app/TestScene.h"
-#include "app/script/ScenePath.h"
 #include "backend/web/AssetUrls.h"
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebAudioOutput.h"
@@ -31,9 +29,11 @@
 #include "content/GameContent.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/query/ScenePath.h"
 #include "platform/AppInfo.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "programs/render-scene/TestScene.h"
 #include "stats/Analytics.h"
 
 #ifndef SP_ASSETS_DIR
@@ -181,22 +181,23 @@ char* Copy(const std::string& text) {
 // `found`, and for an element found `visible`, its centre `x`, `y` in
 // canvas pixels (y up), its `text` and `sprite`. The caller frees it.
 extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_find(const char* path) {
-    const engine::SceneObject* o = g_scene != nullptr ? scene_path::Find(*g_scene, path) : nullptr;
+    const engine::SceneObject* o =
+        g_scene != nullptr ? engine::scene_path::Find(*g_scene, path) : nullptr;
     if (o == nullptr) {
         return Copy("{\"found\":false}");
     }
-    const engine::Vector2 c = scene_path::CenterOf(o);
+    const engine::Vector2 c = engine::scene_path::CenterOf(o);
     return Copy("{\"found\":true,\"visible\":" +
-                std::string(scene_path::IsVisible(*g_scene, o) ? "true" : "false") +
+                std::string(engine::scene_path::IsVisible(*g_scene, o) ? "true" : "false") +
                 ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(c.y) +
-                ",\"text\":" + JsonString(scene_path::TextOf(o)) +
-                ",\"sprite\":" + JsonString(scene_path::SpriteOf(o)) + "}");
+                ",\"text\":" + JsonString(engine::scene_path::TextOf(o)) +
+                ",\"sprite\":" + JsonString(engine::scene_path::SpriteOf(o)) + "}");
 }
 
 // The visible tree as the scripted driver's `dump` writes it; the caller
 // frees it.
 extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_dump() {
-    return Copy(g_scene != nullptr ? scene_path::Dump(*g_scene) : std::string());
+    return Copy(g_scene != nullptr ? engine::scene_path::Dump(*g_scene) : std::string());
 }
 
 int main() {

@@ -1,11 +1,11 @@
-#include "app/program/TestSceneRender.h"
+#include "programs/render-scene/TestSceneRender.h"
 
-#include "app/TestScene.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/FrameClock.h"
+#include "programs/render-scene/TestScene.h"
 
 std::string TestSceneRender::DataDir() {
     return SP_SOURCE_DIR "/tests/sdl/data";

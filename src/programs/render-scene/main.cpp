@@ -5,8 +5,6 @@
 #include <string>
 
 #include "app/Identity.h"
-#include "app/TestScene.h"
-#include "app/program/TestSceneRender.h"
 #include "backend/sdl/DesktopLoop.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
@@ -15,6 +13,8 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
+#include "programs/render-scene/TestScene.h"
+#include "programs/render-scene/TestSceneRender.h"
 
 namespace {
 

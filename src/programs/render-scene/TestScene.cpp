@@ -1,6 +1,6 @@
-#include "app/TestScene.h"
+#include "programs/render-scene/TestScene.h"
 
-#include "app/PointerProbe.h"
+#include "programs/render-scene/PointerProbe.h"
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "app/script/ScenePath.h"
+#include "engine/query/ScenePath.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,18 +11,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
 
-namespace scene_path {
+namespace engine::scene_path {
 
 namespace {
 
-engine::SceneObject* FindByName(const engine::SceneObject* o, std::string_view name) {
+SceneObject* FindByName(const SceneObject* o, std::string_view name) {
     for (const auto& child : o->children()) {
         if (child->name == name) {
             return child.get();
         }
     }
     for (const auto& child : o->children()) {
-        if (engine::SceneObject* found = FindByName(child.get(), name)) {
+        if (SceneObject* found = FindByName(child.get(), name)) {
             return found;
         }
     }
@@ -35,10 +35,10 @@ std::string Number(float v) {
     return buf;
 }
 
-float GroupAlpha(const engine::SceneObject* object) {
+float GroupAlpha(const SceneObject* object) {
     float alpha = 1;
-    for (const engine::SceneObject* o = object; o != nullptr; o = o->parent()) {
-        if (const auto* group = o->GetComponent<engine::CanvasGroup>()) {
+    for (const SceneObject* o = object; o != nullptr; o = o->parent()) {
+        if (const auto* group = o->GetComponent<CanvasGroup>()) {
             alpha *= group->alpha;
             if (group->ignoreParentGroups) {
                 break;
@@ -50,13 +50,13 @@ float GroupAlpha(const engine::SceneObject* object) {
 
 }  // namespace
 
-engine::SceneObject* Find(const engine::Scene& scene, std::string_view nameOrPath) {
+SceneObject* Find(const Scene& scene, std::string_view nameOrPath) {
     const size_t slash = nameOrPath.find('/');
     if (slash != std::string_view::npos) {
         const std::string_view first = nameOrPath.substr(0, slash);
         for (const auto& root : scene.roots()) {
             if (root->name == first) {
-                if (engine::SceneObject* o = root->Find(nameOrPath.substr(slash + 1))) {
+                if (SceneObject* o = root->Find(nameOrPath.substr(slash + 1))) {
                     return o;
                 }
             }
@@ -69,79 +69,81 @@ engine::SceneObject* Find(const engine::Scene& scene, std::string_view nameOrPat
         }
     }
     for (const auto& root : scene.roots()) {
-        if (engine::SceneObject* o = FindByName(root.get(), nameOrPath)) {
+        if (SceneObject* o = FindByName(root.get(), nameOrPath)) {
             return o;
         }
     }
     return nullptr;
 }
 
-engine::Vector2 CenterOf(const engine::SceneObject* object) {
+Vector2 CenterOf(const SceneObject* object) {
+    if (object == nullptr) {
+        return {};
+    }
     const auto c = object->rectTransform()->GetWorldCorners();
     return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
 }
 
-bool IsVisible(const engine::Scene& scene, const engine::SceneObject* object) {
+bool IsVisible(const Scene& scene, const SceneObject* object) {
     if (object == nullptr || !object->activeInHierarchy() || object->isDestroying() ||
         GroupAlpha(object) <= 0) {
         return false;
     }
-    const engine::Rect r = object->rectTransform()->screenRect();
-    const engine::Rect screen{0, 0, static_cast<float>(scene.screenWidth()),
-                              static_cast<float>(scene.screenHeight())};
-    const engine::Rect overlap = engine::Rect::Intersect(r, screen);
+    const Rect r = object->rectTransform()->screenRect();
+    const Rect screen{0, 0, static_cast<float>(scene.screenWidth()),
+                      static_cast<float>(scene.screenHeight())};
+    const Rect overlap = Rect::Intersect(r, screen);
     return overlap.width > 0 || overlap.height > 0 || (r.width == 0 && screen.Contains(r.min()));
 }
 
-float AlphaOf(const engine::Scene& scene, const engine::SceneObject* object) {
+float AlphaOf(const Scene& scene, const SceneObject* object) {
     if (!IsVisible(scene, object)) {
         return 0;
     }
-    const auto* graphic = object->GetComponent<engine::Graphic>();
+    const auto* graphic = object->GetComponent<Graphic>();
     const float own = graphic != nullptr && graphic->enabled() ? graphic->color.a : 1.0f;
     return own * GroupAlpha(object);
 }
 
-std::string TextOf(const engine::SceneObject* object) {
-    const auto* text = object->GetComponent<engine::Text>();
+std::string TextOf(const SceneObject* object) {
+    const auto* text = object->GetComponent<Text>();
     if (text == nullptr) {
-        text = object->GetComponentInChildren<engine::Text>(true);
+        text = object->GetComponentInChildren<Text>(true);
     }
     if (text == nullptr) {
         return {};
     }
-    return text->richText ? engine::TextMarkup::Strip(text->text) : text->text;
+    return text->richText ? TextMarkup::Strip(text->text) : text->text;
 }
 
-std::string SpriteOf(const engine::SceneObject* object) {
-    const auto* image = object->GetComponent<engine::Image>();
+std::string SpriteOf(const SceneObject* object) {
+    const auto* image = object->GetComponent<Image>();
     if (image == nullptr) {
-        image = object->GetComponentInChildren<engine::Image>(true);
+        image = object->GetComponentInChildren<Image>(true);
     }
     return image != nullptr ? image->sprite.name : std::string();
 }
 
-std::string Dump(const engine::Scene& scene) {
+std::string Dump(const Scene& scene) {
     std::string out;
-    std::function<void(const engine::SceneObject*, const std::string&)> walk =
-        [&](const engine::SceneObject* o, const std::string& parentPath) {
+    std::function<void(const SceneObject*, const std::string&)> walk =
+        [&](const SceneObject* o, const std::string& parentPath) {
             const std::string path = parentPath.empty() ? o->name : parentPath + "/" + o->name;
-            const engine::Rect r = o->rectTransform()->screenRect();
+            const Rect r = o->rectTransform()->screenRect();
             out += path + " [" + Number(r.x) + "," + Number(r.y) + " " + Number(r.width) + "x" +
                    Number(r.height) + "] " + (o->activeSelf() ? "active" : "inactive");
             for (const auto& c : o->components()) {
                 if (!c->enabled()) {
                     continue;
                 }
-                if (const auto* image = dynamic_cast<const engine::Image*>(c.get())) {
+                if (const auto* image = dynamic_cast<const Image*>(c.get())) {
                     if (image->sprite) {
                         out += " sprite(" + image->sprite.name + ")";
                     }
-                } else if (const auto* text = dynamic_cast<const engine::Text*>(c.get())) {
+                } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                     out += " text(\"" +
-                           (text->richText ? engine::TextMarkup::Strip(text->text) : text->text) +
-                           "\")";
-                } else if (const auto* group = dynamic_cast<const engine::CanvasGroup*>(c.get())) {
+                           (text->richText ? TextMarkup::Strip(text->text) : text->text) + "\")";
+                } else if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
                     out += " alpha(" + Number(group->alpha) + ")";
                 }
             }
@@ -157,4 +159,4 @@ std::string Dump(const engine::Scene& scene) {
     return out;
 }
 
-}  // namespace scene_path
+}  // namespace engine::scene_path

@@ -1,8 +1,8 @@
-#include "app/testing/GameHarness.h"
+#include "testing/GameHarness.h"
 
 #include "app/AudioManager.h"
-#include "app/script/ScenePath.h"
 #include "content/GameContent.h"
+#include "engine/query/ScenePath.h"
 
 namespace {
 
@@ -16,6 +16,13 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
     options.measurer = harness.measurer;
     if (harness.firstScreen) {
         options.firstScreen = harness.firstScreen;
+    }
+    if (harness.content) {
+        options.content = [fill = options.content, extra = harness.content](ContentStore& c,
+                                                                            TemplateStore& t) {
+            fill(c, t);
+            extra(c, t);
+        };
     }
     auto events = std::make_unique<platform::RecordingAppEventsClient>();
     appEvents = events.get();
@@ -34,8 +41,9 @@ GameHarness::GameHarness(const Options& options)
     : utc(options.utcSeconds),
       appEvents(nullptr),
       links(nullptr),
-      context(MakeContext(store, options, appEvents, links)),
-      driver(options.width, options.height),
+      context(MakeContext(options.store != nullptr ? *options.store : store, options, appEvents,
+                          links)),
+      driver(options.width, options.height, options.frameSeconds),
       _options(options) {}
 
 GameHarness::~GameHarness() = default;
@@ -64,11 +72,12 @@ PressButton* GameHarness::Button(std::string_view path) const {
 }
 
 bool GameHarness::Visible(std::string_view path) const {
-    return scene_path::IsVisible(const_cast<engine::SceneDriver&>(driver).scene(), Find(path));
+    return engine::scene_path::IsVisible(const_cast<engine::SceneDriver&>(driver).scene(),
+                                         Find(path));
 }
 
 std::string GameHarness::TextOf(std::string_view path) const {
-    return scene_path::TextOf(Require(path));
+    return engine::scene_path::TextOf(Require(path));
 }
 
 void GameHarness::Back() {
@@ -77,5 +86,5 @@ void GameHarness::Back() {
 }
 
 std::string GameHarness::Dump() const {
-    return scene_path::Dump(const_cast<engine::SceneDriver&>(driver).scene());
+    return engine::scene_path::Dump(const_cast<engine::SceneDriver&>(driver).scene());
 }

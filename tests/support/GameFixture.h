@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/testing/GameHarness.h"
+#include "testing/GameHarness.h"
 
 // A test of the running game starts in three lines:
 //

@@ -45,6 +45,14 @@ class GameHarness {
         // Shows the first screen instead of the game's own (the home
         // screen); the shell's own tests start on the splash screen.
         std::function<void()> firstScreen;
+        // The scene driver's frame length.
+        float frameSeconds = 1.0f / 60;
+        // Plays on this store instead of the harness's own `store`: a test
+        // that restarts the game hands the same store to the next harness.
+        platform::PreferenceStore* store = nullptr;
+        // Runs after the game's content has filled the stores: a screen's
+        // tests put stand-ins there for the templates they leave out.
+        std::function<void(ContentStore&, TemplateStore&)> content;
     };
 
     GameHarness();

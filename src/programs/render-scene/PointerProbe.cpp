@@ -1,4 +1,4 @@
-#include "app/PointerProbe.h"
+#include "programs/render-scene/PointerProbe.h"
 
 #include <cstdio>
 
