@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Main.h"
+#include "app/testing/GameHarness.h"
 #include "content/GameContent.h"
 #include "support/BenchAssets.h"
 
@@ -29,7 +30,7 @@ ScreenRun::ScreenRun(ScreenDrawing& drawing)
 }
 
 ScreenRun::~ScreenRun() {
-    engine::Destroy(Main::main->sceneObject());
+    engine::Destroy(RunningGame()->sceneObject());
     _driver.Frame();
 }
 

@@ -241,7 +241,13 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, std::ostrea
             return usage("expect PATH text|visible|hidden|sprite|alpha [VALUE]");
         }
     } else if (command == "back") {
-        Main::Back();
+        // The game in the scene this runner drives.
+        for (const auto& object : _scene.roots()) {
+            if (auto* root = object->GetComponent<Main>()) {
+                root->Back();
+                break;
+            }
+        }
         Frame();
     } else if (command == "focus-lost" || command == "focus-gained") {
         _scene.NotifyFocus(command == "focus-gained");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -21,12 +21,12 @@ bool Has(const std::vector<int32_t>& marks, int value) {
     return std::find(marks.begin(), marks.end(), value) != marks.end();
 }
 
-std::string ToppingName(int value) {
-    if (Main::state == nullptr || Main::state->topping == nullptr ||
-        Toppings::toppings == nullptr) {
+std::string ToppingName(const BoardScreenController* controller, int value) {
+    if (controller == nullptr || controller->state()->topping == nullptr) {
         return "topping " + std::to_string(value);
     }
-    return Toppings::toppings->Get(Main::state->topping->GetToppingId(value - 1)).name;
+    const Services& services = controller->services();
+    return services.toppings.Get(services.state.topping->GetToppingId(value - 1)).name;
 }
 
 template <class T>
@@ -98,9 +98,10 @@ bool BoardComforts::Live() const {
 }
 
 void BoardComforts::ReadSettings() {
-    if (Main::state != nullptr && _settingsRevision != ComfortSettings::revision) {
-        _settings = ComfortSettings::Read(*Main::state);
-        _settingsRevision = ComfortSettings::revision;
+    StateManager* state = _controller != nullptr ? _controller->state() : nullptr;
+    if (state != nullptr && _settingsRevision != state->comfortsRevision) {
+        _settings = ComfortSettings::Read(*state);
+        _settingsRevision = state->comfortsRevision;
         if (!_settings.tapToPlace) {
             _notes = false;
         }
@@ -368,7 +369,7 @@ void BoardComforts::ShowGhost() {
         _ghostTray = carried;
         target = ui->GetContainer(carried)->rectTransform();
     }
-    ghost->sprite = BoardUI::GetSprite(carried);
+    ghost->sprite = ui->GetSprite(carried);
     const engine::Rect r = target->screenRect();
     const float side = std::min(r.width, r.height) * (_ghostTray != 0 ? 0.6f : 0.9f);
     const engine::Rect own = ghost->rectTransform()->screenRect();
@@ -407,11 +408,11 @@ void BoardComforts::ShowButtons() {
 std::string BoardComforts::TileLabel(int x, int y, int value, bool clue,
                                      const std::vector<int32_t>& marks) {
     std::string text = "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": ";
-    text += value != 0 ? ToppingName(value) + (clue ? " (given)" : "") : "empty";
+    text += value != 0 ? ToppingName(_controller, value) + (clue ? " (given)" : "") : "empty";
     if (!marks.empty()) {
         text += "; marks: ";
         for (size_t i = 0; i < marks.size(); ++i) {
-            text += (i > 0 ? ", " : "") + ToppingName(marks[i]);
+            text += (i > 0 ? ", " : "") + ToppingName(_controller, marks[i]);
         }
     }
     return text;
@@ -445,7 +446,7 @@ void BoardComforts::ShowLabels() {
     const int max = _game->Logic()->MaxValue();
     for (int id = 1; id <= static_cast<int>(_trayLabels.size()); ++id) {
         if (AccessibleLabel* label = _trayLabels[static_cast<size_t>(id - 1)].get()) {
-            label->text = id <= max ? ToppingName(id) + " tray, " +
+            label->text = id <= max ? ToppingName(_controller, id) + " tray, " +
                                           std::to_string(max - _game->CountTile(id)) + " left"
                                     : "";
         }

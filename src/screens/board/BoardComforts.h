@@ -68,8 +68,7 @@ class BoardComforts : public engine::Component {
     int ghostTray() const { return _ghostTray; }
     engine::SceneObject* SameGO(int x, int y) const;
 
-    static std::string TileLabel(int x, int y, int value, bool clue,
-                                 const std::vector<int32_t>& marks);
+    std::string TileLabel(int x, int y, int value, bool clue, const std::vector<int32_t>& marks);
 
   protected:
     void Update() override;

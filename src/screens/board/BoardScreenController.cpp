@@ -5,10 +5,8 @@
 #include <limits>
 
 #include "app/AudioManager.h"
-#include "app/BackgroundManager.h"
 #include "app/ContentStore.h"
-#include "app/Main.h"
-#include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -18,7 +16,6 @@
 #include "popups/Popup.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
-#include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
@@ -34,7 +31,8 @@ double Now() {
 
 }  // namespace
 
-BoardScreenController::BoardScreenController() : _selectedX(-1), _selectedY(-1) {}
+BoardScreenController::BoardScreenController(Services& services)
+    : ScreenController(services), _selectedX(-1), _selectedY(-1) {}
 
 BoardScreenController::~BoardScreenController() {
     ClearTopping();
@@ -44,8 +42,8 @@ int BoardScreenController::MaxValue() const {
     return _game->Logic()->MaxValue();
 }
 
-void BoardScreenController::Initialize(std::any data) {
-    _game = std::any_cast<std::shared_ptr<SudokuGame>>(data);
+void BoardScreenController::Initialize(const Args& args) {
+    _game = args.game;
     const SudokuLogic& rules = *_game->Logic();
     _width = rules.Width();
     _height = rules.Height();
@@ -53,18 +51,15 @@ void BoardScreenController::Initialize(std::any data) {
     _running = true;
     _startAt = Now() - _game->Duration();
 
-    PanScreenViewManager::nextDirection = {1, 0};
-    _ui = dynamic_cast<BoardUI*>(
-        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->boardUI.get()));
+    _ui = ShowView<BoardUI>(services().store.boardUI.get(), {1, 0},
+                            &services().content.gameBackground);
     _ui->SetupBoard(rules.Width(), rules.Height(), rules.BoxWidth(), rules.BoxHeight());
     _ui->SetDelegate(this);
-
-    BackgroundManager::manager->ShowScreen(&ContentStore::store->gameBackground);
 
     const bool tutorialSeen = state()->HasFlag(Flags::TUTORIAL_1);
     state()->SetFlag(Flags::TUTORIAL_1);
     if (!tutorialSeen) {
-        Popup::Show(TemplateStore::store->tutorialPopup.get());
+        Popup::Show(services(), services().store.tutorialPopup.get());
     }
 
     _ui->titleText->text = _game->Mode()->name;
@@ -102,7 +97,7 @@ void BoardScreenController::Initialize(std::any data) {
         comforts->Attach(this);
     }
 
-    Analytics::Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
+    services().analytics.Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
 }
 
 void BoardScreenController::Dispose() {
@@ -123,8 +118,8 @@ void BoardScreenController::HandleBackClick() {
     if (disposed()) {
         return;
     }
-    if (BoardRoutes::back) {
-        BoardRoutes::back();
+    if (services().routes.home) {
+        services().routes.home();
     }
 }
 
@@ -132,15 +127,15 @@ void BoardScreenController::HandleSettingClick() {
     if (disposed()) {
         return;
     }
-    Popup::Show(TemplateStore::store->settingPopup.get());
+    Popup::Show(services(), services().store.settingPopup.get());
 }
 
 void BoardScreenController::HandleClearClick() {
     if (disposed()) {
         return;
     }
-    AudioManager::PlaySound(ContentStore::store->buttonClip);
-    Popup::Show(TemplateStore::store->clearPopup.get(), HandleTo<IClearPopupDelegate>(this));
+    services().audio.PlaySound(services().content.buttonClip);
+    Popup::Show(services(), services().store.clearPopup.get(), HandleTo<IClearPopupDelegate>(this));
 }
 
 void BoardScreenController::HandleUpdate() {
@@ -183,7 +178,7 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
     if (_game->CountTile(id) < MaxValue()) {
         CreateTopping(id, false);
         ResetContainer(id);
-        AudioManager::PlaySound(ContentStore::store->pickupClip);
+        services().audio.PlaySound(services().content.pickupClip);
     }
 }
 
@@ -203,7 +198,7 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
     }
     ResetContainer(id);
     ResetConflicts();
-    AudioManager::PlaySound(ContentStore::store->pickupClip);
+    services().audio.PlaySound(services().content.pickupClip);
 }
 
 void BoardScreenController::HandleDragToppingToTile(int x, int y, int offsetX, int offsetY) {
@@ -240,8 +235,8 @@ void BoardScreenController::HandleDragToppingToTile(int x, int y, int offsetX, i
         }
     }
     ResetContainer(id);
-    AudioManager::PlaySound(ResetConflicts() ? ContentStore::store->errorClip
-                                             : ContentStore::store->dropOffClip);
+    services().audio.PlaySound(ResetConflicts() ? services().content.errorClip
+                                                : services().content.dropOffClip);
 }
 
 void BoardScreenController::HandleDragToppingToContainer() {
@@ -259,7 +254,7 @@ void BoardScreenController::ReturnTopping() {
     const int id = _toppingId;
     ClearTopping();
     ResetContainer(id);
-    AudioManager::PlaySound(ContentStore::store->dropOffClip);
+    services().audio.PlaySound(services().content.dropOffClip);
 }
 
 void BoardScreenController::HandleTileClick(int x, int y) {
@@ -282,13 +277,13 @@ void BoardScreenController::HandleContainerClick(int id) {
     if (std::find(marks.begin(), marks.end(), id) != marks.end()) {
         _game->RemovePencil(sx, sy, id);
     } else if (!_game->AddPencil(sx, sy, id)) {
-        AudioManager::PlaySound(ContentStore::store->metallicClip);
+        services().audio.PlaySound(services().content.metallicClip);
         return;
     }
     state()->MarkBoardChanged();
     _ui->GetTileView(sx, sy)->SetPencils(_game->GetPencils(sx, sy));
     Select(sx, sy);
-    AudioManager::PlaySound(ContentStore::store->metallicClip);
+    services().audio.PlaySound(services().content.metallicClip);
 }
 
 void BoardScreenController::Select(int x, int y) {
@@ -359,7 +354,7 @@ void BoardScreenController::Win() {
     ResultPopup::Args args;
     args.modeId = _game->Mode()->id;
     args.duration = _game->Duration();
-    Popup::Show(TemplateStore::store->resultPopup.get(), args);
+    Popup::Show(services(), services().store.resultPopup.get(), args);
 }
 
 void BoardScreenController::ResetContainer(int id) {
@@ -377,8 +372,8 @@ void BoardScreenController::ResetContainer(int id) {
 
 void BoardScreenController::CreateTopping(int id, bool showInBox) {
     if (!_topping) {
-        engine::SceneObject* piece = engine::Instantiate(TemplateStore::store->topping->root(),
-                                                         Main::main->canvas->sceneObject(), true);
+        engine::SceneObject* piece = engine::Instantiate(services().store.topping->root(),
+                                                         services().canvas->sceneObject(), true);
         piece->name = "FloatingTopping";
         piece->rectTransform()->SetLocalScale({2, 2, 2});
         piece->rectTransform()->SetLocalEulerAngles({0, 0, 15});

@@ -45,8 +45,8 @@ BoardFixture::BoardFixture(int width, int height, float frameSeconds,
 }
 
 BoardFixture::~BoardFixture() {
-    if (Main::main) {
-        engine::Destroy(Main::main->sceneObject());
+    if (RunningGame() != nullptr) {
+        engine::Destroy(RunningGame()->sceneObject());
         _driver->Frame();
     }
     _driver.reset();
@@ -59,15 +59,15 @@ BoardScreenController& BoardFixture::Open(int32_t modeId, const Board& clues, bo
 
 BoardScreenController& BoardFixture::Open(std::shared_ptr<SudokuGame> game, bool tutorialSeen) {
     if (tutorialSeen) {
-        Main::state->SetFlag(Flags::TUTORIAL_1);
+        RunningServices().state.SetFlag(Flags::TUTORIAL_1);
     }
-    Main::TransitionTo<BoardScreenController>(std::move(game));
+    RunningServices().controller.TransitionTo<BoardScreenController>({std::move(game)});
     _driver->Advance(0.6f);
     return *controller();
 }
 
 BoardScreenController* BoardFixture::controller() const {
-    return dynamic_cast<BoardScreenController*>(Main::controller()->current());
+    return RunningController()->Current<BoardScreenController>();
 }
 
 engine::SceneObject* BoardFixture::Tile(int x, int y) const {
