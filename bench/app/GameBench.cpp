@@ -40,8 +40,8 @@ Board Solved() {
 
 // The play screen on `grid`, the tutorial seen.
 void OpenBoard(GameHarness& game, std::shared_ptr<SudokuGame> grid) {
-    Main::state->SetFlag(Flags::TUTORIAL_1);
-    Main::TransitionTo<BoardScreenController>(std::move(grid));
+    RunningServices().state.SetFlag(Flags::TUTORIAL_1);
+    RunningServices().controller.TransitionTo<BoardScreenController>({std::move(grid)});
     game.Advance(0.8f);
 }
 
@@ -141,7 +141,8 @@ const Screen SCREENS[] = {
      {}},
     {"tutorial_popup",
      [](GameHarness&) {
-         Main::TransitionTo<BoardScreenController>(MediumInPlay());  // the first board ever
+         RunningServices().controller.TransitionTo<BoardScreenController>(
+             {MediumInPlay()});  // the first board ever
      },
      {}},
 };
@@ -219,7 +220,7 @@ void SixGridsInProgress() {
         auto grid = std::make_shared<SudokuGame>(
             info, SudokuGenerator::GenerateBoard(*info.logic, info.difficulty));
         grid->SetDuration(600 + mode);
-        Main::state->board->SaveCurrentBoard(mode, grid);
+        RunningServices().state.board->SaveCurrentBoard(mode, grid);
     }
 }
 
@@ -228,7 +229,7 @@ void BM_StateManagerSaveSixGridsInMemory(benchmark::State& state) {
     game.Start();
     SixGridsInProgress();
     for (auto _ : state) {
-        Main::state->Save();
+        RunningServices().state.Save();
     }
     state.counters["board_chars"] = static_cast<double>(game.store.GetString("board").size());
 }
@@ -246,7 +247,7 @@ void BM_StateManagerSaveSixGridsSqlite(benchmark::State& state) {
         platform::SqlitePreferenceStore store(file);
         platform::PreferenceStore::Use use(store);
         for (auto _ : state) {
-            Main::state->Save();
+            RunningServices().state.Save();
         }
         state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
     }

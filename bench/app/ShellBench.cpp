@@ -42,7 +42,7 @@ void SplashFrames(benchmark::State& state, bool reuse) {
         NoticePopup::Data data;
         data.title = "Welcome!";
         data.message = "The pizzeria opens soon.";
-        Popup::Show(TemplateStore::store->noticePopup.get(), data);
+        Popup::Show(RunningServices(), RunningServices().store.noticePopup.get(), data);
         Confetti::Shower(game.main()->uiContainer->sceneObject());
         record.StartRun();
         for (int i = 0; i < FRAMES; ++i) {

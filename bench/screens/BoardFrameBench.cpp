@@ -20,6 +20,7 @@
 #include "state/StateManager.h"
 #include "support/FrameTiming.h"
 #include "support/ObjectChurn.h"
+#include "testing/GameHarness.h"
 
 namespace {
 
@@ -65,10 +66,10 @@ void DragFrames(benchmark::State& state, bool reuse) {
     for (auto _ : state) {
         ScreenRun run(drawing);
         engine::SceneDriver& d = run.driver();
-        Main::state->SetFlag(Flags::TUTORIAL_1);
-        Main::TransitionTo<BoardScreenController>(MarkedGame());
+        RunningServices().state.SetFlag(Flags::TUTORIAL_1);
+        RunningServices().controller.TransitionTo<BoardScreenController>({MarkedGame()});
         d.Advance(1.0f);
-        auto* c = dynamic_cast<BoardScreenController*>(Main::controller()->current());
+        auto* c = RunningController()->Current<BoardScreenController>();
         BoardUI& ui = *c->ui();
         // Warm the sprite and glyph caches, as a played screen has them.
         renderer.Render(d.scene().BuildDrawList(), H, engine::Color{0, 0, 0, 1});

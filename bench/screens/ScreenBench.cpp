@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "content/GameContent.h"
 #include "support/BenchAssets.h"
+#include "testing/GameHarness.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ ScreenRun::ScreenRun(ScreenDrawing& drawing)
 }
 
 ScreenRun::~ScreenRun() {
-    engine::Destroy(Main::main->sceneObject());
+    engine::Destroy(RunningGame()->sceneObject());
     _driver.Frame();
 }
 

@@ -12,6 +12,7 @@
 #include "state/StateManager.h"
 #include "support/FrameTiming.h"
 #include "support/ObjectChurn.h"
+#include "testing/GameHarness.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ void BM_ToppingsListDragFrames(benchmark::State& state) {
         ScreenRun run(drawing);
         engine::SceneDriver& d = run.driver();
         // Some coins, so that the list shows prices of both kinds.
-        Main::state->coin->IncreaseCoin(9000);
-        Main::TransitionTo<ToppingsScreenController>();
+        RunningServices().state.coin->IncreaseCoin(9000);
+        RunningServices().controller.TransitionTo<ToppingsScreenController>();
         d.Advance(1.0f);
-        auto* c = dynamic_cast<ToppingsScreenController*>(Main::controller()->current());
+        auto* c = RunningController()->Current<ToppingsScreenController>();
         ToppingsUI& ui = *c->ui();
         const int entries = static_cast<int>(c->toppings().size());
         // Warm the sprite and glyph caches with every entry's picture.

@@ -2,71 +2,52 @@
 
 #include <algorithm>
 
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "platform/PreferenceStore.h"
 
-engine::Ref<AudioManager> AudioManager::_instance;
-
 AudioManager::AudioManager(std::unique_ptr<platform::AudioPlayer> music,
-                           std::unique_ptr<platform::AudioPlayer> sound)
-    : _musicSource(std::move(music)), _soundSource(std::move(sound)) {
+                           std::unique_ptr<platform::AudioPlayer> sound,
+                           platform::PreferenceStore& preferences)
+    : _musicSource(std::move(music)), _soundSource(std::move(sound)), _preferences(preferences) {
     // Music loops until it is switched; effects play once.
     _musicSource->SetLoop(true);
 }
 
-AudioManager* AudioManager::instance() {
-    if (!_instance) {
-        engine::Scene* scene = engine::Scene::Current();
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        for (const auto& root : scene->roots()) {
-            if (AudioManager* found = root->GetComponentInChildren<AudioManager>(true)) {
-                _instance = found;
-                break;
-            }
-        }
-    }
-    return _instance.get();
-}
-
 void AudioManager::PlaySound(const platform::SoundClip& clip) {
-    if (AudioManager* self = instance()) {
-        self->_soundSource->PlayOneShot(clip);
-    }
+    _soundSource->PlayOneShot(clip);
 }
 
 void AudioManager::PlayMusic(const platform::SoundClip& music, bool fadeIn) {
-    if (AudioManager* self = instance()) {
-        self->PlayMusic_(music, fadeIn);
-    }
+    PlayMusic_(music, fadeIn);
 }
 
 void AudioManager::StopMusic() {
-    if (AudioManager* self = instance()) {
-        self->_stop = true;
-        self->_changeAt = engine::Time::time() + FADE_IN_DURATION;
-        self->_next = {};
-    }
+    _stop = true;
+    _changeAt = engine::Time::time() + FADE_IN_DURATION;
+    _next = {};
+}
+
+bool AudioManager::SoundOn() const {
+    return _preferences.GetInt(NO_AUDIO_FLAG) != 1;
+}
+
+void AudioManager::SetSoundOn(bool on) {
+    _preferences.SetInt(NO_AUDIO_FLAG, on ? 0 : 1);
+    CheckIfOn();
 }
 
 void AudioManager::CheckIfOn() {
-    AudioManager* self = instance();
-    if (self == nullptr) {
+    if (!SoundOn()) {
+        _musicSource->SetEnabled(false);
+        _soundSource->SetEnabled(false);
         return;
     }
-    if (platform::PreferenceStore::Current().GetInt(NO_AUDIO_FLAG) == 1) {
-        self->_musicSource->SetEnabled(false);
-        self->_soundSource->SetEnabled(false);
-        return;
-    }
-    bool musicWasOff = !self->_musicSource->IsEnabled();
-    self->_musicSource->SetEnabled(true);
-    self->_soundSource->SetEnabled(true);
+    const bool musicWasOff = !_musicSource->IsEnabled();
+    _musicSource->SetEnabled(true);
+    _soundSource->SetEnabled(true);
     if (musicWasOff) {
-        self->_musicSource->SetClip(self->_current);
-        self->_musicSource->Play();
+        _musicSource->SetClip(_current);
+        _musicSource->Play();
     }
 }
 

@@ -1,26 +1,21 @@
 #include "app/BackgroundManager.h"
 
-#include "app/Main.h"
 #include "app/TemplateStore.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 
-BackgroundManager* BackgroundManager::manager = nullptr;
-
-BackgroundManager::BackgroundManager() {
-    manager = this;
-    _animator = ValueAnimator::Create(Main::main->sceneObject(), 0);
+BackgroundManager::BackgroundManager(engine::SceneObject* root,
+                                     engine::Ref<engine::RectTransform> canvas,
+                                     const TemplateStore& store, std::function<bool()> largeDisplay)
+    : _canvas(std::move(canvas)), _store(store), _largeDisplay(std::move(largeDisplay)) {
+    _animator = ValueAnimator::Create(root, 0);
 }
 
-BackgroundManager::~BackgroundManager() {
-    if (manager == this) {
-        manager = nullptr;
-    }
-}
+BackgroundManager::~BackgroundManager() = default;
 
 void BackgroundManager::ShowScreen(const Background* background) {
-    const TemplateStore* templates = TemplateStore::store;
-    if (templates == nullptr || templates->background == nullptr) {
+    const TemplateStore* templates = &_store;
+    if (templates->background == nullptr) {
         platform::Log::Error("[BackgroundManager] No background template");
         return;
     }
@@ -47,7 +42,7 @@ void BackgroundManager::ShowScreen(const Background* background) {
         _animator->QueueAnimation(1, 0.7f, 0);
         fading = true;
     }
-    engine::SceneObject* canvas = Main::main->canvas->sceneObject();
+    engine::SceneObject* canvas = _canvas->sceneObject();
     engine::SceneObject* object = engine::Instantiate(templates->background->root(), canvas, false);
     if (_oldBackground) {
         object->SetSiblingIndex(1);
@@ -56,7 +51,7 @@ void BackgroundManager::ShowScreen(const Background* background) {
     }
     auto* view = object->GetComponent<BackgroundView>();
     if (view != nullptr && background != nullptr) {
-        const bool large = Main::main->IsLargeDisplay();
+        const bool large = _largeDisplay && _largeDisplay();
         const engine::Sprite& sprite = large ? background->large : background->small;
         if (view->largeImage) {
             view->largeImage->sprite = sprite;

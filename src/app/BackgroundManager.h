@@ -1,18 +1,23 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Background.h"
 #include "app/BackgroundView.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "widgets/ValueAnimator.h"
 
+class TemplateStore;
+
 // Owns the backgrounds behind every screen and the 0.7 s fade from one to
-// the next. Created once at start-up; Main advances it every frame.
+// the next. Created once at start-up, on the root object, over the canvas;
+// `largeDisplay` tells which of a background's two pictures fits. Main
+// advances it every frame.
 class BackgroundManager {
   public:
-    static BackgroundManager* manager;
-
-    BackgroundManager();
+    BackgroundManager(engine::SceneObject* root, engine::Ref<engine::RectTransform> canvas,
+                      const TemplateStore& store, std::function<bool()> largeDisplay);
     ~BackgroundManager();
     BackgroundManager(const BackgroundManager&) = delete;
     BackgroundManager& operator=(const BackgroundManager&) = delete;
@@ -28,6 +33,9 @@ class BackgroundManager {
     BackgroundView* oldBackground() const { return _oldBackground.get(); }
 
   private:
+    engine::Ref<engine::RectTransform> _canvas;
+    const TemplateStore& _store;
+    std::function<bool()> _largeDisplay;
     engine::Ref<BackgroundView> _currentBackground;
     engine::Ref<BackgroundView> _oldBackground;
     engine::Ref<engine::RectTransform> _currentScreenRect;

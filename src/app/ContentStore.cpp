@@ -1,9 +1,3 @@
 #include "app/ContentStore.h"
 
-ContentStore* ContentStore::store = nullptr;
-
-ContentStore::~ContentStore() {
-    if (store == this) {
-        store = nullptr;
-    }
-}
+ContentStore::~ContentStore() = default;

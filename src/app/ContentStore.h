@@ -11,9 +11,6 @@
 // for the whole run.
 class ContentStore {
   public:
-    // The published store; null before start-up and after teardown.
-    static ContentStore* store;
-
     Background menuBackground;
     Background gameBackground;
     std::vector<engine::Color> confettiColors;
@@ -29,7 +26,4 @@ class ContentStore {
     ~ContentStore();
     ContentStore(const ContentStore&) = delete;
     ContentStore& operator=(const ContentStore&) = delete;
-
-    // Publishes this store.
-    void Initialize() { store = this; }
 };

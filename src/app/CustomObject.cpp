@@ -1,6 +1,7 @@
 #include "app/CustomObject.h"
 
-#include "app/Main.h"
+#include "app/Services.h"
+#include "engine/core/Routine.h"
 
 namespace {
 
@@ -13,31 +14,37 @@ engine::Routine NextFrameRoutine(std::function<bool()> alive, std::function<void
 
 }  // namespace
 
-void RunNextFrame(std::function<bool()> alive, std::function<void()> action) {
-    if (Main* root = Main::main.get(); root != nullptr && root->isActiveAndEnabled()) {
-        root->StartRoutine(NextFrameRoutine(std::move(alive), std::move(action)));
+void RunNextFrame(engine::Component* host, std::function<bool()> alive,
+                  std::function<void()> action) {
+    if (host != nullptr && host->isActiveAndEnabled()) {
+        host->StartRoutine(NextFrameRoutine(std::move(alive), std::move(action)));
     }
 }
 
-StateManager* CustomObject::state() {
-    return Main::state;
-}
-
-void CustomObject::NextFrame(std::function<void()> action) {
+std::function<bool()> CustomObject::Alive() const {
     std::weak_ptr<const ObjectLife> life = _life;
-    RunNextFrame(
-        [life] {
-            const auto l = life.lock();
-            return l && !l->retired;
-        },
-        std::move(action));
+    return [life] {
+        const auto l = life.lock();
+        return l && !l->retired;
+    };
 }
 
-StateManager* CustomComponent::state() {
-    return Main::state;
+StateManager* CustomComponent::state() const {
+    return _services != nullptr ? &_services->state : nullptr;
 }
 
 void CustomComponent::NextFrame(std::function<void()> action) {
     engine::Ref<CustomComponent> self(this);
-    RunNextFrame([self] { return static_cast<bool>(self); }, std::move(action));
+    RunNextFrame(
+        _services != nullptr ? _services->RoutineHost() : nullptr,
+        [self] { return static_cast<bool>(self); }, std::move(action));
+}
+
+void BindServices(engine::SceneObject* object, Services& services) {
+    if (object == nullptr) {
+        return;
+    }
+    for (CustomComponent* component : object->GetComponentsInChildren<CustomComponent>(true)) {
+        component->SetServices(&services);
+    }
 }

@@ -6,7 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include "engine/core/SceneObject.h"
+
 class StateManager;
+struct Services;
 
 // Whether a plain game object is still there to be called.
 struct ObjectLife {
@@ -52,13 +55,6 @@ class CustomObject {
     CustomObject(const CustomObject&) = delete;
     CustomObject& operator=(const CustomObject&) = delete;
 
-    // The state manager (Main::state); null before start-up has made it.
-    static StateManager* state();
-
-    // Runs `action` once, in the next frame, on the root object, unless this
-    // object has been disposed or destroyed by then.
-    void NextFrame(std::function<void()> action);
-
     // A handle to this object seen as T (one of its interfaces).
     template <class T>
     Handle<T> HandleTo(T* as) const {
@@ -69,21 +65,39 @@ class CustomObject {
   protected:
     // From now on handles read as empty and NextFrame actions are dropped.
     void Retire() { _life->retired = true; }
+    // Whether the object is still there to be called, for an action that
+    // runs later.
+    std::function<bool()> Alive() const;
 
   private:
     std::shared_ptr<ObjectLife> _life;
 };
 
-// Base of the game's own scene components (popups): the same two helpers.
+// Base of the game's own scene components (popups, views and their parts):
+// they reach the running game's services through the object that made
+// them (see BindServices).
 class CustomComponent : public engine::Component {
   public:
-    static StateManager* state();
+    // The services of the game this component belongs to; null until the
+    // component has been bound to one.
+    Services* services() const { return _services; }
+    void SetServices(Services* services) { _services = services; }
+    // The player's state; null while the component is not bound.
+    StateManager* state() const;
 
     // Runs `action` once, in the next frame, on the root object, unless this
     // component has been destroyed by then.
     void NextFrame(std::function<void()> action);
+
+  private:
+    Services* _services = nullptr;
 };
 
-// Starts on the root object a routine that waits one frame and then runs
-// `action` if `alive` still answers true. Nothing happens without a root.
-void RunNextFrame(std::function<bool()> alive, std::function<void()> action);
+// Hands `services` to every game component of `object` and its children,
+// active or not: what the template store's copies need before they show.
+void BindServices(engine::SceneObject* object, Services& services);
+
+// Starts on `host` a routine that waits one frame and then runs `action` if
+// `alive` still answers true. Nothing happens without a host.
+void RunNextFrame(engine::Component* host, std::function<bool()> alive,
+                  std::function<void()> action);

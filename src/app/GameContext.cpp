@@ -4,8 +4,6 @@
 
 namespace {
 
-GameContext* g_current = nullptr;
-
 platform::Random SeededRandom(const std::optional<uint64_t>& seed) {
     return seed ? platform::Random(*seed) : platform::Random();
 }
@@ -21,8 +19,7 @@ GameContext::MeasurerInstall::~MeasurerInstall() {
 }
 
 GameContext::GameContext(Options options)
-    : _outer(g_current),
-      _ownStore(options.store ? nullptr : std::make_unique<platform::MemoryPreferenceStore>()),
+    : _ownStore(options.store ? nullptr : std::make_unique<platform::MemoryPreferenceStore>()),
       _store(options.store ? options.store : _ownStore.get()),
       _useStore(*_store),
       _random(SeededRandom(options.seed)),
@@ -30,21 +27,19 @@ GameContext::GameContext(Options options)
       _measurer(std::move(options.measurer)),
       _ownAudio(options.audio ? nullptr : std::make_unique<platform::SilentAudioOutput>()),
       _audio(options.audio ? options.audio : _ownAudio.get()),
-      _appEvents(std::move(options.appEvents)),
-      _links(std::move(options.links)),
+      _ownAppEvents(std::move(options.appEvents)),
+      // The platform's defaults are read here once; the game is handed the
+      // one chosen.
+      _appEvents(_ownAppEvents ? _ownAppEvents.get() : &platform::AppEventsClient::Shared()),
+      _ownLinks(std::move(options.links)),
+      _links(_ownLinks ? _ownLinks.get() : &platform::LinkOpener::Shared()),
+      _routes(std::move(options.routes)),
       _firstScreen(std::move(options.firstScreen)) {
     _toppings.Initialize();
     Modes::Initialize();
     if (options.content) {
         options.content(_content, _templates);
     }
-    g_current = this;
 }
 
-GameContext::~GameContext() {
-    g_current = _outer;
-}
-
-GameContext* GameContext::Current() {
-    return g_current;
-}
+GameContext::~GameContext() = default;

@@ -17,17 +17,23 @@
 #include "platform/Random.h"
 #include "toppings/Toppings.h"
 
-// Everything process-wide that the game reads through static accessors,
-// built in one place, in one order, and torn down in the reverse order:
-//   1. the preference store      (PreferenceStore::Current)
-//   2. the random source         (Random::Shared)
-//   3. the topping catalogue     (Toppings::toppings)
+struct Services;
+
+// The services of one game below its scene, built in one place, in one
+// order, and torn down in the reverse order:
+//   1. the preference store      (also PreferenceStore::Current, for the
+//                                 save layer's records)
+//   2. the random source         (also Random::Shared, for the generator)
+//   3. the topping catalogue     (also Toppings::toppings, for the
+//                                 toppings layer's states)
 //   4. the mode table            (Modes, constant data)
 //   5. the text measurer         (Text::Measure)
 //   6. the audio output          (the players of the AudioManager)
-//   7. the app-events client     (AppEventsClient::Shared)
-//   8. the link opener           (LinkOpener::Shared)
+//   7. the app-events client     (what Analytics reports to)
+//   8. the link opener
 //   9. the content: sounds, backgrounds, colours and templates
+// The root object (Main) takes them from here and hands them, with its own,
+// to the screens (see Services).
 // The desktop program builds one with the player's store and the real
 // devices; tests and tools build one with a memory store, a seeded random
 // source and silent audio (see testing/GameHarness.h).
@@ -42,16 +48,19 @@ class GameContext {
         engine::Text::Measurer measurer;
         // Null: silent players.
         platform::AudioOutput* audio = nullptr;
-        // Null: keep the client installed already (by default one that never
-        // becomes ready, so nothing is reported).
+        // Null: the platform's default client (one that never becomes
+        // ready, so nothing is reported).
         std::unique_ptr<platform::AppEventsClient> appEvents;
-        // Null: keep the opener installed already (the desktop one by default).
+        // Null: the platform's default opener (the desktop one).
         std::unique_ptr<platform::LinkOpener> links;
         // Fills the content stores (the game's templates are made above the
         // application layer, in src/content).
         std::function<void(ContentStore&, TemplateStore&)> content;
+        // Connects the routes between the screens, once the game's services
+        // are up; empty: the screens lead nowhere.
+        std::function<void(Services&)> routes;
         // Shows the first screen; empty: the splash screen.
-        std::function<void()> firstScreen;
+        std::function<void(Services&)> firstScreen;
     };
 
     explicit GameContext(Options options);
@@ -59,41 +68,18 @@ class GameContext {
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
-    // The context alive now, or null.
-    static GameContext* Current();
-
     platform::PreferenceStore& store() const { return *_store; }
     platform::Random& random() { return _random; }
     Toppings& toppings() { return _toppings; }
     platform::AudioOutput& audio() const { return *_audio; }
     ContentStore& content() { return _content; }
     TemplateStore& templates() { return _templates; }
-    const std::function<void()>& firstScreen() const { return _firstScreen; }
+    platform::AppEventsClient& appEvents() const { return *_appEvents; }
+    platform::LinkOpener& links() const { return *_links; }
+    const std::function<void(Services&)>& routes() const { return _routes; }
+    const std::function<void(Services&)>& firstScreen() const { return _firstScreen; }
 
   private:
-    // Installs a shared service for the context's lifetime and puts the
-    // previous one back afterwards.
-    template <class Service>
-    class SharedInstall {
-      public:
-        SharedInstall(std::unique_ptr<Service> service) {
-            if (service) {
-                _previous = Service::SetShared(std::move(service));
-                _installed = true;
-            }
-        }
-        ~SharedInstall() {
-            if (_installed) {
-                Service::SetShared(std::move(_previous));
-            }
-        }
-        SharedInstall(const SharedInstall&) = delete;
-        SharedInstall& operator=(const SharedInstall&) = delete;
-
-      private:
-        std::unique_ptr<Service> _previous;
-        bool _installed = false;
-    };
     class MeasurerInstall {
       public:
         explicit MeasurerInstall(engine::Text::Measurer measurer);
@@ -103,7 +89,6 @@ class GameContext {
     };
 
     // Members in build order: C++ destroys them in reverse.
-    GameContext* _outer;
     std::unique_ptr<platform::MemoryPreferenceStore> _ownStore;
     platform::PreferenceStore* _store;
     platform::PreferenceStore::Use _useStore;
@@ -113,9 +98,12 @@ class GameContext {
     MeasurerInstall _measurer;
     std::unique_ptr<platform::SilentAudioOutput> _ownAudio;
     platform::AudioOutput* _audio;
-    SharedInstall<platform::AppEventsClient> _appEvents;
-    SharedInstall<platform::LinkOpener> _links;
+    std::unique_ptr<platform::AppEventsClient> _ownAppEvents;
+    platform::AppEventsClient* _appEvents;
+    std::unique_ptr<platform::LinkOpener> _ownLinks;
+    platform::LinkOpener* _links;
     ContentStore _content;
     TemplateStore _templates;
-    std::function<void()> _firstScreen;
+    std::function<void(Services&)> _routes;
+    std::function<void(Services&)> _firstScreen;
 };

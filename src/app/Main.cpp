@@ -15,9 +15,6 @@
 #include "toppings/Toppings.h"
 #include "widgets/WidgetHost.h"
 
-engine::Ref<Main> Main::main;
-StateManager* Main::state = nullptr;
-
 namespace {
 
 // The screen the layouts are drawn for: a portrait phone.
@@ -31,15 +28,18 @@ Main::~Main() {
     Teardown();
 }
 
-Main* Main::CreateRoot(GameContext& context, bool clearSave, std::function<void()> firstScreen) {
+Main* Main::CreateRoot(GameContext& context, bool clearSave,
+                       std::function<void(Services&)> firstScreen) {
+    // The program's main (or a test) made the scene just before: the one
+    // place the game looks it up.
     engine::Scene* scene = engine::Scene::Current();
     engine::CanvasScaler* scaler = scene->canvasScaler();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = REFERENCE_RESOLUTION;
     scaler->matchWidthOrHeight = 0.5f;
 
-    engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(
-        context.audio().CreatePlayer(), context.audio().CreatePlayer());
+    auto* audio = engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(
+        context.audio().CreatePlayer(), context.audio().CreatePlayer(), context.store());
 
     // Where earned coins fly to: the top right corner, beside where the
     // balance is shown.
@@ -51,6 +51,8 @@ Main* Main::CreateRoot(GameContext& context, bool clearSave, std::function<void(
     engine::SceneObject* root = engine::SceneObject::Create("Main");
     root->SetActive(false);
     auto* m = root->AddComponent<Main>();
+    m->context = &context;
+    m->audio = audio;
     m->toppings = &context.toppings();
     m->content = &context.content();
     m->store = &context.templates();
@@ -66,11 +68,6 @@ Main* Main::CreateRoot(GameContext& context, bool clearSave, std::function<void(
     return m;
 }
 
-MainController* Main::controller() {
-    Main* m = main.get();
-    return m != nullptr ? m->_controller.get() : nullptr;
-}
-
 bool Main::IsLargeDisplay() const {
     if (!canvas) {
         return false;
@@ -80,30 +77,27 @@ bool Main::IsLargeDisplay() const {
 }
 
 void Main::Awake() {
-    main = this;
+    if (context == nullptr || audio == nullptr || toppings == nullptr || content == nullptr ||
+        store == nullptr) {
+        platform::Log::Error("[Main] Started without its game context");
+        return;
+    }
+    _started = true;
     scene()->SetTargetFrameRate(60);
-    if (toppings != nullptr) {
-        toppings->Initialize();
-    }
+    toppings->Initialize();
     Modes::Initialize();
-    if (content != nullptr) {
-        content->Initialize();
-    }
-    if (store != nullptr) {
-        store->Initialize();
-    }
+    store->Validate();
     WidgetHost host;
     host.routineHost = engine::Ref<engine::Component>(this);
-    host.playButtonSound = [] {
-        if (ContentStore::store != nullptr) {
-            AudioManager::PlaySound(ContentStore::store->buttonClip);
+    host.playButtonSound = [sounds = engine::Ref<AudioManager>(audio), clip = content->buttonClip] {
+        if (sounds) {
+            sounds->PlaySound(clip);
         }
     };
-    if (content != nullptr) {
-        host.confettiColors = content->confettiColors;
-    }
+    host.confettiColors = content->confettiColors;
     WidgetHost::Install(std::move(host));
-    Analytics::StartService();
+    _analytics = std::make_unique<Analytics>(context->appEvents());
+    _analytics->StartService();
 
     scene()->UpdateLayout();  // the canvas at its size under the scaler
     const bool large = IsLargeDisplay();
@@ -130,15 +124,42 @@ void Main::Awake() {
         _save->Clear();
     }
     _state = std::make_unique<StateManager>();
-    state = _state.get();
     _state->Load(*_save);
 
-    _screenViewManager = std::make_unique<PanScreenViewManager>();
-    _backgroundManager = std::make_unique<BackgroundManager>();
+    _screenViewManager = std::make_unique<PanScreenViewManager>(sceneObject(), uiContainer);
+    _backgroundManager = std::make_unique<BackgroundManager>(
+        sceneObject(), canvas, *store,
+        [self = engine::Ref<Main>(this)] { return self && self->IsLargeDisplay(); });
 
     _controller = std::make_unique<MainController>();
+    _services = std::make_unique<Services>(Services{
+        .store = *store,
+        .content = *content,
+        .toppings = *toppings,
+        .preferences = context->store(),
+        .random = context->random(),
+        .links = context->links(),
+        .analytics = *_analytics,
+        .audio = *audio,
+        .state = *_state,
+        .screens = *_screenViewManager,
+        .backgrounds = *_backgroundManager,
+        .controller = *_controller,
+        .routes = _routes,
+        .session = _session,
+        .coins = _coins,
+        .root = engine::Ref<engine::Component>(this),
+        .canvas = canvas,
+        .uiContainer = uiContainer,
+        .coinTarget = coinTarget,
+    });
+    _controller->Attach(*_services);
+    _screenViewManager->Attach(*_services);
+    if (context->routes()) {
+        context->routes()(*_services);
+    }
     if (showFirstScreen) {
-        showFirstScreen();
+        showFirstScreen(*_services);
     } else {
         _controller->TransitionTo<SplashScreenController>();
     }
@@ -205,30 +226,33 @@ void Main::Teardown() {
         return;
     }
     _tornDown = true;
-    if (main.get() != this) {
-        return;  // never started
+    if (!_started) {
+        return;
     }
     SaveState();
     // Reverse order of start-up.
     _controller.reset();
+    _routes = {};
+    _services.reset();
     _backgroundManager.reset();
     _screenViewManager.reset();
-    state = nullptr;
     _state.reset();
     _save.reset();
+    _analytics.reset();
     WidgetHost::Clear();
-    if (store != nullptr && TemplateStore::store == store) {
-        TemplateStore::store = nullptr;
+    // What is left of the views (they go with the scene) no longer reaches
+    // the services.
+    if (canvas) {
+        for (CustomComponent* c :
+             canvas->sceneObject()->GetComponentsInChildren<CustomComponent>(true)) {
+            c->SetServices(nullptr);
+        }
     }
-    if (content != nullptr && ContentStore::store == content) {
-        ContentStore::store = nullptr;
-    }
-    main.reset();
 }
 
 void Main::Back() {
-    Main* m = main.get();
-    if (m == nullptr || !m->uiContainer) {
+    Main* m = this;
+    if (!_started || !m->uiContainer) {
         return;
     }
     const engine::SceneObject* container = m->uiContainer->sceneObject();

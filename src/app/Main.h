@@ -1,18 +1,23 @@
 #pragma once
 
-#include <any>
 #include <functional>
 #include <memory>
 
 #include "app/BackgroundManager.h"
+#include "app/CoinFlights.h"
 #include "app/ContentStore.h"
 #include "app/MainController.h"
 #include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/Session.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 
+class Analytics;
+class AudioManager;
 class GameContext;
 class Save;
 class StateManager;
@@ -22,7 +27,9 @@ class Toppings;
 // everything up in a fixed order (see Awake in Main.cpp); once per frame it
 // steps the state manager, the pan manager and the background manager;
 // it saves the player's state on every focus, pause and quit event; and it
-// hands the screen from one controller to the next.
+// hands the screen from one controller to the next. It owns the services
+// it makes and hands them all, with the context's, to the screens (see
+// services()); nothing of the game reaches it through a static.
 class Main : public engine::Component {
   public:
     // Below this height-to-width ratio the display counts as large.
@@ -30,12 +37,9 @@ class Main : public engine::Component {
     // The width of the phone-like column on a large display, in UI units.
     static constexpr float LARGE_DISPLAY_COLUMN = 600;
 
-    // The one instance; empty before start-up and after teardown.
-    static engine::Ref<Main> main;
-    // The state manager; null until start-up has made it, and after teardown.
-    static StateManager* state;
-
     // Set before the object becomes active (what an editor would assign).
+    GameContext* context = nullptr;
+    AudioManager* audio = nullptr;
     Toppings* toppings = nullptr;
     ContentStore* content = nullptr;
     TemplateStore* store = nullptr;
@@ -44,7 +48,7 @@ class Main : public engine::Component {
     // Wipes the preference store before anything is loaded.
     bool clearSaveOnStart = false;
     // Shows the first screen; empty: the splash screen.
-    std::function<void()> showFirstScreen;
+    std::function<void(Services&)> showFirstScreen;
 
     // The parent of every screen view and popup; set during start-up.
     engine::Ref<engine::RectTransform> uiContainer;
@@ -53,15 +57,12 @@ class Main : public engine::Component {
     // object and the root object with Main, which starts at once. A given
     // `firstScreen` replaces the context's.
     static Main* CreateRoot(GameContext& context, bool clearSave = false,
-                            std::function<void()> firstScreen = {});
+                            std::function<void(Services&)> firstScreen = {});
 
-    template <class T>
-    static void TransitionTo(std::any data = {}) {
-        if (MainController* c = controller()) {
-            c->TransitionTo<T>(std::move(data));
-        }
-    }
-    static MainController* controller();
+    // What the screens are handed; null before start-up and after teardown.
+    Services* services() const { return _services.get(); }
+    MainController* controller() const { return _controller.get(); }
+    StateManager* state() const { return _state.get(); }
 
     // The canvas is less than 1.4 times as high as it is wide.
     bool IsLargeDisplay() const;
@@ -69,7 +70,7 @@ class Main : public engine::Component {
     // The back gesture: the topmost popup that is shown and still takes
     // it, else the current screen; nothing during a slide or a popup's
     // rise.
-    static void Back();
+    void Back();
 
     // Saves the state when there is one. Every focus, pause and quit event
     // comes here.
@@ -93,10 +94,16 @@ class Main : public engine::Component {
     void Teardown();
     void ReleasePointer();
 
+    std::unique_ptr<Analytics> _analytics;
     std::unique_ptr<Save> _save;
     std::unique_ptr<StateManager> _state;
     std::unique_ptr<PanScreenViewManager> _screenViewManager;
     std::unique_ptr<BackgroundManager> _backgroundManager;
     std::unique_ptr<MainController> _controller;
+    Routes _routes;
+    Session _session;
+    CoinFlights _coins;
+    std::unique_ptr<Services> _services;
+    bool _started = false;
     bool _tornDown = false;
 };

@@ -1,6 +1,7 @@
 #include "app/MainController.h"
 
 #include "app/PanScreenViewManager.h"
+#include "app/Services.h"
 #include "engine/core/Scene.h"
 #include "platform/Log.h"
 
@@ -10,8 +11,13 @@ MainController::~MainController() {
     }
 }
 
-void MainController::Transition(const Factory& make, std::any data) {
-    const engine::Scene* scene = engine::Scene::Current();
+void MainController::Transition(const void* type, const Factory& make, const Start& start) {
+    if (_services == nullptr) {
+        platform::Log::Error("[MainController] No screen change before start-up");
+        return;
+    }
+    const engine::Component* root = _services->root.get();
+    const engine::Scene* scene = root != nullptr ? root->scene() : nullptr;
     const int64_t frame = scene != nullptr ? scene->frameCount() : -1;
     if (frame >= 0 && frame == _lastChangeFrame) {
         platform::Log::Error("[MainController] A second screen change in one frame is ignored");
@@ -24,15 +30,16 @@ void MainController::Transition(const Factory& make, std::any data) {
         engine::Ref<PanScreenView> view = _currentScreen->_view;
         _retired.push_back({std::move(_currentScreen), view});
     }
-    _currentScreen = make();
+    _currentScreen = make(*_services);
+    _currentType = type;
     ScreenController* controller = _currentScreen.get();
-    PanScreenViewManager* pan = PanScreenViewManager::manager;
-    PanScreenView* before = pan != nullptr ? pan->currentScreen() : nullptr;
-    controller->Initialize(std::move(data));
+    PanScreenViewManager& pan = _services->screens;
+    PanScreenView* before = pan.currentScreen();
+    start(*controller);
     // The controller may already have been replaced by a change made from
     // inside its own Initialize (refused above, so it is still current).
-    if (pan != nullptr && _currentScreen.get() == controller && pan->currentScreen() != before) {
-        controller->_view = pan->currentScreen();
+    if (_currentScreen.get() == controller && pan.currentScreen() != before) {
+        controller->_view = pan.currentScreen();
     }
 }
 

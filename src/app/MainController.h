@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,27 +8,42 @@
 #include "app/ScreenController.h"
 #include "engine/core/Ref.h"
 
+struct Services;
+
 // Switches the screen: disposes the current controller, makes the next one
-// and initialises it. Disposed controllers are kept until their view has
-// slid out and been destroyed.
+// with the game's services and initialises it with its arguments. Disposed
+// controllers are kept until their view has slid out and been destroyed.
 class MainController {
   public:
-    using Factory = std::function<std::unique_ptr<ScreenController>()>;
+    // Makes the next controller; initialises it once it is current.
+    using Factory = std::function<std::unique_ptr<ScreenController>(Services&)>;
+    using Start = std::function<void(ScreenController&)>;
 
     MainController() = default;
     ~MainController();
     MainController(const MainController&) = delete;
     MainController& operator=(const MainController&) = delete;
 
+    // The services every controller is made with; set once they are all up.
+    void Attach(Services& services) { _services = &services; }
+
     template <class T>
-    void TransitionTo(std::any data = {}) {
-        Transition([] { return std::make_unique<T>(); }, std::move(data));
+    void TransitionTo(typename T::Args args = {}) {
+        Transition(
+            &TypeTag<T>, [](Services& s) { return std::make_unique<T>(s); },
+            [args = std::move(args)](ScreenController& c) { static_cast<T&>(c).Initialize(args); });
     }
     // At most one screen change starts per frame; a second one in the same
-    // frame is refused with an error.
-    void Transition(const Factory& make, std::any data);
+    // frame is refused with an error. Nothing happens before Attach. `type`
+    // tells which controller `make` makes, for Current.
+    void Transition(const void* type, const Factory& make, const Start& start);
 
     ScreenController* current() const { return _currentScreen.get(); }
+    // The current controller when it is a T (the one TransitionTo<T> made).
+    template <class T>
+    T* Current() const {
+        return _currentType == &TypeTag<T> ? static_cast<T*>(_currentScreen.get()) : nullptr;
+    }
     // Frees the disposed controllers whose view is gone. Main calls it
     // every frame after the pan manager's step.
     void Update();
@@ -40,8 +54,12 @@ class MainController {
         std::unique_ptr<ScreenController> controller;
         engine::Ref<PanScreenView> view;
     };
+    template <class T>
+    static constexpr char TypeTag = 0;
 
+    Services* _services = nullptr;
     std::unique_ptr<ScreenController> _currentScreen;
+    const void* _currentType = nullptr;
     std::vector<Retired> _retired;
     int64_t _lastChangeFrame = -1;
 };

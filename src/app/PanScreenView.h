@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CustomObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "widgets/PressButton.h"
@@ -12,7 +13,7 @@
 //   OnEnd     when it starts sliding out; from then on it takes no pointer
 //             input
 //   OnRemove  when it has slid out, just before it is destroyed
-class PanScreenView : public engine::Component {
+class PanScreenView : public CustomComponent {
   public:
     virtual void OnCreate() = 0;
     virtual void OnStart() {}

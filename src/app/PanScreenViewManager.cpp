@@ -1,13 +1,10 @@
 #include "app/PanScreenViewManager.h"
 
-#include "app/Main.h"
+#include "app/CustomObject.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Log.h"
 #include "widgets/Easing.h"
-
-PanScreenViewManager* PanScreenViewManager::manager = nullptr;
-engine::Vector2 PanScreenViewManager::nextDirection{0, -1};
 
 namespace {
 
@@ -23,23 +20,21 @@ void StopInput(engine::SceneObject* view) {
 
 }  // namespace
 
-PanScreenViewManager::PanScreenViewManager() {
-    manager = this;
-    nextDirection = {0, -1};
-    _animator = ValueAnimator::Create(Main::main->sceneObject(), 0);
+PanScreenViewManager::PanScreenViewManager(engine::SceneObject* root,
+                                           engine::Ref<engine::RectTransform> uiContainer)
+    : _uiContainer(std::move(uiContainer)) {
+    _animator = ValueAnimator::Create(root, 0);
 }
 
-PanScreenViewManager::~PanScreenViewManager() {
-    if (manager == this) {
-        manager = nullptr;
-    }
-}
+PanScreenViewManager::~PanScreenViewManager() = default;
 
 bool PanScreenViewManager::sliding() const {
     return static_cast<bool>(_oldScreen) || (_animator && _animator->isAnimating) || _appearing;
 }
 
-PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemplate) {
+PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemplate,
+                                                engine::Vector2 direction) {
+    nextDirection = direction;
     if (viewTemplate == nullptr) {
         platform::Log::Error("[PanScreenViewManager] No template for the screen");
         return nullptr;
@@ -66,13 +61,16 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
     }
     _appearing = appearing;
     engine::SceneObject* object =
-        engine::Instantiate(viewTemplate->root(), Main::main->uiContainer->sceneObject(), false);
+        engine::Instantiate(viewTemplate->root(), _uiContainer->sceneObject(), false);
     auto* view = object->GetComponent<PanScreenView>();
     if (view == nullptr) {
         platform::Log::Error("[PanScreenViewManager] The template " + object->name +
                              " has no screen view");
         engine::Destroy(object);
         return nullptr;
+    }
+    if (_services != nullptr) {
+        BindServices(object, *_services);
     }
     // Directly in front of the view it replaces, not in front of
     // everything: a popup still open over the old screen (it may outlive

@@ -9,24 +9,29 @@
 
 // Owns the screen views and the sideways slide between them: the new view
 // enters from `nextDirection` while the old one leaves the other way, in
-// 0.4 s with a slight overshoot. Created once at start-up; Main advances it
-// every frame.
+// 0.4 s with a slight overshoot. Created once at start-up, on the root
+// object, over the UI container; Main advances it every frame.
+struct Services;
+
 class PanScreenViewManager {
   public:
-    static PanScreenViewManager* manager;
-    // The side the next view enters from; each screen controller sets it
-    // before ShowScreen.
-    static engine::Vector2 nextDirection;
+    // The side the next view enters from; ShowScreen takes it from its
+    // caller.
+    engine::Vector2 nextDirection{0, -1};
 
-    PanScreenViewManager();
+    PanScreenViewManager(engine::SceneObject* root, engine::Ref<engine::RectTransform> uiContainer);
     ~PanScreenViewManager();
     PanScreenViewManager(const PanScreenViewManager&) = delete;
+    // The services every view is bound to before it hears OnCreate; set
+    // once they are all up.
+    void Attach(Services& services) { _services = &services; }
     PanScreenViewManager& operator=(const PanScreenViewManager&) = delete;
 
     // Creates the view from `viewTemplate` under the UI container and starts
-    // the slide; the first view is placed at rest at once. Null (with an
-    // error) for a template without a PanScreenView.
-    PanScreenView* ShowScreen(const engine::Template* viewTemplate);
+    // the slide, the view entering from `direction`; the first view is
+    // placed at rest at once. Null (with an error) for a template without a
+    // PanScreenView.
+    PanScreenView* ShowScreen(const engine::Template* viewTemplate, engine::Vector2 direction);
     void SetCurrentPosition(float val);
     // A direction scaled to the current view's size plus 100 units.
     engine::Vector2 Correct(engine::Vector2 direction) const;
@@ -39,6 +44,8 @@ class PanScreenViewManager {
     bool sliding() const;
 
   private:
+    Services* _services = nullptr;
+    engine::Ref<engine::RectTransform> _uiContainer;
     engine::Ref<PanScreenView> _currentScreen;
     engine::Ref<PanScreenView> _oldScreen;
     engine::Ref<engine::RectTransform> _currentScreenRect;

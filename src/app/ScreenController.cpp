@@ -1,5 +1,8 @@
 #include "app/ScreenController.h"
 
+#include "app/BackgroundManager.h"
+#include "app/PanScreenViewManager.h"
+
 void ScreenController::Back() {
     if (PanScreenView* v = view(); v != nullptr && v->backButton) {
         v->backButton->Click();
@@ -19,4 +22,16 @@ void ScreenController::OnClick(PressButton* button, std::function<void()> handle
     if (button != nullptr) {
         button->onClick.AddListener(button, Guard(std::move(handler)));
     }
+}
+
+void ScreenController::NextFrame(std::function<void()> action) {
+    RunNextFrame(_services.RoutineHost(), Alive(), std::move(action));
+}
+
+PanScreenView* ScreenController::ShowViewOf(const engine::Template* viewTemplate,
+                                            engine::Vector2 direction,
+                                            const Background* background) {
+    PanScreenView* view = _services.screens.ShowScreen(viewTemplate, direction);
+    _services.backgrounds.ShowScreen(background);
+    return view;
 }

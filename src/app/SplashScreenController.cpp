@@ -1,31 +1,14 @@
 #include "app/SplashScreenController.h"
 
 #include "app/AudioManager.h"
-#include "app/BackgroundManager.h"
 #include "app/ContentStore.h"
-#include "app/PanScreenViewManager.h"
 #include "app/SplashUI.h"
 #include "app/TemplateStore.h"
-#include "platform/PreferenceStore.h"
 
-namespace {
-
-bool SoundOn() {
-    return platform::PreferenceStore::Current().GetInt(AudioManager::NO_AUDIO_FLAG) != 1;
-}
-
-}  // namespace
-
-void SplashScreenController::Initialize(std::any data) {
-    if (auto* d = std::any_cast<Data>(&data)) {
-        _onPlay = d->onPlay;
-    }
-    PanScreenViewManager::nextDirection = {-1, 0};
-    const TemplateStore* templates = TemplateStore::store;
-    auto* view = dynamic_cast<SplashUI*>(PanScreenViewManager::manager->ShowScreen(
-        templates != nullptr ? templates->splashUI.get() : nullptr));
-    BackgroundManager::manager->ShowScreen(
-        ContentStore::store != nullptr ? &ContentStore::store->menuBackground : nullptr);
+void SplashScreenController::Initialize(const Args& args) {
+    _onPlay = args.onPlay;
+    Services& s = services();
+    auto* view = ShowView<SplashUI>(s.store.splashUI.get(), {-1, 0}, &s.content.menuBackground);
     _view = view;
     if (view == nullptr) {
         return;
@@ -37,14 +20,14 @@ void SplashScreenController::Initialize(std::any data) {
     });
     OnClick(view->soundButton.get(), [this] { ToggleSound(); });
     if (view->soundButton && view->soundButton->text) {
-        view->soundButton->text->text = SoundCaption(SoundOn());
+        view->soundButton->text->text = SoundCaption(services().audio.SoundOn());
     }
 }
 
 void SplashScreenController::ToggleSound() {
-    const bool on = !SoundOn();
-    platform::PreferenceStore::Current().SetInt(AudioManager::NO_AUDIO_FLAG, on ? 0 : 1);
-    AudioManager::CheckIfOn();
+    AudioManager& audio = services().audio;
+    const bool on = !audio.SoundOn();
+    audio.SetSoundOn(on);
     if (_view && _view->soundButton && _view->soundButton->text) {
         _view->soundButton->text->text = SoundCaption(on);
     }

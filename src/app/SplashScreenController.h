@@ -12,11 +12,12 @@ class SplashUI;
 // off and on, stored at once under "NO_AUDIO".
 class SplashScreenController : public ScreenController {
   public:
-    struct Data {
+    struct Args {
         std::function<void()> onPlay;
     };
 
-    void Initialize(std::any data) override;
+    using ScreenController::ScreenController;
+    void Initialize(const Args& args);
     void Dispose() override {}
 
     static const char* SoundCaption(bool soundOn) { return soundOn ? "Sound: on" : "Sound: off"; }

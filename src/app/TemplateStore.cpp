@@ -2,18 +2,7 @@
 
 #include "platform/Log.h"
 
-TemplateStore* TemplateStore::store = nullptr;
-
-TemplateStore::~TemplateStore() {
-    if (store == this) {
-        store = nullptr;
-    }
-}
-
-void TemplateStore::Initialize() {
-    store = this;
-    Validate();
-}
+TemplateStore::~TemplateStore() = default;
 
 std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
     return {

@@ -15,9 +15,6 @@ class TemplateStore {
   public:
     using Slot = std::unique_ptr<engine::Template>;
 
-    // The published store; null before start-up and after teardown.
-    static TemplateStore* store;
-
     Slot background;
     engine::Sprite platinumStar;
     engine::Sprite goldStar;
@@ -48,8 +45,6 @@ class TemplateStore {
     TemplateStore(const TemplateStore&) = delete;
     TemplateStore& operator=(const TemplateStore&) = delete;
 
-    // Publishes this store, then validates it.
-    void Initialize();
     // Logs "[TemplateStore] Field <name> is null" for every empty slot, in
     // declaration order. Nothing else happens.
     void Validate() const;

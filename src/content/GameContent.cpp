@@ -1,14 +1,17 @@
 #include "content/GameContent.h"
 
-#include "app/Main.h"
+#include "app/MainController.h"
+#include "app/Routes.h"
+#include "app/Services.h"
 #include "app/SplashScreenController.h"
 #include "content/Palette.h"
 #include "content/PlayScreenContent.h"
 #include "content/Templates.h"
 #include "content/ToppingsTemplate.h"
 #include "popups/NoticePopup.h"
-#include "screens/board/BoardRoutes.h"
+#include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/ModeScreenController.h"
 #include "screens/menu/ModeSelectScreenController.h"
 #include "screens/menu/ToppingsScreenController.h"
 
@@ -20,25 +23,27 @@ platform::SoundClip Clip(const std::string& assetsDir, const char* file) {
     return {(assetsDir.empty() ? std::string() : assetsDir + "/") + "sounds/" + file};
 }
 
-void ShowWelcome() {
+void ShowWelcome(Services& services) {
     NoticePopup::Data data;
     data.title = "Welcome!";
     data.message = "The pizzeria opens soon: the grids are being baked.";
     data.button = "OK";
-    Popup::Show(TemplateStore::store ? TemplateStore::store->noticePopup.get() : nullptr, data);
-}
-
-// Where the play screen leads: back home, the toppings screen after a
-// claimed reward, and whether that win may ask for a rating.
-void ConnectRoutes() {
-    BoardRoutes::back = [] { Main::TransitionTo<ModeSelectScreenController>(); };
-    BoardRoutes::afterClaim = [] { Main::TransitionTo<ToppingsScreenController>(); };
-    BoardRoutes::markRateable = [](bool rateable) {
-        ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = rateable;
-    };
+    Popup::Show(services, services.store.noticePopup.get(), data);
 }
 
 }  // namespace
+
+void ConnectRoutes(Services& services) {
+    MainController& screens = services.controller;
+    services.routes.home = [&screens] { screens.TransitionTo<ModeSelectScreenController>(); };
+    services.routes.mode = [&screens](const ModeInfo& mode) {
+        screens.TransitionTo<ModeScreenController>({&mode});
+    };
+    services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
+    services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
+        screens.TransitionTo<BoardScreenController>({std::move(game)});
+    };
+}
 
 void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir) {
     content.menuBackground = {{"sprites/bg_menu_large"}, {"sprites/bg_menu_small"}};
@@ -70,21 +75,17 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.comfortsPopup = ComfortsPopupTemplate();
     FillPlayScreen(templates);
     FillToppingsScreen(templates);
-    ConnectRoutes();
 }
 
-void ShowFirstScreen() {
+void ShowFirstScreen(Services& services) {
     // A reward shown by a run that ended before its claim is the player's.
-    ResultPopup::CreditPendingReward();
-    // The home screen's run-wide flags start anew with every run of the
-    // game (in one process, tests and tools start many).
-    ModeSelectScreenController::FIRST = true;
-    ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
-    Main::TransitionTo<ModeSelectScreenController>();
+    ResultPopup::CreditPendingReward(services.state);
+    services.controller.TransitionTo<ModeSelectScreenController>();
 }
 
-void ShowSplash() {
-    Main::TransitionTo<SplashScreenController>(SplashScreenController::Data{ShowWelcome});
+void ShowSplash(Services& services) {
+    services.controller.TransitionTo<SplashScreenController>(
+        {[&services] { ShowWelcome(services); }});
 }
 
 GameContext::Options GameOptions(const std::string& assetsDir) {
@@ -92,6 +93,7 @@ GameContext::Options GameOptions(const std::string& assetsDir) {
     options.content = [assetsDir](ContentStore& content, TemplateStore& templates) {
         Fill(content, templates, assetsDir);
     };
+    options.routes = ConnectRoutes;
     options.firstScreen = ShowFirstScreen;
     return options;
 }

@@ -13,12 +13,15 @@ namespace content {
 // are asset names the renderer resolves.
 void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir);
 
+// Connects the routes between the screens of the game whose services are
+// given.
+void ConnectRoutes(Services& services);
 // Shows the game's first screen, the home screen (through Main's screen
 // change).
-void ShowFirstScreen();
+void ShowFirstScreen(Services& services);
 // Shows the splash screen with its welcome popup: the first screen before
 // the home screen existed, kept for the shell's own tests and pictures.
-void ShowSplash();
+void ShowSplash(Services& services);
 
 // Context options with the content and the first screen filled in.
 GameContext::Options GameOptions(const std::string& assetsDir);

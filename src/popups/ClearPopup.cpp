@@ -1,9 +1,7 @@
 #include "popups/ClearPopup.h"
 
-void ClearPopup::Initialize(std::any data) {
-    if (auto* owner = std::any_cast<Handle<IClearPopupDelegate>>(&data)) {
-        _delegate = *owner;
-    }
+void ClearPopup::Initialize(const Handle<IClearPopupDelegate>& owner) {
+    _delegate = owner;
     backButton = cancelButton;
     OnClick(confirmButton.get(), [this] { HandleConfirmClick(); });
     OnClick(notesButton.get(), [this] { HandleNoteClick(); });

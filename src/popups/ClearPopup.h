@@ -10,13 +10,14 @@
 // pencil marks. The board screen passes itself as a
 // Handle<IClearPopupDelegate>; an answer given after the board screen is
 // gone goes nowhere.
-class ClearPopup : public Popup {
+class ClearPopup : public PopupOf<Handle<IClearPopupDelegate>> {
   public:
     engine::Ref<PressButton> confirmButton;
     engine::Ref<PressButton> notesButton;
     engine::Ref<PressButton> cancelButton;
 
-    void Initialize(std::any data) override;
+    using PopupOf::Initialize;
+    void Initialize(const Handle<IClearPopupDelegate>& owner) override;
     void UpdateView() override {}
 
     // The owner hears the answer before the popup starts to hide.

@@ -3,7 +3,7 @@
 #include "engine/input/PointerEvents.h"
 #include "state/StateManager.h"
 
-void ComfortsPopup::Initialize(std::any /*data*/) {
+void ComfortsPopup::Initialize() {
     OnClick(backButton.get(), [this] { Hide(); });
     for (size_t i = 0; i < switches.size(); ++i) {
         OnClick(switches[i].get(), [this, i] { Flip(static_cast<Switch>(i)); });

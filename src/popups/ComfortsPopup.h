@@ -26,7 +26,7 @@ class ComfortsPopup : public Popup {
     // The switch's picture: on or off.
     std::array<engine::Ref<engine::Image>, SWITCHES> knobs;
 
-    void Initialize(std::any data) override;
+    void Initialize() override;
     void UpdateView() override;
 
     void Flip(Switch which);

@@ -1,11 +1,8 @@
 #include "popups/DiscardPopup.h"
 
-void DiscardPopup::Initialize(std::any data) {
-    if (auto* kept = std::any_cast<std::shared_ptr<IDiscardPopupDelegate>>(&data)) {
-        _kept = *kept;
-    } else if (auto* owner = std::any_cast<Handle<IDiscardPopupDelegate>>(&data)) {
-        _delegate = *owner;
-    }
+void DiscardPopup::Initialize(const Args& args) {
+    _kept = args.kept;
+    _delegate = args.owner;
     backButton = cancelButton;
     OnClick(confirmButton.get(), [this] { HandleConfirmClick(); });
     OnClick(cancelButton.get(), [this] { HandleCancelClick(); });

@@ -1,10 +1,6 @@
 #include "popups/NoticePopup.h"
 
-void NoticePopup::Initialize(std::any data) {
-    Data d;
-    if (auto* given = std::any_cast<Data>(&data)) {
-        d = *given;
-    }
+void NoticePopup::Initialize(const Data& d) {
     if (titleText) {
         titleText->text = d.title;
     }

@@ -8,22 +8,26 @@
 #include "popups/Popup.h"
 #include "widgets/PressButton.h"
 
+// What a notice says.
+struct NoticePopupData {
+    std::string title;
+    std::string message;
+    std::string button = "OK";
+    // Called when the player closes it; may be empty.
+    std::function<void()> onClose;
+};
+
 // A message with a title and one button that closes it (also the back
 // gesture's button).
-class NoticePopup : public Popup {
+class NoticePopup : public PopupOf<NoticePopupData> {
   public:
-    struct Data {
-        std::string title;
-        std::string message;
-        std::string button = "OK";
-        // Called when the player closes it; may be empty.
-        std::function<void()> onClose;
-    };
+    using Data = NoticePopupData;
 
     engine::Ref<engine::Text> titleText;
     engine::Ref<engine::Text> messageText;
     engine::Ref<PressButton> okButton;
 
-    void Initialize(std::any data) override;
+    using PopupOf::Initialize;
+    void Initialize(const Data& d) override;
     void UpdateView() override {}
 };

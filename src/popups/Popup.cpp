@@ -1,21 +1,34 @@
 #include "popups/Popup.h"
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 #include "popups/PopupOverlay.h"
 #include "widgets/Easing.h"
 
-void Popup::Show(const engine::Template* popupTemplate, std::any data) {
-    Main* root = Main::main.get();
-    if (root == nullptr || popupTemplate == nullptr) {
+void Popup::OpenWith(Services& services, const engine::Template* popupTemplate,
+                     const std::function<Popup*(engine::SceneObject*)>& find,
+                     const std::function<void(Popup&)>& initialize) {
+    engine::Component* root = services.root.get();
+    if (root == nullptr || !services.uiContainer || popupTemplate == nullptr) {
         platform::Log::Error("[Popup] Cannot show a popup without the game or its template");
         return;
     }
     // The routine's first pass, done here so that both are made in the
     // calling frame.
-    engine::Ref<PopupOverlay> overlay = PopupOverlay::Show();
-    engine::Ref<Popup> popup = ShowPopup(popupTemplate, std::move(data));
+    engine::Ref<PopupOverlay> overlay = PopupOverlay::Show(services);
+    engine::Ref<Popup> popup;
+    engine::SceneObject* object =
+        engine::Instantiate(popupTemplate->root(), services.uiContainer->sceneObject(), false);
+    if (Popup* found = find(object); found == nullptr) {
+        platform::Log::Error("[Popup] The template " + object->name + " has no popup of that kind");
+        engine::Destroy(object);
+    } else {
+        BindServices(object, services);
+        found->Setup();
+        popup = found;
+        initialize(*found);
+    }
     if (!popup || popup->Dead()) {
         if (overlay) {
             overlay->Hide();
@@ -34,33 +47,19 @@ engine::Routine Popup::ShowRoutine(engine::Ref<Popup> popup, engine::Ref<PopupOv
     }
 }
 
-Popup* Popup::ShowPopup(const engine::Template* popupTemplate, std::any data) {
-    engine::SceneObject* object =
-        engine::Instantiate(popupTemplate->root(), Main::main->uiContainer->sceneObject(), false);
-    auto* popup = object->GetComponent<Popup>();
-    if (popup == nullptr) {
-        platform::Log::Error("[Popup] The template " + object->name + " has no Popup");
-        engine::Destroy(object);
-        return nullptr;
-    }
-    popup->Setup(std::move(data));
-    return popup;
-}
-
-void Popup::Setup(std::any data) {
+void Popup::Setup() {
     _rect = rectTransform();
     _appearanceAnimator = ValueAnimator::Create(sceneObject(), 0);
     _appearanceAnimator->QueueAnimation(1, 0.5f, 0, Easing::Over);
     SetPosition(0);
-    Initialize(std::move(data));
 }
 
 void Popup::SetPosition(float val) {
     // A whole screen height, in the container's units, so that the rise
     // looks the same on every display.
     float height = 0;
-    if (Main* root = Main::main.get(); root != nullptr && root->uiContainer) {
-        height = root->uiContainer->rect().height;
+    if (const Services* s = services(); s != nullptr && s->uiContainer) {
+        height = s->uiContainer->rect().height;
     }
     if (_rect) {
         _rect->SetAnchoredPosition({0, (val - 1) * height});

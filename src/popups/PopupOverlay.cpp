@@ -1,19 +1,18 @@
 #include "popups/PopupOverlay.h"
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "app/TemplateStore.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 
-PopupOverlay* PopupOverlay::Show() {
-    const TemplateStore* templates = TemplateStore::store;
-    Main* root = Main::main.get();
-    if (templates == nullptr || templates->popupOverlay == nullptr || root == nullptr) {
+PopupOverlay* PopupOverlay::Show(const Services& services) {
+    const TemplateStore& templates = services.store;
+    if (templates.popupOverlay == nullptr || !services.uiContainer) {
         platform::Log::Error("[PopupOverlay] No overlay template");
         return nullptr;
     }
-    engine::SceneObject* object = engine::Instantiate(templates->popupOverlay->root(),
-                                                      root->uiContainer->sceneObject(), false);
+    engine::SceneObject* object = engine::Instantiate(templates.popupOverlay->root(),
+                                                      services.uiContainer->sceneObject(), false);
     auto* overlay = object->GetComponent<PopupOverlay>();
     if (overlay == nullptr) {
         platform::Log::Error("[PopupOverlay] The overlay template has no PopupOverlay");

@@ -9,6 +9,8 @@
 // The dimming layer behind each popup: it fades to 0.6 opacity in 0.2 s
 // and, while shown, swallows every touch meant for what lies behind it.
 // Hiding lets touches through at once, fades out, then destroys itself.
+struct Services;
+
 class PopupOverlay : public engine::Component {
   public:
     engine::Ref<engine::Image> image;
@@ -16,7 +18,7 @@ class PopupOverlay : public engine::Component {
 
     // Makes a new overlay in front of everything under the UI container and
     // fades it in. Null without a template.
-    static PopupOverlay* Show();
+    static PopupOverlay* Show(const Services& services);
     void Hide() { HideOverlay(); }
     bool Dead() const { return _dead; }
 

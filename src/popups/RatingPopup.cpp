@@ -2,6 +2,7 @@
 
 #include "app/Identity.h"
 #include "app/Links.h"
+#include "app/Services.h"
 #include "platform/LinkOpener.h"
 #include "popups/RatingUtility.h"
 #include "save/Flags.h"
@@ -9,7 +10,7 @@
 #include "state/VersionModel.h"
 #include "stats/FeedbackUtility.h"
 
-void RatingPopup::Initialize(std::any /*data*/) {
+void RatingPopup::Initialize() {
     state()->SetFlag(Flags::HAS_SHOWN_RATE_POPUP);
     ShowPage(firstGO.get());
     backButton = skipButton;
@@ -29,7 +30,7 @@ void RatingPopup::ShowPage(engine::SceneObject* page) {
 }
 
 void RatingPopup::HandleRateClick() {
-    if (RatingUtility::RequestStoreReview()) {
+    if (RatingUtility::RequestStoreReview(services()->links)) {
         state()->SetFlag(Flags::HAS_RATED);
     }
     Hide();
@@ -37,7 +38,7 @@ void RatingPopup::HandleRateClick() {
 
 void RatingPopup::HandleFeedbackClick() {
     FeedbackUtility::RequestFeedback(
-        platform::LinkOpener::Shared(), Links::FEEDBACK_ADDRESS,
+        services()->links, Links::FEEDBACK_ADDRESS,
         FeedbackUtility::CurrentDetails(Identity::PRODUCT_NAME,
                                         VersionModel::GetCurrentVersion().ToString()));
     Hide();

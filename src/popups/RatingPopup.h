@@ -20,7 +20,7 @@ class RatingPopup : public Popup {
     engine::Ref<PressButton> rateButton;
     engine::Ref<PressButton> skipButton;
 
-    void Initialize(std::any data) override;
+    void Initialize() override;
     void UpdateView() override {}
 
     // Counts as rated only when the rating page could be opened: a player

@@ -11,5 +11,5 @@ class RatingUtility {
 
     // Answers whether a page was handed to the desktop; false when neither
     // could be opened (the caller must not count that as a rating).
-    static bool RequestStoreReview(platform::LinkOpener& opener = platform::LinkOpener::Shared());
+    static bool RequestStoreReview(platform::LinkOpener& opener);
 };

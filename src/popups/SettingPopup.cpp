@@ -1,12 +1,12 @@
 #include "popups/SettingPopup.h"
 
 #include "app/AudioManager.h"
+#include "app/Services.h"
 #include "app/SplashScreenController.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Ref.h"
 #include "platform/BackupTransfer.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "popups/TOCUtility.h"
 #include "save/FormatError.h"
 #include "save/StoreDocument.h"
@@ -14,25 +14,17 @@
 #include "state/StateManager.h"
 #include "state/VersionModel.h"
 
-namespace {
-
-bool SoundOn() {
-    return platform::PreferenceStore::Current().GetInt(AudioManager::NO_AUDIO_FLAG) != 1;
-}
-
-}  // namespace
-
-void SettingPopup::Initialize(std::any /*data*/) {
+void SettingPopup::Initialize() {
     OnClick(backButton.get(), [this] { Hide(); });
     OnClick(tutorialButton.get(), [this] { HandleTutorialClick(); });
     OnClick(privacyPolicyButton.get(), [this] { HandlePrivacyPolicyClick(); });
     OnClick(soundButton.get(), [this] { HandleSoundClick(); });
     if (soundButton && soundButton->text) {
-        soundButton->text->text = SplashScreenController::SoundCaption(SoundOn());
+        soundButton->text->text = SplashScreenController::SoundCaption(services()->audio.SoundOn());
     }
     if (comfortsButton) {
         OnClick(comfortsButton.get(),
-                [] { Popup::Show(TemplateStore::store->comfortsPopup.get()); });
+                [this] { Popup::Show(*services(), services()->store.comfortsPopup.get()); });
     }
     if (versionText) {
         versionText->text = VersionModel::GetCurrentVersion().ToString();
@@ -97,9 +89,9 @@ void SettingPopup::Restore(const std::string& text) {
 }
 
 void SettingPopup::HandleSoundClick() {
-    const bool on = !SoundOn();
-    platform::PreferenceStore::Current().SetInt(AudioManager::NO_AUDIO_FLAG, on ? 0 : 1);
-    AudioManager::CheckIfOn();
+    AudioManager& audio = services()->audio;
+    const bool on = !audio.SoundOn();
+    audio.SetSoundOn(on);
     if (soundButton && soundButton->text) {
         soundButton->text->text = SplashScreenController::SoundCaption(on);
     }
@@ -107,9 +99,9 @@ void SettingPopup::HandleSoundClick() {
 
 void SettingPopup::HandleTutorialClick() {
     // Over this popup: closing the tutorial comes back here.
-    Popup::Show(TemplateStore::store->tutorialPopup.get());
+    Popup::Show(*services(), services()->store.tutorialPopup.get());
 }
 
 void SettingPopup::HandlePrivacyPolicyClick() {
-    TOCUtility::Open();
+    TOCUtility::Open(services()->links);
 }

@@ -26,7 +26,7 @@ class SettingPopup : public Popup {
     engine::Ref<PressButton> restoreBackupButton;
     engine::Ref<engine::Text> backupMessage;
 
-    void Initialize(std::any data) override;
+    void Initialize() override;
     void UpdateView() override {}
 
     void HandleTutorialClick();

@@ -9,5 +9,5 @@ class TOCUtility {
 
     // Answers whether the page was handed to the desktop. A failure is not
     // shown to the player: there is nothing they could do about it here.
-    static bool Open(platform::LinkOpener& opener = platform::LinkOpener::Shared());
+    static bool Open(platform::LinkOpener& opener);
 };

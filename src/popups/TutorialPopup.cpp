@@ -1,11 +1,13 @@
 #include "popups/TutorialPopup.h"
 
+#include "app/Services.h"
+
 #include <algorithm>
 #include <string>
 
 #include "stats/Analytics.h"
 
-void TutorialPopup::Initialize(std::any /*data*/) {
+void TutorialPopup::Initialize() {
     backButton = closeButton;
     OnClick(leftButton.get(), [this] { HandleLeft(); });
     OnClick(rightButton.get(), [this] { HandleRight(); });
@@ -43,7 +45,7 @@ void TutorialPopup::Show(int idx) {
         pageText->text =
             count == 0 ? std::string() : std::to_string(_idx + 1) + " / " + std::to_string(count);
     }
-    if (count > 0) {
-        Analytics::Track("Tutorial_Steps", {{"step", static_cast<int32_t>(_idx + 1)}});
+    if (count > 0 && services() != nullptr) {
+        services()->analytics.Track("Tutorial_Steps", {{"step", static_cast<int32_t>(_idx + 1)}});
     }
 }

@@ -30,7 +30,7 @@ class TutorialPopup : public Popup {
     // "2 / 6"; may be empty.
     engine::Ref<engine::Text> pageText;
 
-    void Initialize(std::any data) override;
+    void Initialize() override;
     void UpdateView() override {}
 
     void HandleLeft() { Show(_idx - 1); }

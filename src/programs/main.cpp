@@ -254,7 +254,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     int width = 0, height = 0;
     window->PixelSize(width, height);
     engine::Scene scene(width, height);
-    Main::CreateRoot(context);
+    engine::Ref<Main> root = Main::CreateRoot(context);
 
     engine::sdl::DesktopLoop::Options loopOptions;
     loopOptions.screenshotPath = options.screenshot;
@@ -265,7 +265,11 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
                       .count();
         platform::Log::Info("First frame after " + std::to_string(ms) + " ms");
     };
-    loopOptions.onBack = [] { Main::Back(); };
+    loopOptions.onBack = [root] {
+        if (root) {
+            root->Back();
+        }
+    };
     engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
     return loop.Run();
 }

@@ -106,8 +106,9 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     scene.SetTargetFrameRate(60);
     engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(audio.CreatePlayer(),
-                                                                     audio.CreatePlayer());
-    Analytics::StartService();
+                                                                     audio.CreatePlayer(), store);
+    static Analytics analytics(platform::AppEventsClient::Shared());
+    analytics.StartService();
     TestScene::Build(scene, SP_SOURCE_DIR "/tests/sdl/data");
     static engine::web::WebLoop loop(renderer, scene, LoopOptions(started));
     loop.Run();
@@ -139,10 +140,14 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     int packed = sp_page_fit();
     static engine::Scene scene(packed / 65536, packed % 65536);
     g_scene = &scene;
-    Main::CreateRoot(context);
+    engine::Ref<Main> root = Main::CreateRoot(context);
 
     engine::web::WebLoop::Options loopOptions = LoopOptions(started);
-    loopOptions.onBack = [] { Main::Back(); };
+    loopOptions.onBack = [root] {
+        if (root) {
+            root->Back();
+        }
+    };
     // Main has saved on the pause or quit; what the storage could not take
     // then is tried once more before the page may be frozen.
     loopOptions.onHidden = [] { store.Flush(); };

@@ -1,6 +1,7 @@
 #include "state/ComfortSettings.h"
 
 #include "save/IFlagDictionnary.h"
+#include "state/StateManager.h"
 
 ComfortSettings ComfortSettings::Read(IFlagDictionnary& flags) {
     ComfortSettings s;
@@ -15,10 +16,10 @@ ComfortSettings ComfortSettings::Read(IFlagDictionnary& flags) {
     return s;
 }
 
-void ComfortSettings::Write(IFlagDictionnary& flags) const {
+void ComfortSettings::Write(StateManager& flags) const {
     // Only what differs from what is stored is written: a store that never
     // had a setting keeps not having it while it stays at its default.
-    ++revision;
+    ++flags.comfortsRevision;
     const ComfortSettings stored = Read(flags);
     if (stored.sameToppingHighlight != sameToppingHighlight) {
         flags.SetFlag(SAME_TOPPING_HIGHLIGHT_OFF, !sameToppingHighlight);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class IFlagDictionnary;
+class StateManager;
 
 // The player's comforts, each a setting of its own in the save under the
 // save id ("default-save/TAP_TO_PLACE"), so that a save that never had them
@@ -24,10 +25,6 @@ struct ComfortSettings {
     static constexpr const char* TOPPING_DIGITS = "TOPPING_DIGITS";
     static constexpr const char* DRAG_FEEDBACK = "DRAG_FEEDBACK";
 
-    // Moves on with every Write, so that a screen showing the comforts
-    // reads them again only after a change.
-    static inline int revision = 0;
-
     enum class Feedback : int32_t { Automatic = 0, On = 1, Off = 2 };
 
     bool sameToppingHighlight = true;
@@ -42,5 +39,7 @@ struct ComfortSettings {
     }
 
     static ComfortSettings Read(IFlagDictionnary& flags);
-    void Write(IFlagDictionnary& flags) const;
+    // Moves the state's comforts revision on (see
+    // StateManager::comfortsRevision).
+    void Write(StateManager& flags) const;
 };

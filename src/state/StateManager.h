@@ -67,6 +67,10 @@ class StateManager : public IFlagDictionnary {
     // Called once per frame with the frame's time in seconds.
     void Update(double now);
 
+    // Moves on with every write of the player's comforts, so that a screen
+    // showing them reads them again only after a change.
+    int comfortsRevision = 0;
+
     void ClearFlags() override;
     int32_t GetInt(const std::string& key) override;
     void SetInt(const std::string& key, int32_t value) override;

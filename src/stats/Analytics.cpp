@@ -2,23 +2,15 @@
 
 #include "platform/AppInfo.h"
 
-namespace {
-
-platform::AppEventsClient& Client() {
-    return platform::AppEventsClient::Shared();
-}
-
-}  // namespace
-
-bool Analytics::CanReport() {
-    return !platform::AppInfo::IsDevelopmentMode() && Client().IsInitialized();
+bool Analytics::CanReport() const {
+    return !platform::AppInfo::IsDevelopmentMode() && _client.IsInitialized();
 }
 
 void Analytics::Track(std::string_view eventName) {
     if (!CanReport()) {
         return;
     }
-    Client().LogAppEvent(eventName, std::nullopt, nullptr);
+    _client.LogAppEvent(eventName, std::nullopt, nullptr);
 }
 
 void Analytics::Track(std::string_view eventName, const Properties& properties, double toSum) {
@@ -29,16 +21,15 @@ void Analytics::Track(std::string_view eventName, const Properties& properties, 
     if (toSum != -1) {
         value = static_cast<float>(toSum);
     }
-    Client().LogAppEvent(eventName, value, &properties);
+    _client.LogAppEvent(eventName, value, &properties);
 }
 
 void Analytics::StartService() {
-    platform::AppEventsClient& client = Client();
-    if (client.IsInitialized()) {
-        client.ActivateApp();
+    if (_client.IsInitialized()) {
+        _client.ActivateApp();
         return;
     }
-    // Looked up again when the completion arrives, in case the client was
-    // replaced meanwhile (then the new one is the one to tell).
-    client.Initialize([] { Client().ActivateApp(); });
+    // The client outlives the game that starts it (the context owns both).
+    platform::AppEventsClient* client = &_client;
+    _client.Initialize([client] { client->ActivateApp(); });
 }

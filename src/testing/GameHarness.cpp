@@ -2,7 +2,10 @@
 
 #include "app/AudioManager.h"
 #include "content/GameContent.h"
+#include "engine/core/Scene.h"
 #include "engine/query/ScenePath.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -35,6 +38,32 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
 
 }  // namespace
 
+Main* RunningGame() {
+    const engine::Scene* scene = engine::Scene::Current();
+    if (scene == nullptr) {
+        return nullptr;
+    }
+    for (const auto& object : scene->roots()) {
+        if (auto* root = object->GetComponent<Main>(); root != nullptr && root->services()) {
+            return root;
+        }
+    }
+    return nullptr;
+}
+
+Services& RunningServices() {
+    Main* root = RunningGame();
+    if (root == nullptr) {
+        throw std::logic_error("no game runs in the current scene");
+    }
+    return *root->services();
+}
+
+MainController* RunningController() {
+    Main* root = RunningGame();
+    return root != nullptr ? root->controller() : nullptr;
+}
+
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(const Options& options)
@@ -52,15 +81,27 @@ void GameHarness::Start() {
     StartWith({});
 }
 
-void GameHarness::StartWith(std::function<void()> firstScreen) {
+void GameHarness::StartWith(std::function<void(Services&)> firstScreen) {
     _root = Main::CreateRoot(*context, _options.clearSaveOnStart, std::move(firstScreen));
     driver.Frame();
 }
 
+Services& GameHarness::services() const {
+    Services* s = _root ? _root->services() : nullptr;
+    if (s == nullptr) {
+        throw std::logic_error("GameHarness: the game is not running");
+    }
+    return *s;
+}
+
+StateManager& GameHarness::state() const {
+    return services().state;
+}
+
 platform::SilentAudioPlayer* GameHarness::sound() const {
-    AudioManager* audio = AudioManager::instance();
-    return audio != nullptr ? dynamic_cast<platform::SilentAudioPlayer*>(&audio->soundSource())
-                            : nullptr;
+    Services* s = _root ? _root->services() : nullptr;
+    return s != nullptr ? dynamic_cast<platform::SilentAudioPlayer*>(&s->audio.soundSource())
+                        : nullptr;
 }
 
 PressButton* GameHarness::Button(std::string_view path) const {
@@ -81,7 +122,9 @@ std::string GameHarness::TextOf(std::string_view path) const {
 }
 
 void GameHarness::Back() {
-    Main::Back();
+    if (_root) {
+        _root->Back();
+    }
     driver.Frame();
 }
 

@@ -29,6 +29,14 @@
 //   EXPECT_TRUE(game.Visible("NoticePopup"));
 //
 // Log lines are captured (see `log`) rather than printed.
+//
+// Tools and benchmarks that build the game themselves reach it through
+// RunningGame: the game Main::CreateRoot made in the current scene.
+Main* RunningGame();
+// Its services and controller; RunningServices throws when no game runs.
+Services& RunningServices();
+MainController* RunningController();
+
 class GameHarness {
   public:
     struct Options {
@@ -44,7 +52,7 @@ class GameHarness {
         engine::Text::Measurer measurer;
         // Shows the first screen instead of the game's own (the home
         // screen); the shell's own tests start on the splash screen.
-        std::function<void()> firstScreen;
+        std::function<void(Services&)> firstScreen;
         // The scene driver's frame length.
         float frameSeconds = 1.0f / 60;
         // Plays on this store instead of the harness's own `store`: a test
@@ -65,10 +73,10 @@ class GameHarness {
     void Start();
     // The same, with T as the first screen instead of the game's.
     template <class T>
-    void StartOn(std::any data = {}) {
-        StartWith([data] { Main::TransitionTo<T>(data); });
+    void StartOn(typename T::Args args = {}) {
+        StartWith([args](Services& s) { s.controller.TransitionTo<T>(args); });
     }
-    void StartWith(std::function<void()> firstScreen);
+    void StartWith(std::function<void(Services&)> firstScreen);
     bool started() const { return static_cast<bool>(_root); }
 
     // Members in build order; torn down in reverse (the scene first, so the
@@ -82,11 +90,14 @@ class GameHarness {
     engine::SceneDriver driver;
 
     Main* main() const { return _root.get(); }
-    MainController* controller() const { return Main::controller(); }
+    // The running game's services; throws before Start and after the end.
+    Services& services() const;
+    StateManager& state() const;
+    MainController* controller() const { return _root ? _root->controller() : nullptr; }
     template <class T>
     T* Controller() const {
         MainController* c = controller();
-        return c != nullptr ? dynamic_cast<T*>(c->current()) : nullptr;
+        return c != nullptr ? c->Current<T>() : nullptr;
     }
     // What the game's sound player was asked to play, in order.
     platform::SilentAudioPlayer* sound() const;

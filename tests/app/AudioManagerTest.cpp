@@ -26,8 +26,8 @@ class AudioManagerTest : public ::testing::Test {
         auto soundPlayer = std::make_unique<platform::SilentAudioPlayer>();
         music = musicPlayer.get();
         sound = soundPlayer.get();
-        engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(std::move(musicPlayer),
-                                                                         std::move(soundPlayer));
+        audio = engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(
+            std::move(musicPlayer), std::move(soundPlayer), store);
         driver.Frame();
     }
 
@@ -38,19 +38,19 @@ class AudioManagerTest : public ::testing::Test {
     platform::PreferenceStore::Use use;
     platform::SilentAudioPlayer* music = nullptr;
     platform::SilentAudioPlayer* sound = nullptr;
+    AudioManager* audio = nullptr;
 };
 
-TEST_F(AudioManagerTest, InstanceIsFoundInTheSceneAndEffectsOverlap) {
-    ASSERT_NE(AudioManager::instance(), nullptr);
-    EXPECT_EQ(&AudioManager::instance()->soundSource(), sound);
-    AudioManager::PlaySound(CLICK);
-    AudioManager::PlaySound(DROP);  // same frame: both play, neither cut
+TEST_F(AudioManagerTest, EffectsOverlap) {
+    EXPECT_EQ(&audio->soundSource(), sound);
+    audio->PlaySound(CLICK);
+    audio->PlaySound(DROP);  // same frame: both play, neither cut
     EXPECT_EQ(sound->oneShots, (std::vector<platform::SoundClip>{CLICK, DROP}));
     EXPECT_TRUE(music->started.empty());
 }
 
 TEST_F(AudioManagerTest, MusicWithoutFadeIsAtFullLevelFromTheNextFrame) {
-    AudioManager::PlayMusic(MENU, false);
+    audio->PlayMusic(MENU, false);
     EXPECT_EQ(music->Clip(), MENU);
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_TRUE(music->IsLooping());
@@ -59,7 +59,7 @@ TEST_F(AudioManagerTest, MusicWithoutFadeIsAtFullLevelFromTheNextFrame) {
 }
 
 TEST_F(AudioManagerTest, FirstFadedMusicFadesInFromSilenceOverOneSecond) {
-    AudioManager::PlayMusic(MENU, true);
+    audio->PlayMusic(MENU, true);
     EXPECT_EQ(music->started, (std::vector<platform::SoundClip>{MENU}));
     const float expected[] = {0.05f, 0.10f, 0.15f};
     for (float volume : expected) {
@@ -71,9 +71,9 @@ TEST_F(AudioManagerTest, FirstFadedMusicFadesInFromSilenceOverOneSecond) {
 }
 
 TEST_F(AudioManagerTest, FadedSwitchFadesOutThenStartsTheNextClipAndFadesItIn) {
-    AudioManager::PlayMusic(MENU, false);
+    audio->PlayMusic(MENU, false);
     driver.Frame();
-    AudioManager::PlayMusic(BOARD, true);
+    audio->PlayMusic(BOARD, true);
     EXPECT_EQ(music->Clip(), MENU);  // the old clip plays on while fading out
     driver.Frame();
     EXPECT_NEAR(music->Volume(), 0.45f, 1e-4f);
@@ -88,34 +88,34 @@ TEST_F(AudioManagerTest, FadedSwitchFadesOutThenStartsTheNextClipAndFadesItIn) {
 }
 
 TEST_F(AudioManagerTest, TheClipAlreadyLoadedIsIgnoredEvenWithAFadePending) {
-    AudioManager::PlayMusic(MENU, false);
+    audio->PlayMusic(MENU, false);
     driver.Frame();
-    AudioManager::PlayMusic(MENU, true);
+    audio->PlayMusic(MENU, true);
     driver.Frame();
     EXPECT_FLOAT_EQ(music->Volume(), 0.5f);  // no fade started
 
-    AudioManager::PlayMusic(BOARD, true);
+    audio->PlayMusic(BOARD, true);
     driver.Frame();
-    AudioManager::PlayMusic(MENU, true);  // still loaded while fading towards BOARD
+    audio->PlayMusic(MENU, true);  // still loaded while fading towards BOARD
     driver.Advance(1);
     EXPECT_EQ(music->Clip(), BOARD);
 }
 
 TEST_F(AudioManagerTest, AFadeDuringAFadeRestartsTheFadeOutFromFullVolume) {
-    AudioManager::PlayMusic(MENU, false);
+    audio->PlayMusic(MENU, false);
     driver.Frame();
-    AudioManager::PlayMusic(BOARD, true);
+    audio->PlayMusic(BOARD, true);
     driver.Advance(0.5f);
     EXPECT_NEAR(music->Volume(), 0.25f, 1e-4f);
-    AudioManager::PlayMusic(SoundClip{"toppings.wav"}, true);
+    audio->PlayMusic(SoundClip{"toppings.wav"}, true);
     driver.Frame();
     EXPECT_NEAR(music->Volume(), 0.45f, 1e-4f);
 }
 
 TEST_F(AudioManagerTest, StopFadesOutAndLeavesThePlayerRunningAtTheLastVolume) {
-    AudioManager::PlayMusic(MENU, false);
+    audio->PlayMusic(MENU, false);
     driver.Frame();
-    AudioManager::StopMusic();
+    audio->StopMusic();
     driver.Frame();
     EXPECT_NEAR(music->Volume(), 0.45f, 1e-4f);
     driver.Advance(0.85f);
@@ -129,25 +129,25 @@ TEST_F(AudioManagerTest, StopFadesOutAndLeavesThePlayerRunningAtTheLastVolume) {
 }
 
 TEST_F(AudioManagerTest, SoundSwitchIsReadOnlyByCheckIfOn) {
-    AudioManager::PlayMusic(MENU, false);
+    audio->PlayMusic(MENU, false);
     store.SetInt("NO_AUDIO", 1);
-    AudioManager::PlaySound(CLICK);  // not applied yet
+    audio->PlaySound(CLICK);  // not applied yet
     EXPECT_EQ(sound->oneShots.size(), 1u);
 
-    AudioManager::CheckIfOn();
+    audio->CheckIfOn();
     EXPECT_FALSE(music->IsEnabled());
     EXPECT_FALSE(sound->IsEnabled());
     EXPECT_FALSE(music->IsPlaying());
-    AudioManager::PlaySound(CLICK);
+    audio->PlaySound(CLICK);
     EXPECT_EQ(sound->oneShots.size(), 1u);
 
     // Any value but 1 turns sound on, and the music starts again.
     for (int value : {0, 2}) {
         store.SetInt("NO_AUDIO", 1);
-        AudioManager::CheckIfOn();
+        audio->CheckIfOn();
         store.SetInt("NO_AUDIO", value);
         size_t startsBefore = music->started.size();
-        AudioManager::CheckIfOn();
+        audio->CheckIfOn();
         EXPECT_TRUE(music->IsEnabled()) << value;
         EXPECT_TRUE(sound->IsEnabled()) << value;
         EXPECT_EQ(music->started.size(), startsBefore + 1) << value;
@@ -156,16 +156,8 @@ TEST_F(AudioManagerTest, SoundSwitchIsReadOnlyByCheckIfOn) {
 
     // Already on: nothing restarts.
     size_t starts = music->started.size();
-    AudioManager::CheckIfOn();
+    audio->CheckIfOn();
     EXPECT_EQ(music->started.size(), starts);
-}
-
-TEST(AudioManagerWithoutScene, OperationsDoNothing) {
-    EXPECT_EQ(AudioManager::instance(), nullptr);
-    AudioManager::PlaySound(CLICK);
-    AudioManager::PlayMusic(MENU, true);
-    AudioManager::StopMusic();
-    AudioManager::CheckIfOn();
 }
 
 }  // namespace

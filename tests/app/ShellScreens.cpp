@@ -10,6 +10,7 @@
 #include "content/Layout.h"
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
+#include "testing/GameHarness.h"
 
 namespace shell_test {
 
@@ -42,25 +43,14 @@ const engine::Template* ViewTemplate(const std::string& name) {
     return slot.get();
 }
 
-namespace {
-
-TestView* Show(const std::string& name, engine::Vector2 direction) {
-    PanScreenViewManager::nextDirection = direction;
-    auto* view =
-        dynamic_cast<TestView*>(PanScreenViewManager::manager->ShowScreen(ViewTemplate(name)));
-    BackgroundManager::manager->ShowScreen(&ContentStore::store->menuBackground);
-    return view;
-}
-
-}  // namespace
-
-void FirstController::Initialize(std::any) {
+void FirstController::Initialize(const Args& /*args*/) {
     ++created;
     Note("first initialize");
-    TestView* view = Show("First", {-1, 0});
-    OnClick(view->go.get(), [] {
+    TestView* view =
+        ShowView<TestView>(ViewTemplate("First"), {-1, 0}, &services().content.menuBackground);
+    OnClick(view->go.get(), [this] {
         Note("first go");
-        Main::TransitionTo<SecondController>();
+        services().controller.TransitionTo<SecondController>();
     });
     OnClick(view->backButton.get(), [] { Note("first back button"); });
 }
@@ -70,17 +60,18 @@ void FirstController::Back() {
     ScreenController::Back();
 }
 
-void SecondController::Initialize(std::any) {
+void SecondController::Initialize(const Args& /*args*/) {
     ++created;
     Note("second initialize");
-    TestView* view = Show("Second", {1, 0});
-    OnClick(view->go.get(), [] {
+    TestView* view =
+        ShowView<TestView>(ViewTemplate("Second"), {1, 0}, &services().content.menuBackground);
+    OnClick(view->go.get(), [this] {
         Note("second go");
-        Main::TransitionTo<FirstController>();
+        services().controller.TransitionTo<FirstController>();
     });
-    OnClick(view->backButton.get(), [] {
+    OnClick(view->backButton.get(), [this] {
         Note("second back button");
-        Main::TransitionTo<FirstController>();
+        services().controller.TransitionTo<FirstController>();
     });
 }
 

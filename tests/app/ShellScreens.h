@@ -32,16 +32,20 @@ const engine::Template* ViewTemplate(const std::string& name);
 
 class FirstController : public ScreenController {
   public:
+    struct Args {};
     static int created;
-    void Initialize(std::any data) override;
+    using ScreenController::ScreenController;
+    void Initialize(const Args& args);
     void Dispose() override { Note("first dispose"); }
     void Back() override;
 };
 
 class SecondController : public ScreenController {
   public:
+    struct Args {};
     static int created;
-    void Initialize(std::any data) override;
+    using ScreenController::ScreenController;
+    void Initialize(const Args& args);
     void Dispose() override { Note("second dispose"); }
 };
 

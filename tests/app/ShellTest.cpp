@@ -74,12 +74,11 @@ TEST_F(ShellTest, StartUpReportsEmptySlotsThenTheDisplayThenLoadsTheSave) {
                         "[CACHE - board] Load failed. Exception=Doesn't exist"),
               lines.end());
 
-    EXPECT_EQ(Main::main.get(), main());
-    ASSERT_NE(Main::state, nullptr);
-    EXPECT_NE(Main::state->coin, nullptr);
-    EXPECT_EQ(Toppings::toppings, &context->toppings());
-    EXPECT_EQ(ContentStore::store, &context->content());
-    EXPECT_EQ(TemplateStore::store, &context->templates());
+    ASSERT_NE(main()->services(), nullptr);
+    EXPECT_NE(services().state.coin, nullptr);
+    EXPECT_EQ(&services().toppings, &context->toppings());
+    EXPECT_EQ(&services().content, &context->content());
+    EXPECT_EQ(&services().store, &context->templates());
     EXPECT_EQ(driver.scene().targetFrameRate(), 60);
     // The first screen is at rest at once, over an opaque background.
     EXPECT_TRUE(Visible("SplashUI"));
@@ -87,7 +86,7 @@ TEST_F(ShellTest, StartUpReportsEmptySlotsThenTheDisplayThenLoadsTheSave) {
     EXPECT_EQ(main()->backgroundManager()->currentBackground()->group->alpha, 1);
 }
 
-TEST(ShellTeardown, SavesThenClearsEveryStaticReference) {
+TEST(ShellTeardown, SavesThenLetsGoOfTheServices) {
     platform::Log::Capture quiet;
     platform::MemoryPreferenceStore kept;
     GameContext::Options options = content::GameOptions("");
@@ -95,19 +94,16 @@ TEST(ShellTeardown, SavesThenClearsEveryStaticReference) {
     GameContext context(std::move(options));
     {
         engine::SceneDriver driver(540, 960);
-        Main::CreateRoot(context);
+        engine::Ref<Main> root = Main::CreateRoot(context);
         driver.Frame();
-        ASSERT_TRUE(Main::main);
+        ASSERT_NE(root->services(), nullptr);
         kept.DeleteAll();
+        engine::Destroy(root->sceneObject());
+        driver.Frame();
+        EXPECT_FALSE(root);
+        EXPECT_EQ(RunningGame(), nullptr);
     }
     EXPECT_TRUE(kept.HasKey("topping")) << "the state is saved before teardown";
-    EXPECT_FALSE(Main::main);
-    EXPECT_EQ(Main::state, nullptr);
-    EXPECT_EQ(Main::controller(), nullptr);
-    EXPECT_EQ(ContentStore::store, nullptr);
-    EXPECT_EQ(TemplateStore::store, nullptr);
-    EXPECT_EQ(PanScreenViewManager::manager, nullptr);
-    EXPECT_EQ(BackgroundManager::manager, nullptr);
     EXPECT_EQ(WidgetHost::Current(), nullptr);
 }
 
@@ -188,7 +184,7 @@ TEST_F(ShellTest, ClearSaveOnStartWipesTheStoreBeforeAnythingLoads) {
     game.store.SetInt("default-save/COIN", 900);
     game.store.SetString("unrelated", "x");
     game.Start();
-    EXPECT_EQ(Main::state->coin->GetCoins(), 0);
+    EXPECT_EQ(RunningServices().state.coin->GetCoins(), 0);
     EXPECT_FALSE(game.store.HasKey("unrelated"));
 }
 
@@ -217,7 +213,7 @@ TEST_F(ShellTest, AChangeMidSlideCutsTheOldestViewShort) {
     Tap("First/Go");
     Advance(0.2f);
     BackgroundView* halfFaded = main()->backgroundManager()->currentBackground();
-    Main::TransitionTo<FirstController>();
+    RunningServices().controller.TransitionTo<FirstController>();
     EXPECT_TRUE(Logged(LogLevel::Error, "Shouldn't happen"));
     EXPECT_EQ(main()->backgroundManager()->oldBackground(), halfFaded);
     EXPECT_TRUE(halfFaded->fill->enabled()) << "now the opaque one underneath";
@@ -266,12 +262,12 @@ TEST_F(ShellTest, ADoubleTapOnAButtonThatChangesTheScreenChangesItOnce) {
 
 TEST_F(ShellTest, OnlyOneScreenChangeStartsPerFrame) {
     StartOnFirst();
-    Main::TransitionTo<SecondController>();
-    Main::TransitionTo<SecondController>();
+    RunningServices().controller.TransitionTo<SecondController>();
+    RunningServices().controller.TransitionTo<SecondController>();
     EXPECT_EQ(SecondController::created, 1);
     EXPECT_TRUE(Logged(LogLevel::Error, "A second screen change in one frame is ignored"));
     Frame();
-    Main::TransitionTo<FirstController>();
+    RunningServices().controller.TransitionTo<FirstController>();
     EXPECT_EQ(FirstController::created, 2);
 }
 
@@ -283,7 +279,7 @@ TEST_F(ShellTest, HandlesToADisposedControllerReadEmpty) {
     int ran = 0;
     first->NextFrame([&] { ++ran; });
     EXPECT_TRUE(handle);
-    Main::TransitionTo<SecondController>();
+    RunningServices().controller.TransitionTo<SecondController>();
     EXPECT_FALSE(handle) << "disposed, though still in memory while its view slides";
     Frame();
     EXPECT_EQ(ran, 0) << "a next-frame action of a disposed controller is dropped";

@@ -31,9 +31,9 @@ class MenuPopupsTest : public GameFixture {
     }
 
     // Opens a popup and lets it rise; answers its component.
-    template <class T>
-    T* Open(const engine::Template* popupTemplate, std::any data = {}) {
-        Popup::Show(popupTemplate, std::move(data));
+    template <class T, class... Args>
+    T* Open(const engine::Template* popupTemplate, Args... args) {
+        Popup::Show(services(), popupTemplate, std::move(args)...);
         Advance(0.6f);
         return Require(popupTemplate->root()->name)->GetComponent<T>();
     }
@@ -73,7 +73,7 @@ TEST_F(MenuPopupsTest, TheClearPopupAnswersBeforeItHides) {
     for (const Case& c : {Case{"ConfirmButton", {"confirm before hiding"}},
                           Case{"NotesButton", {"notes before hiding"}}, Case{"CancelButton", {}}}) {
         Owner owner;
-        auto* popup = Open<ClearPopup>(TemplateStore::store->clearPopup.get(),
+        auto* popup = Open<ClearPopup>(services().store.clearPopup.get(),
                                        owner.HandleTo<IClearPopupDelegate>(&owner));
         owner.popupDead = [popup] { return popup->Dead(); };
         Tap(c.button);
@@ -86,7 +86,7 @@ TEST_F(MenuPopupsTest, TheClearPopupAnswersBeforeItHides) {
 
 TEST_F(MenuPopupsTest, AClearPopupWhoseOwnerIsGoneAnswersNobody) {
     Owner owner;
-    auto* popup = Open<ClearPopup>(TemplateStore::store->clearPopup.get(),
+    auto* popup = Open<ClearPopup>(services().store.clearPopup.get(),
                                    owner.HandleTo<IClearPopupDelegate>(&owner));
     owner.Gone();
     Tap("ConfirmButton");
@@ -97,8 +97,9 @@ TEST_F(MenuPopupsTest, AClearPopupWhoseOwnerIsGoneAnswersNobody) {
 TEST_F(MenuPopupsTest, TheDiscardPopupHidesBeforeItAnswers) {
     for (const char* button : {"ConfirmButton", "CancelButton"}) {
         auto owner = std::make_shared<Owner>();
-        auto* popup = Open<DiscardPopup>(TemplateStore::store->discardPopup.get(),
-                                         std::shared_ptr<IDiscardPopupDelegate>(owner));
+        auto* popup =
+            Open<DiscardPopup>(services().store.discardPopup.get(),
+                               DiscardPopupArgs{std::shared_ptr<IDiscardPopupDelegate>(owner), {}});
         owner->popupDead = [popup] { return popup->Dead(); };
         Tap(button);
         EXPECT_EQ(owner->calls, std::string(button) == "ConfirmButton"
@@ -112,15 +113,16 @@ TEST_F(MenuPopupsTest, TheDiscardPopupHidesBeforeItAnswers) {
 
 TEST_F(MenuPopupsTest, TheBackGestureCancelsTheDiscardPopup) {
     auto owner = std::make_shared<Owner>();
-    auto* popup = Open<DiscardPopup>(TemplateStore::store->discardPopup.get(),
-                                     std::shared_ptr<IDiscardPopupDelegate>(owner));
+    auto* popup =
+        Open<DiscardPopup>(services().store.discardPopup.get(),
+                           DiscardPopupArgs{std::shared_ptr<IDiscardPopupDelegate>(owner), {}});
     Back();
     EXPECT_TRUE(popup->Dead());
     EXPECT_TRUE(owner->calls.empty());
 }
 
 TEST_F(MenuPopupsTest, TheSettingsShowTheVersionOpenTheTutorialOverThemAndTheLegalPage) {
-    auto* settings = Open<SettingPopup>(TemplateStore::store->settingPopup.get());
+    auto* settings = Open<SettingPopup>(services().store.settingPopup.get());
     std::string version = "v";  // appended, not "v" + ...: a false -Wrestrict of GCC 12
     version += platform::AppInfo::Version();
     EXPECT_EQ(settings->versionText->text, version);
@@ -144,8 +146,8 @@ TEST_F(MenuPopupsTest, TheSettingsShowTheVersionOpenTheTutorialOverThemAndTheLeg
 }
 
 TEST_F(MenuPopupsTest, TheRatingPopupLeadsFromItsQuestionToOneOfTwoPages) {
-    auto* popup = Open<RatingPopup>(TemplateStore::store->ratingPopup.get());
-    EXPECT_TRUE(Main::state->HasFlag("HAS_SHOWN_RATE_POPUP"));
+    auto* popup = Open<RatingPopup>(services().store.ratingPopup.get());
+    EXPECT_TRUE(services().state.HasFlag("HAS_SHOWN_RATE_POPUP"));
     EXPECT_TRUE(popup->firstGO->activeSelf());
     EXPECT_FALSE(popup->likeGO->activeSelf());
     EXPECT_FALSE(popup->dislikeGO->activeSelf());
@@ -158,7 +160,7 @@ TEST_F(MenuPopupsTest, TheRatingPopupLeadsFromItsQuestionToOneOfTwoPages) {
 
     Tap("SkipButton");
     EXPECT_TRUE(popup->Dead());
-    EXPECT_FALSE(Main::state->HasFlag("HAS_RATED"));
+    EXPECT_FALSE(services().state.HasFlag("HAS_RATED"));
     EXPECT_TRUE(links->opened.empty());
 }
 
@@ -174,15 +176,15 @@ TEST_F(MenuPopupsTest, RatingCountsOnlyWhenTheRatingPageCouldBeOpened) {
              Case{"without one: the web page", {"appstream"}, true, Links::PROJECT_PAGE},
              Case{"that opens nothing", {}, false, nullptr},
          }) {
-        Main::state->SetFlag("HAS_RATED", false);
+        services().state.SetFlag("HAS_RATED", false);
         links->opened.clear();
         links->unhandledSchemes = c.unhandled;
         links->succeeds = c.opens;
-        auto* popup = Open<RatingPopup>(TemplateStore::store->ratingPopup.get());
+        auto* popup = Open<RatingPopup>(services().store.ratingPopup.get());
         Tap("LikeButton");
         Tap("RateButton");
         EXPECT_TRUE(popup->Dead()) << c.machine;
-        EXPECT_EQ(Main::state->HasFlag("HAS_RATED"), c.opened != nullptr) << c.machine;
+        EXPECT_EQ(services().state.HasFlag("HAS_RATED"), c.opened != nullptr) << c.machine;
         if (c.opened != nullptr) {
             EXPECT_EQ(links->opened, std::vector<std::string>{c.opened}) << c.machine;
         } else {
@@ -201,12 +203,12 @@ TEST(Links, TheRatingLinkNamesTheApplicationAsItsPackagingDoes) {
 }
 
 TEST_F(MenuPopupsTest, FeedbackOpensAMailWithSpacesAsPercentTwentyAndLeavesRatingOpen) {
-    auto* popup = Open<RatingPopup>(TemplateStore::store->ratingPopup.get());
+    auto* popup = Open<RatingPopup>(services().store.ratingPopup.get());
     Tap("DislikeButton");
     EXPECT_TRUE(popup->dislikeGO->activeSelf());
     Tap("FeedbackButton");
     EXPECT_TRUE(popup->Dead());
-    EXPECT_FALSE(Main::state->HasFlag("HAS_RATED"));
+    EXPECT_FALSE(services().state.HasFlag("HAS_RATED"));
     ASSERT_EQ(links->opened.size(), 1u);
     const std::string& mail = links->opened[0];
     const std::string start = std::string("mailto:") + Links::FEEDBACK_ADDRESS +
@@ -219,7 +221,7 @@ TEST_F(MenuPopupsTest, FeedbackOpensAMailWithSpacesAsPercentTwentyAndLeavesRatin
 }
 
 TEST_F(MenuPopupsTest, TheTutorialGreysItsArrowsAtBothEndsAndReportsEveryPage) {
-    auto* tutorial = Open<TutorialPopup>(TemplateStore::store->tutorialPopup.get());
+    auto* tutorial = Open<TutorialPopup>(services().store.tutorialPopup.get());
     const int pages = static_cast<int>(tutorial->sprites.size());
     ASSERT_GE(pages, 4);
     const auto arrows = [this] {
@@ -253,9 +255,9 @@ TEST_F(MenuPopupsTest, TheTutorialGreysItsArrowsAtBothEndsAndReportsEveryPage) {
 TEST_F(MenuPopupsTest, ATutorialOfOnePageOrNoneShowsOnlyGreyedArrows) {
     for (size_t count : {1u, 0u}) {
         appEvents->events.clear();
-        TemplateStore::store->tutorialPopup->root()->GetComponent<TutorialPopup>()->sprites.resize(
+        services().store.tutorialPopup->root()->GetComponent<TutorialPopup>()->sprites.resize(
             count);
-        auto* tutorial = Open<TutorialPopup>(TemplateStore::store->tutorialPopup.get());
+        auto* tutorial = Open<TutorialPopup>(services().store.tutorialPopup.get());
         EXPECT_FALSE(Visible("LeftButton"));
         EXPECT_TRUE(Visible("LeftDisabled"));
         EXPECT_FALSE(Visible("RightButton"));

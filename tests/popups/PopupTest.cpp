@@ -16,7 +16,7 @@ namespace {
 class ShyPopup : public Popup {
   public:
     int updates = 0;
-    void Initialize(std::any) override { Hide(); }
+    void Initialize() override { Hide(); }
     void UpdateView() override { ++updates; }
 };
 
@@ -51,7 +51,7 @@ class PopupTest : public GameFixture {
                 ++*closed;
             }
         };
-        Popup::Show(TemplateStore::store->noticePopup.get(), data);
+        Popup::Show(services(), services().store.noticePopup.get(), data);
         engine::SceneObject* container = main()->uiContainer->sceneObject();
         return container->GetChild(container->childCount() - 1);
     }
@@ -148,7 +148,7 @@ TEST_F(PopupTest, BackDoesNothingWhileThePopupRises) {
 }
 
 TEST_F(PopupTest, HiddenFromInitializeItIsNeverSeenAndGoesAway) {
-    Popup::Show(ShyTemplate(), {});
+    Popup::Show(services(), ShyTemplate());
     engine::SceneObject* popup = Find("ShyPopup");
     ASSERT_NE(popup, nullptr);
     auto* overlay = Overlay(0)->GetComponent<PopupOverlay>();

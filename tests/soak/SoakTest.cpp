@@ -15,6 +15,7 @@
 #include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 #include "toppings/DailyGiftState.h"
 #include "toppings/Toppings.h"
 
@@ -50,7 +51,7 @@ SudokuGame& SaveEasyGrid() {
     const ModeInfo& easy = *Modes::GetMode(Modes::SUDOKU_9x9_EASY);
     auto game = std::make_shared<SudokuGame>(
         easy, SudokuGenerator::GenerateBoard(*easy.logic, easy.difficulty));
-    Main::state->board->SaveCurrentBoard(easy.id, game);
+    RunningServices().state.board->SaveCurrentBoard(easy.id, game);
     return *game;
 }
 
@@ -86,17 +87,19 @@ TEST_P(SoakChecks, ReportTheFaultAfterTheNextEvent) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SoakChecks,
     ::testing::Values(
-        FaultCase{"CoinsFromNowhere", [] { Main::state->coin->IncreaseCoin(10); },
+        FaultCase{"CoinsFromNowhere", [] { RunningServices().state.coin->IncreaseCoin(10); },
                   "the ledger says"},
-        FaultCase{"CoinsLost", [] { Main::state->coin->DecreaseCoin(10); }, "the ledger says"},
+        FaultCase{"CoinsLost", [] { RunningServices().state.coin->DecreaseCoin(10); },
+                  "the ledger says"},
         FaultCase{"APurchaseAtItsPrice",
                   [] {
                       bool needMore = false;
                       // Stuffed olive, sold for coins.
-                      for (const ToppingInfo& topping : Toppings::toppings->GetAll()) {
+                      for (const ToppingInfo& topping : RunningServices().toppings.GetAll()) {
                           if (topping.unlockedByCoin &&
-                              !Main::state->topping->CanEquip(topping.id)) {
-                              ASSERT_TRUE(Main::state->topping->BuyWithCoin(topping.id, needMore));
+                              !RunningServices().state.topping->CanEquip(topping.id)) {
+                              ASSERT_TRUE(RunningServices().state.topping->BuyWithCoin(topping.id,
+                                                                                       needMore));
                               return;
                           }
                       }
@@ -104,31 +107,35 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         FaultCase{"AClaimedReward",
                   [] {
-                      Main::state->SetInt(ResultPopup::PENDING_REWARD, 321);
-                      ResultPopup::CreditPendingReward();
+                      RunningServices().state.SetInt(ResultPopup::PENDING_REWARD, 321);
+                      ResultPopup::CreditPendingReward(RunningServices().state);
                   },
                   ""},
         FaultCase{"ARewardNeverCredited",
                   [] {
-                      Main::state->SetInt(ResultPopup::PENDING_REWARD, 321);
-                      Main::state->SetInt(ResultPopup::PENDING_REWARD, 0);
+                      RunningServices().state.SetInt(ResultPopup::PENDING_REWARD, 321);
+                      RunningServices().state.SetInt(ResultPopup::PENDING_REWARD, 0);
                   },
                   "the ledger says"},
         FaultCase{"TwoGiftsInADay",
                   [] {
-                      Main::state->SetInt(Flags::LAST_DAILY_GIFT_COIN, DailyGiftState::GetTime());
-                      Main::state->SetInt(Flags::LAST_DAILY_GIFT_COIN,
-                                          DailyGiftState::GetTime() + 60);
+                      RunningServices().state.SetInt(Flags::LAST_DAILY_GIFT_COIN,
+                                                     DailyGiftState::GetTime());
+                      RunningServices().state.SetInt(Flags::LAST_DAILY_GIFT_COIN,
+                                                     DailyGiftState::GetTime() + 60);
                   },
                   "a daily gift 60 s after"},
         FaultCase{"AnErrorLogged", [] { platform::Log::Error("the oven is cold"); },
                   "error in the log: the oven is cold"},
         FaultCase{"ShouldNotHappenWithoutASlide", [] { platform::Log::Error("Shouldn't happen"); },
                   "error in the log: Shouldn't happen"},
-        FaultCase{
-            "AScreenShownWithoutItsController",
-            [] { PanScreenViewManager::manager->ShowScreen(TemplateStore::store->modeUI.get()); },
-            "is not the view of the current controller"},
+        FaultCase{"AScreenShownWithoutItsController",
+                  [] {
+                      PanScreenViewManager& screens = RunningServices().screens;
+                      screens.ShowScreen(RunningServices().store.modeUI.get(),
+                                         screens.nextDirection);
+                  },
+                  "is not the view of the current controller"},
         FaultCase{"AValueAboveTheLargest",
                   [] {
                       SudokuGame& game = SaveEasyGrid();
@@ -194,7 +201,7 @@ TEST(SoakBoardView, ATileShowingSomethingElseIsReported) {
         const ModeInfo& easy = *Modes::GetMode(Modes::SUDOKU_9x9_EASY);
         auto game = std::make_shared<SudokuGame>(
             easy, SudokuGenerator::GenerateBoard(*easy.logic, easy.difficulty));
-        Main::TransitionTo<BoardScreenController>(game);
+        RunningServices().controller.TransitionTo<BoardScreenController>({game});
         for (int i = 0; i < 3; ++i) {
             soak.Step();
         }

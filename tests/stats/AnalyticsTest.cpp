@@ -9,48 +9,42 @@ namespace {
 using platform::AppEventsClient;
 using platform::RecordingAppEventsClient;
 
-// Installs a recording client for one test and restores the inert one.
+// Analytics over a recording client of its own.
 class AnalyticsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        auto owned = std::make_unique<platform::RecordingAppEventsClient>();
-        client = owned.get();
-        platform::AppEventsClient::SetShared(std::move(owned));
-    }
-    void TearDown() override {
-        platform::AppEventsClient::SetShared(nullptr);
-        platform::AppInfo::SetDevelopmentMode(false);
-    }
+    void TearDown() override { platform::AppInfo::SetDevelopmentMode(false); }
 
     void StartAndComplete() {
-        Analytics::StartService();
+        analytics.StartService();
         client->CompleteInitialization();
     }
 
-    platform::RecordingAppEventsClient* client = nullptr;
+    platform::RecordingAppEventsClient recording;
+    platform::RecordingAppEventsClient* client = &recording;
+    Analytics analytics{recording};
 };
 
 TEST_F(AnalyticsTest, EventsBeforeInitialisationCompletesAreDroppedNotQueued) {
-    Analytics::StartService();
-    Analytics::Track("Customise_topping_visited");
-    Analytics::Track("Topping_Equip", {{"topping", std::string("Basil")}});
+    analytics.StartService();
+    analytics.Track("Customise_topping_visited");
+    analytics.Track("Topping_Equip", {{"topping", std::string("Basil")}});
     client->CompleteInitialization();
     EXPECT_TRUE(client->events.empty());
 
-    Analytics::Track("Customise_topping_visited");
+    analytics.Track("Customise_topping_visited");
     ASSERT_EQ(client->events.size(), 1u);
     EXPECT_EQ(client->events[0].name, "Customise_topping_visited");
 }
 
 TEST_F(AnalyticsTest, StartServiceReportsActivationOnceTheClientIsReady) {
-    Analytics::StartService();
+    analytics.StartService();
     EXPECT_EQ(client->initializeCalls, 1);
     EXPECT_EQ(client->activations, 0);
     client->CompleteInitialization();
     EXPECT_EQ(client->activations, 1);
 
     // Already ready: activation at once, no second initialisation.
-    Analytics::StartService();
+    analytics.StartService();
     EXPECT_EQ(client->initializeCalls, 1);
     EXPECT_EQ(client->activations, 2);
 }
@@ -58,8 +52,8 @@ TEST_F(AnalyticsTest, StartServiceReportsActivationOnceTheClientIsReady) {
 TEST_F(AnalyticsTest, DevelopmentModeDropsEveryEvent) {
     StartAndComplete();
     platform::AppInfo::SetDevelopmentMode(true);
-    Analytics::Track("Customise_topping_visited");
-    Analytics::Track("Tutorial_Steps", {{"step", int32_t{1}}});
+    analytics.Track("Customise_topping_visited");
+    analytics.Track("Tutorial_Steps", {{"step", int32_t{1}}});
     EXPECT_TRUE(client->events.empty());
 }
 
@@ -68,10 +62,10 @@ TEST_F(AnalyticsTest, BothFormsPassNameTypedPropertiesAndValueToSum) {
     Analytics::Properties end = {{"difficulty", 3.0f},
                                  {"completion_time", int32_t{125}},
                                  {"set_bonus", std::string("none")}};
-    Analytics::Track("Customise_topping_visited");
-    Analytics::Track("Puzzle_End", end);
-    Analytics::Track("Puzzle_End", end, 12);
-    Analytics::Track("Puzzle_End", end, 0);
+    analytics.Track("Customise_topping_visited");
+    analytics.Track("Puzzle_End", end);
+    analytics.Track("Puzzle_End", end, 12);
+    analytics.Track("Puzzle_End", end, 0);
 
     ASSERT_EQ(client->events.size(), 4u);
     EXPECT_FALSE(client->events[0].properties.has_value());
@@ -87,8 +81,8 @@ TEST_F(AnalyticsTest, BothFormsPassNameTypedPropertiesAndValueToSum) {
 TEST_F(AnalyticsTest, WithoutAnInstalledClientNothingIsReportedAndNothingBreaks) {
     platform::AppEventsClient::SetShared(nullptr);
     client = nullptr;
-    Analytics::StartService();
-    Analytics::Track("Customise_topping_visited");
+    analytics.StartService();
+    analytics.Track("Customise_topping_visited");
     EXPECT_FALSE(platform::AppEventsClient::Shared().IsInitialized());
 }
 

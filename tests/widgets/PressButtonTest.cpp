@@ -56,7 +56,7 @@ TEST_F(PressButtonTest, AReleaseRaisesClickWithTheButtonSoundBetweenStartAndEnd)
     driver.Tap(Center());
     EXPECT_THAT(events, ElementsAre("start", "click", "end"));
     ASSERT_EQ(Sounds(), 1u);
-    EXPECT_EQ(sound()->oneShots[0], ContentStore::store->buttonClip);
+    EXPECT_EQ(sound()->oneShots[0], RunningServices().content.buttonClip);
 }
 
 TEST_F(PressButtonTest, DraggingOffCancelsTheClickAndTheSound) {

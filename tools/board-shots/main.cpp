@@ -21,6 +21,7 @@
 #include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 
 namespace {
 
@@ -76,11 +77,11 @@ class Shots {
         _driver = std::make_unique<engine::SceneDriver>(w, h);
         Main::CreateRoot(*_context);
         _driver->Frame();
-        Main::state->SetFlag(Flags::TUTORIAL_1);
+        RunningServices().state.SetFlag(Flags::TUTORIAL_1);
     }
     ~Shots() {
-        if (Main::main) {
-            engine::Destroy(Main::main->sceneObject());
+        if (RunningGame() != nullptr) {
+            engine::Destroy(RunningGame()->sceneObject());
             _driver->Frame();
         }
         _driver.reset();
@@ -89,9 +90,9 @@ class Shots {
 
     engine::SceneDriver& d() { return *_driver; }
     BoardScreenController& Open(std::shared_ptr<SudokuGame> game) {
-        Main::TransitionTo<BoardScreenController>(std::move(game));
+        RunningServices().controller.TransitionTo<BoardScreenController>({std::move(game)});
         _driver->Advance(0.8f);
-        return *dynamic_cast<BoardScreenController*>(Main::controller()->current());
+        return *RunningController()->Current<BoardScreenController>();
     }
     bool Shot(const std::string& name) {
         _renderer.Render(_driver->scene().BuildDrawList(), _target.height(),

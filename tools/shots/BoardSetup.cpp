@@ -36,8 +36,8 @@ std::shared_ptr<SudokuGame> HalfPlayedGrid() {
 }
 
 BoardScreenController& OpenBoard(GameHarness& game, std::shared_ptr<SudokuGame> grid) {
-    Main::state->SetFlag(Flags::TUTORIAL_1);
-    Main::TransitionTo<BoardScreenController>(std::move(grid));
+    RunningServices().state.SetFlag(Flags::TUTORIAL_1);
+    RunningServices().controller.TransitionTo<BoardScreenController>({std::move(grid)});
     game.Advance(0.8f);
     return *game.Controller<BoardScreenController>();
 }

@@ -32,7 +32,7 @@ std::shared_ptr<SudokuGame> HalfPlayed() {
 }
 
 void Set(const ComfortSettings& settings) {
-    settings.Write(*Main::state);
+    settings.Write(RunningServices().state);
 }
 
 BoardScreenController& Open(GameHarness& game) {
@@ -54,7 +54,7 @@ std::vector<Scenario> ComfortScenarios() {
              s.tapToPlace = true;
              Set(s);
              game.Advance(1.6f);
-             Popup::Show(TemplateStore::store->settingPopup.get());
+             Popup::Show(RunningServices(), RunningServices().store.settingPopup.get());
              game.Advance(0.8f);
              if (game.driver.Find("ComfortsButton") != nullptr) {
                  game.Tap("ComfortsButton");

@@ -19,17 +19,17 @@ namespace {
 
 // The home screen after its entrance, with some coins.
 void AtHome(GameHarness& game) {
-    Main::state->coin->IncreaseCoin(12000);
+    RunningServices().state.coin->IncreaseCoin(12000);
     game.Advance(1.6f);
 }
 
 // The Medium mode screen with three best times and a grid in progress.
 void AtMedium(GameHarness& game) {
     for (int32_t seconds : {3725, 1250, 980}) {
-        Main::state->highscore->SubmitHighscore(Modes::SUDOKU_9x9_MEDIUM, seconds);
+        RunningServices().state.highscore->SubmitHighscore(Modes::SUDOKU_9x9_MEDIUM, seconds);
     }
     const ModeInfo& medium = *Modes::GetMode(Modes::SUDOKU_9x9_MEDIUM);
-    Main::state->board->SaveCurrentBoard(
+    RunningServices().state.board->SaveCurrentBoard(
         medium.id, std::make_shared<SudokuGame>(
                        medium, SudokuGenerator::GenerateBoard(*medium.logic, medium.difficulty)));
     AtHome(game);
@@ -41,7 +41,7 @@ void AtMedium(GameHarness& game) {
 // `coins` in the balance and topping `id` brought to the middle as the
 // right arrow key does.
 void AtToppings(GameHarness& game, int32_t coins, int32_t id = 0) {
-    CoinState& balance = *Main::state->coin;
+    CoinState& balance = *RunningServices().state.coin;
     balance.DecreaseCoin(balance.GetCoins());
     balance.IncreaseCoin(coins);
     game.Advance(1.6f);
@@ -58,7 +58,7 @@ void AtToppings(GameHarness& game, int32_t coins, int32_t id = 0) {
 }
 
 void Open(GameHarness& game, const engine::Template* popup) {
-    Popup::Show(popup);
+    Popup::Show(RunningServices(), popup);
     game.Advance(0.8f);
 }
 
@@ -111,7 +111,7 @@ std::vector<Scenario> Scenarios() {
         {"clear-popup", "the clear popup (as the board screen opens it) over the home screen",
          [](GameHarness& game) {
              AtHome(game);
-             Open(game, TemplateStore::store->clearPopup.get());
+             Open(game, RunningServices().store.clearPopup.get());
          }},
         {"setting-popup", "the settings over the home screen: how to play, terms, close, version",
          [](GameHarness& game) {
@@ -122,19 +122,19 @@ std::vector<Scenario> Scenarios() {
         {"rating-popup", "the rating request's first page: like or dislike",
          [](GameHarness& game) {
              AtHome(game);
-             Open(game, TemplateStore::store->ratingPopup.get());
+             Open(game, RunningServices().store.ratingPopup.get());
          }},
         {"rating-like", "the rating request after like: rate the game",
          [](GameHarness& game) {
              AtHome(game);
-             Open(game, TemplateStore::store->ratingPopup.get());
+             Open(game, RunningServices().store.ratingPopup.get());
              game.Tap("LikeButton");
              game.Advance(0.3f);
          }},
         {"rating-dislike", "the rating request after dislike: send feedback",
          [](GameHarness& game) {
              AtHome(game);
-             Open(game, TemplateStore::store->ratingPopup.get());
+             Open(game, RunningServices().store.ratingPopup.get());
              game.Tap("DislikeButton");
              game.Advance(0.3f);
          }},
@@ -161,7 +161,7 @@ std::vector<Scenario> Scenarios() {
         {"tutorial-last", "the tutorial's last page: greyed right arrow",
          [](GameHarness& game) {
              AtHome(game);
-             Open(game, TemplateStore::store->tutorialPopup.get());
+             Open(game, RunningServices().store.tutorialPopup.get());
              for (int i = 0; i < 5; ++i) {
                  game.Tap("RightButton");
              }

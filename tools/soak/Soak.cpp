@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "app/BackgroundManager.h"
+#include "app/Main.h"
 #include "app/PanScreenViewManager.h"
 #include "app/ScreenController.h"
 #include "engine/input/PointerEvents.h"
@@ -24,6 +25,7 @@
 #include "screens/board/TileView.h"
 #include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
+#include "testing/GameHarness.h"
 #include "toppings/DailyGiftState.h"
 #include "toppings/Toppings.h"
 #include "widgets/PressButton.h"
@@ -154,8 +156,8 @@ void Soak::Start() {
     Frame(FRAME);
     _startingUp = false;
     // A grid saved before a restart comes back with the same clues.
-    if (Main::state != nullptr && Main::state->board != nullptr) {
-        for (const auto& [modeId, saved] : Main::state->board->model().boards) {
+    if (RunningGame() != nullptr && RunningServices().state.board != nullptr) {
+        for (const auto& [modeId, saved] : RunningServices().state.board->model().boards) {
             if (saved) {
                 CheckGame(saved, "the saved grid of mode " + std::to_string(modeId));
             }
@@ -174,8 +176,8 @@ Soak::Report Soak::Run() {
         Step();
     }
     _report.events = std::min(_event, _options.events);
-    if (Main::state != nullptr && Main::state->coin != nullptr) {
-        _report.finalCoins = Main::state->coin->GetCoins();
+    if (RunningGame() != nullptr && RunningServices().state.coin != nullptr) {
+        _report.finalCoins = RunningServices().state.coin->GetCoins();
     }
     _game.reset();  // the quit saves
     CheckLog(false);
@@ -197,7 +199,7 @@ void Soak::Step() {
         _recent.erase(_recent.begin());
     }
     if (_options.trace != nullptr) {
-        MainController* controller = Main::controller();
+        MainController* controller = RunningController();
         *_options.trace << _event << ' '
                         << (controller && controller->current() ? NameOf(*controller->current())
                                                                 : std::string("-"))
@@ -211,8 +213,9 @@ void Soak::Step() {
 bool Soak::SlideRunning() {
     // A screen change while the previous slide (or background fade) still
     // runs cuts it short, and says so; nothing else may.
-    PanScreenViewManager* pan = PanScreenViewManager::manager;
-    BackgroundManager* background = BackgroundManager::manager;
+    Main* root = RunningGame();
+    PanScreenViewManager* pan = root != nullptr ? root->screenViewManager() : nullptr;
+    BackgroundManager* background = root != nullptr ? root->backgroundManager() : nullptr;
     return (pan != nullptr && pan->oldScreen() != nullptr) ||
            (background != nullptr && background->oldBackground() != nullptr);
 }
@@ -296,7 +299,7 @@ void Soak::Release(engine::Vector2 point) {
 }
 
 bool Soak::HelpOnBoard() {
-    MainController* controller = Main::controller();
+    MainController* controller = RunningController();
     auto* board = controller != nullptr
                       ? dynamic_cast<BoardScreenController*>(controller->current())
                       : nullptr;
@@ -362,8 +365,8 @@ void Soak::Restart() {
     // The saved grids must come back with their clues; the game objects
     // themselves do not (a new one may even take an old one's address).
     _savedClues.clear();
-    if (Main::state != nullptr && Main::state->board != nullptr) {
-        for (const auto& [modeId, saved] : Main::state->board->model().boards) {
+    if (RunningGame() != nullptr && RunningServices().state.board != nullptr) {
+        for (const auto& [modeId, saved] : RunningServices().state.board->model().boards) {
             if (auto it = _cluesByGame.find(saved.get()); saved && it != _cluesByGame.end()) {
                 _savedClues[modeId] = it->second.clues;
             }
@@ -417,16 +420,15 @@ void Soak::SendEvent() {
     }
     // On the play screen the player mostly plays, so that grids get won
     // and the result, the claim and what follows are reached too.
-    if (auto* board = Main::controller() != nullptr
-                          ? dynamic_cast<BoardScreenController*>(Main::controller()->current())
+    if (auto* board = RunningController() != nullptr
+                          ? RunningController()->Current<BoardScreenController>()
                           : nullptr;
         board != nullptr && board->running() && Chance(0.45f)) {
         kind = "help";
     }
     // On the toppings screen the player looks along the list.
-    if (Main::controller() != nullptr &&
-        dynamic_cast<ToppingsScreenController*>(Main::controller()->current()) != nullptr &&
-        Chance(0.1f)) {
+    if (RunningController() != nullptr &&
+        RunningController()->Current<ToppingsScreenController>() != nullptr && Chance(0.1f)) {
         kind = "hold-key";
     }
 
@@ -507,7 +509,7 @@ void Soak::SendEvent() {
         // As the desktop loop: the key goes to the scene's queue, the back
         // gesture at once.
         scene.KeyDown(engine::Key::Escape);
-        Direct("the back gesture", [] { Main::Back(); });
+        Direct("the back gesture", [] { RunningGame()->Back(); });
         Frame(FRAME);
     } else if (kind == "key") {
         static constexpr engine::Key KEYS[] = {
@@ -746,8 +748,8 @@ void Soak::Check() {
 }
 
 void Soak::CheckControllers() {
-    MainController* controller = Main::controller();
-    PanScreenViewManager* pan = PanScreenViewManager::manager;
+    MainController* controller = RunningController();
+    PanScreenViewManager* pan = (&RunningServices().screens);
     if (controller == nullptr || pan == nullptr) {
         Note("no main controller or screen manager");
         return;
@@ -844,11 +846,11 @@ void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, const std::strin
 }
 
 void Soak::CheckBoards() {
-    if (Main::state == nullptr || Main::state->board == nullptr) {
+    if (RunningGame() == nullptr || RunningServices().state.board == nullptr) {
         return;
     }
     std::set<const SudokuGame*> seen;
-    MainController* controller = Main::controller();
+    MainController* controller = RunningController();
     auto* board = controller != nullptr
                       ? dynamic_cast<BoardScreenController*>(controller->current())
                       : nullptr;
@@ -857,7 +859,7 @@ void Soak::CheckBoards() {
         seen.insert(board->game().get());
         CheckBoardView(*board);
     }
-    for (const auto& [modeId, saved] : Main::state->board->model().boards) {
+    for (const auto& [modeId, saved] : RunningServices().state.board->model().boards) {
         if (saved && seen.insert(saved.get()).second) {
             CheckGame(saved, "the saved grid of mode " + std::to_string(modeId));
         }
@@ -883,7 +885,9 @@ void Soak::CheckBoardView(const BoardScreenController& board) {
             const int32_t v = game.Get(x, y);
             const engine::Sprite shown = tile->icon->sprite;
             const engine::Sprite expected =
-                v >= 1 && v <= game.Logic()->MaxValue() ? BoardUI::GetSprite(v) : engine::Sprite{};
+                v >= 1 && v <= game.Logic()->MaxValue()
+                    ? RunningController()->Current<BoardScreenController>()->ui()->GetSprite(v)
+                    : engine::Sprite{};
             const std::string cell = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
             if (shown != expected) {
                 Note("the tile " + cell + " shows '" + shown.name + "' where the grid holds " +
@@ -911,18 +915,19 @@ void Soak::CheckBoardView(const BoardScreenController& board) {
 }
 
 void Soak::CheckCoins() {
-    if (Main::state == nullptr || Main::state->coin == nullptr || Main::state->topping == nullptr) {
+    if (RunningGame() == nullptr || RunningServices().state.coin == nullptr ||
+        RunningServices().state.topping == nullptr) {
         return;
     }
     // Every topping newly owned was paid for at its price.
     std::set<int32_t> owned;
-    if (const auto& list = Main::state->topping->GetModel().ownedToppings) {
+    if (const auto& list = RunningServices().state.topping->GetModel().ownedToppings) {
         owned.insert(list->begin(), list->end());
     }
     for (int32_t id : owned) {
         if (!_owned.contains(id)) {
-            if (Toppings::toppings != nullptr && Toppings::toppings->Contains(id)) {
-                _spent += Toppings::toppings->Get(id).coinValue;
+            if (Toppings::toppings != nullptr && RunningServices().toppings.Contains(id)) {
+                _spent += RunningServices().toppings.Get(id).coinValue;
             } else {
                 Note("owns topping " + std::to_string(id) + ", which is not in the catalogue");
             }
@@ -936,7 +941,7 @@ void Soak::CheckCoins() {
     }
     _owned = std::move(owned);
     const int64_t expected = _startBalance + _credited - _spent;
-    const int32_t balance = Main::state->coin->GetCoins();
+    const int32_t balance = RunningServices().state.coin->GetCoins();
     if (balance != expected) {
         Note("the balance is " + std::to_string(balance) + " coins, the ledger says " +
              std::to_string(expected) + " (start " + std::to_string(_startBalance) + ", credited " +
@@ -950,7 +955,7 @@ void Soak::CheckCoins() {
 }
 
 void Soak::Observe() {
-    if (MainController* controller = Main::controller(); controller && controller->current()) {
+    if (MainController* controller = RunningController(); controller && controller->current()) {
         ++_report.screens[NameOf(*controller->current())];
     }
     std::set<std::string> popups;

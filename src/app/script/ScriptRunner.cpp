@@ -292,7 +292,13 @@ std::string ScriptRunner::RunExpect(const Words& w, std::ostream& /*out*/) {
 }
 
 std::string ScriptRunner::RunBack(const Words& /*w*/, std::ostream& /*out*/) {
-    Main::Back();
+    // The game in the scene this runner drives.
+    for (const auto& object : _scene.roots()) {
+        if (auto* root = object->GetComponent<Main>()) {
+            root->Back();
+            break;
+        }
+    }
     Frame();
     return {};
 }

@@ -209,7 +209,7 @@ void BoardComforts::ShowGhost() {
         _ghostTray = carried;
         target = _ui->GetContainer(carried)->rectTransform();
     }
-    ghost->sprite = BoardUI::GetSprite(carried);
+    ghost->sprite = _ui->GetSprite(carried);
     const engine::Rect r = target->screenRect();
     const float side = std::min(r.width, r.height) * (_ghostTray != 0 ? 0.6f : 0.9f);
     const engine::Rect own = ghost->rectTransform()->screenRect();

@@ -5,10 +5,8 @@
 #include <limits>
 
 #include "app/AudioManager.h"
-#include "app/BackgroundManager.h"
 #include "app/ContentStore.h"
-#include "app/Main.h"
-#include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -19,7 +17,6 @@
 #include "popups/Popup.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
-#include "screens/board/BoardRoutes.h"
 #include "screens/board/ResultPopup.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
@@ -37,7 +34,8 @@ double Now() {
 
 }  // namespace
 
-BoardScreenController::BoardScreenController() : _selectedX(-1), _selectedY(-1) {}
+BoardScreenController::BoardScreenController(Services& services)
+    : ScreenController(services), _selectedX(-1), _selectedY(-1) {}
 
 BoardScreenController::~BoardScreenController() {
     ClearTopping();
@@ -47,29 +45,26 @@ int BoardScreenController::MaxValue() const {
     return _game->Logic()->MaxValue();
 }
 
-void BoardScreenController::Initialize(std::any data) {
-    _game = std::any_cast<std::shared_ptr<SudokuGame>>(data);
+void BoardScreenController::Initialize(const Args& args) {
+    _game = args.game;
     const SudokuLogic& rules = *_game->Logic();
     _width = rules.Width();
     _height = rules.Height();
 
-    _play = std::make_unique<PlaySession>(_game, platform::PreferenceStore::Current());
+    _play = std::make_unique<PlaySession>(_game, services().preferences);
     ReadSettings();
     _running = true;
     _startAt = Now() - _game->Duration();
 
-    PanScreenViewManager::nextDirection = {1, 0};
-    _ui = dynamic_cast<BoardUI*>(
-        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->boardUI.get()));
+    _ui = ShowView<BoardUI>(services().store.boardUI.get(), {1, 0},
+                            &services().content.gameBackground);
     _ui->SetupBoard(rules.Width(), rules.Height(), rules.BoxWidth(), rules.BoxHeight());
     _ui->SetDelegate(this);
-
-    BackgroundManager::manager->ShowScreen(&ContentStore::store->gameBackground);
 
     const bool tutorialSeen = state()->HasFlag(Flags::TUTORIAL_1);
     state()->SetFlag(Flags::TUTORIAL_1);
     if (!tutorialSeen) {
-        Popup::Show(TemplateStore::store->tutorialPopup.get());
+        Popup::Show(services(), services().store.tutorialPopup.get());
     }
 
     _ui->titleText->text = _game->Mode()->name;
@@ -117,7 +112,7 @@ void BoardScreenController::Initialize(std::any data) {
     }
     ShowComforts();
 
-    Analytics::Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
+    services().analytics.Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
 }
 
 void BoardScreenController::Dispose() {
@@ -141,8 +136,8 @@ void BoardScreenController::HandleBackClick() {
     if (disposed()) {
         return;
     }
-    if (BoardRoutes::back) {
-        BoardRoutes::back();
+    if (services().routes.home) {
+        services().routes.home();
     }
 }
 
@@ -150,15 +145,15 @@ void BoardScreenController::HandleSettingClick() {
     if (disposed()) {
         return;
     }
-    Popup::Show(TemplateStore::store->settingPopup.get());
+    Popup::Show(services(), services().store.settingPopup.get());
 }
 
 void BoardScreenController::HandleClearClick() {
     if (disposed()) {
         return;
     }
-    AudioManager::PlaySound(ContentStore::store->buttonClip);
-    Popup::Show(TemplateStore::store->clearPopup.get(), HandleTo<IClearPopupDelegate>(this));
+    services().audio.PlaySound(services().content.buttonClip);
+    Popup::Show(services(), services().store.clearPopup.get(), HandleTo<IClearPopupDelegate>(this));
 }
 
 void BoardScreenController::HandleUpdate() {
@@ -175,7 +170,7 @@ void BoardScreenController::HandleUpdate() {
         state()->MarkBoardChanged();
     }
     _ui->timerText->text = TextUtility::TimeSpanText(_game->Duration());
-    if (_settingsRevision != ComfortSettings::revision) {
+    if (_settingsRevision != state()->comfortsRevision) {
         ReadSettings();
         ShowComforts();
     }
@@ -206,7 +201,7 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
     if (_game->CountTile(id) < MaxValue()) {
         CreateTopping(id, false);
         ResetContainer(id);
-        AudioManager::PlaySound(ContentStore::store->pickupClip);
+        services().audio.PlaySound(services().content.pickupClip);
     }
     ShowComforts();
 }
@@ -232,7 +227,7 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
         CreateTopping(id, true);
     }
     ResetContainer(id);
-    AudioManager::PlaySound(ContentStore::store->pickupClip);
+    services().audio.PlaySound(services().content.pickupClip);
     ShowComforts();
 }
 
@@ -266,8 +261,8 @@ void BoardScreenController::Place(int x, int y, int id) {
         }
     }
     ResetContainer(id);
-    AudioManager::PlaySound(ResetConflicts() ? ContentStore::store->errorClip
-                                             : ContentStore::store->dropOffClip);
+    services().audio.PlaySound(ResetConflicts() ? services().content.errorClip
+                                                : services().content.dropOffClip);
 }
 
 void BoardScreenController::HandleDragToppingToContainer() {
@@ -287,7 +282,7 @@ void BoardScreenController::ReturnTopping() {
     // A topping taken off a tile and put back in its tray: a removal.
     _play->Release();
     ResetContainer(id);
-    AudioManager::PlaySound(ContentStore::store->dropOffClip);
+    services().audio.PlaySound(services().content.dropOffClip);
     ShowComforts();
 }
 
@@ -326,7 +321,7 @@ bool BoardScreenController::TapToPlace(int id) {
     // As a drag out of the tray onto the tile, then the tile kept selected
     // for the next tap.
     Deselect();
-    AudioManager::PlaySound(ContentStore::store->pickupClip);
+    services().audio.PlaySound(services().content.pickupClip);
     Place(sx, sy, id);
     if (_running) {
         Select(sx, sy);
@@ -342,7 +337,7 @@ void BoardScreenController::ToggleMark(int id) {
         state()->MarkBoardChanged();
         ShowStep(step);
     }
-    AudioManager::PlaySound(ContentStore::store->metallicClip);
+    services().audio.PlaySound(services().content.metallicClip);
 }
 
 void BoardScreenController::Undo() {
@@ -392,13 +387,11 @@ void BoardScreenController::ShowStep(const Step& step) {
 }
 
 void BoardScreenController::ReadSettings() {
-    if (_settingsRevision == ComfortSettings::revision) {
+    if (_settingsRevision == state()->comfortsRevision) {
         return;
     }
-    if (StateManager* s = state()) {
-        _settings = ComfortSettings::Read(*s);
-    }
-    _settingsRevision = ComfortSettings::revision;
+    _settings = ComfortSettings::Read(*state());
+    _settingsRevision = state()->comfortsRevision;
     if (!_settings.tapToPlace) {
         _notes = false;
     }
@@ -423,12 +416,12 @@ void BoardScreenController::ShowComforts() {
 
 std::vector<std::string> BoardScreenController::ToppingNames() const {
     std::vector<std::string> names;
-    StateManager* s = state();
+    const Services& s = services();
     for (int value = 1; value <= MaxValue(); ++value) {
-        if (s == nullptr || s->topping == nullptr || Toppings::toppings == nullptr) {
+        if (s.state.topping == nullptr) {
             names.push_back("topping " + std::to_string(value));
         } else {
-            names.push_back(Toppings::toppings->Get(s->topping->GetToppingId(value - 1)).name);
+            names.push_back(s.toppings.Get(s.state.topping->GetToppingId(value - 1)).name);
         }
     }
     return names;
@@ -504,7 +497,7 @@ void BoardScreenController::Win() {
     ResultPopup::Args args;
     args.modeId = _game->Mode()->id;
     args.duration = _game->Duration();
-    Popup::Show(TemplateStore::store->resultPopup.get(), args);
+    Popup::Show(services(), services().store.resultPopup.get(), args);
 }
 
 void BoardScreenController::ResetContainer(int id) {
@@ -522,8 +515,8 @@ void BoardScreenController::ResetContainer(int id) {
 
 void BoardScreenController::CreateTopping(int id, bool showInBox) {
     if (!_topping) {
-        engine::SceneObject* piece = engine::Instantiate(TemplateStore::store->topping->root(),
-                                                         Main::main->canvas->sceneObject(), true);
+        engine::SceneObject* piece = engine::Instantiate(services().store.topping->root(),
+                                                         services().canvas->sceneObject(), true);
         piece->name = "FloatingTopping";
         piece->rectTransform()->SetLocalScale({2, 2, 2});
         piece->rectTransform()->SetLocalEulerAngles({0, 0, 15});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 
 #include "app/ScreenController.h"
@@ -29,11 +28,16 @@ class BoardScreenController : public ScreenController,
                               public IBoardUIDelegate,
                               public IClearPopupDelegate {
   public:
-    BoardScreenController();
+    struct Args {
+        // The grid to play, new or resumed.
+        std::shared_ptr<SudokuGame> game;
+    };
+
+    explicit BoardScreenController(Services& services);
     ~BoardScreenController() override;
 
     // data: the std::shared_ptr<SudokuGame> to play.
-    void Initialize(std::any data) override;
+    void Initialize(const Args& args);
     // Stops the confetti and drops a topping still carried.
     void Dispose() override;
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -180,9 +180,9 @@ TileView* BoardUI::GetTileView(int x, int y) const {
     return _grid[Index(x, y)].get();
 }
 
-engine::Sprite BoardUI::GetSprite(int id) {
-    const int32_t topping = Main::state->topping->GetToppingId(id - 1);
-    return engine::Sprite{"sprites/" + Toppings::toppings->Get(topping).sprite};
+engine::Sprite BoardUI::GetSprite(int id) const {
+    const int32_t topping = services()->state.topping->GetToppingId(id - 1);
+    return engine::Sprite{"sprites/" + services()->toppings.Get(topping).sprite};
 }
 
 void BoardUI::OnDrop(const engine::PointerEventData&) {

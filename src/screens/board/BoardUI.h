@@ -54,7 +54,7 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     ToppingContainerView* GetContainer(int id) const;
     TileView* GetTileView(int x, int y) const;
     // The picture of the topping equipped for value id.
-    static engine::Sprite GetSprite(int id);
+    engine::Sprite GetSprite(int id) const;
     const std::vector<engine::Ref<TileView>>& Tiles() const { return _tiles; }
 
     // Whether the D key went down in this frame (the development mode's

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Main.h"
+#include "app/CoinFlights.h"
+#include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -12,13 +13,11 @@
 #include "toppings/TextUtility.h"
 #include "widgets/RoundRectGraphic.h"
 
-int CoinCounter::_holds = 0;
-
-CoinCounter* CoinCounter::Ensure() {
-    if (!Main::main || !Main::main->coinTarget) {
+CoinCounter* CoinCounter::Ensure(Services& services) {
+    if (!services.coinTarget) {
         return nullptr;
     }
-    engine::SceneObject* target = Main::main->coinTarget->sceneObject();
+    engine::SceneObject* target = services.coinTarget->sceneObject();
     if (auto* counter = target->GetComponent<CoinCounter>()) {
         return counter;
     }
@@ -53,33 +52,36 @@ CoinCounter* CoinCounter::Ensure() {
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     auto* counter = target->AddComponent<CoinCounter>();
+    counter->SetServices(&services);
     counter->panel = panel;
     counter->amountText = text;
     panel->SetActive(false);
     return counter;
 }
 
-void CoinCounter::Hold(bool hold) {
-    _holds = std::max(0, _holds + (hold ? 1 : -1));
+void CoinCounter::Hold(Services& services, bool hold) {
+    int& holds = services.coins.holds;
+    holds = std::max(0, holds + (hold ? 1 : -1));
 }
 
 void CoinCounter::Update() {
-    if (Main::state == nullptr || Main::state->coin == nullptr) {
+    Services* services = this->services();
+    if (services == nullptr || services->state.coin == nullptr) {
         return;
     }
-    const int64_t inFlight = Currency::InFlight();
-    const bool show = _holds > 0 || inFlight > 0;
+    const int64_t inFlight = Currency::InFlight(*services);
+    const bool show = services->coins.holds > 0 || inFlight > 0;
     if (panel) {
         panel->SetActive(show);
     }
     if (show) {
         // In front of the screens and popups, behind the coins themselves.
         sceneObject()->SetAsLastSibling();
-        if (engine::SceneObject* coins = Currency::container()) {
+        if (engine::SceneObject* coins = Currency::container(*services)) {
             coins->SetAsLastSibling();
         }
     }
-    const int64_t shown = std::max<int64_t>(0, Main::state->coin->GetCoins() - inFlight);
+    const int64_t shown = std::max<int64_t>(0, services->state.coin->GetCoins() - inFlight);
     if (shown != _shown && amountText) {
         _shown = shown;
         amountText->text = TextUtility::CoinText(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CustomObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -8,18 +9,20 @@
 // moment a reward is claimed; the counter shows the balance less the coins
 // still in the air, so it counts up coin by coin as they land and never
 // shows more than the player has.
-class CoinCounter : public engine::Component {
+struct Services;
+
+class CoinCounter : public CustomComponent {
   public:
     engine::Ref<engine::Text> amountText;
     // The group shown while there is something to count (a result popup is
     // open or coins fly); hidden otherwise.
     engine::Ref<engine::SceneObject> panel;
 
-    // The counter on the application's coin target, made there the first
-    // time it is asked for.
-    static CoinCounter* Ensure();
+    // The counter on the game's coin target, made there the first time it
+    // is asked for.
+    static CoinCounter* Ensure(Services& services);
     // Keeps the counter shown, for as long as the result popup is open.
-    static void Hold(bool hold);
+    static void Hold(Services& services, bool hold);
 
     int64_t shown() const { return _shown; }
 
@@ -27,6 +30,5 @@ class CoinCounter : public engine::Component {
     void Update() override;
 
   private:
-    static int _holds;
     int64_t _shown = -1;
 };

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Main.h"
+#include "app/CoinFlights.h"
+#include "app/Services.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -11,14 +12,10 @@
 #include "state/StateManager.h"
 #include "toppings/Reward.h"
 
-engine::Ref<engine::RectTransform> Currency::defaultTarget;
-engine::Ref<engine::SceneObject> Currency::_container;
-int64_t Currency::_inFlight = 0;
-
 namespace {
 
-double Now() {
-    engine::Scene* scene = engine::Scene::Current();
+double Now(const engine::Component* on) {
+    const engine::Scene* scene = on != nullptr ? on->scene() : nullptr;
     return scene != nullptr ? scene->time() : 0.0;
 }
 
@@ -29,32 +26,43 @@ engine::Vector2 PositionOf(const engine::RectTransform* rect) {
 
 }  // namespace
 
-void Currency::CreateBurst(int32_t count, const engine::RectTransform* source,
-                           const engine::RectTransform* target) {
-    if (count <= 0 || !Main::main) {
-        return;
-    }
-    const engine::Vector2 origin =
-        PositionOf(source != nullptr ? source : Main::main->canvas.get());
-    Main::main->StartRoutine(BurstRoutine(count, origin, target));
+int64_t Currency::InFlight(const Services& services) {
+    return services.coins.inFlight;
 }
 
-engine::Routine Currency::BurstRoutine(int32_t count, engine::Vector2 origin,
+engine::SceneObject* Currency::container(const Services& services) {
+    return services.coins.container.get();
+}
+
+void Currency::CreateBurst(Services& services, int32_t count, const engine::RectTransform* source,
+                           const engine::RectTransform* target) {
+    engine::Component* root = services.root.get();
+    if (count <= 0 || root == nullptr || !services.canvas) {
+        return;
+    }
+    const engine::Vector2 origin = PositionOf(source != nullptr ? source : services.canvas.get());
+    root->StartRoutine(BurstRoutine(services, count, origin, target));
+}
+
+engine::Routine Currency::BurstRoutine(Services& services, int32_t count, engine::Vector2 origin,
                                        engine::Ref<engine::RectTransform> target) {
     const std::vector<int32_t> shares = Reward::BurstShares(count);
     const int32_t coins = static_cast<int32_t>(shares.size());
-    const double start = Now();
+    // The routine runs on the root object: it ends with the game, before
+    // the services go.
+    const engine::Component* root = services.root.get();
+    const double start = Now(root);
     int32_t released = 0;
-    platform::Random& random = platform::Random::Shared();
+    platform::Random& random = services.random;
     // Released by the clock rather than one per wait: a wait lasts at least
     // a frame, which would stretch a large burst far beyond its half second.
     while (released < coins) {
-        const int32_t due = Reward::BurstReleasedBy(coins, Now() - start);
+        const int32_t due = Reward::BurstReleasedBy(coins, Now(root) - start);
         for (; released < due && released < coins; ++released) {
             const float angle = random.Value() * 6.2831855f;
             const float distance =
                 (0.1f + random.Value() * 0.9f) * static_cast<float>(BURST_RADIUS);
-            Create(origin + engine::Vector2{std::cos(angle), std::sin(angle)} * distance,
+            Create(services, origin + engine::Vector2{std::cos(angle), std::sin(angle)} * distance,
                    target.get(), shares[static_cast<size_t>(released)]);
         }
         if (released < coins) {
@@ -63,32 +71,34 @@ engine::Routine Currency::BurstRoutine(int32_t count, engine::Vector2 origin,
     }
 }
 
-Currency* Currency::Create(engine::Vector2 position, const engine::RectTransform* target,
-                           int32_t coin) {
-    if (!_container) {
+Currency* Currency::Create(Services& services, engine::Vector2 position,
+                           const engine::RectTransform* target, int32_t coin) {
+    engine::Ref<engine::SceneObject>& flights = services.coins.container;
+    if (!flights) {
         engine::SceneObject* container =
-            engine::SceneObject::Create("CurrencyContainer", Main::main->canvas->sceneObject());
+            engine::SceneObject::Create("CurrencyContainer", services.canvas->sceneObject());
         // Stretched over the canvas, so that its children sit in screen
         // space like everything else under it.
         container->rectTransform()->SetAnchors({0, 0}, {1, 1});
         container->rectTransform()->SetSizeDelta({0, 0});
-        _container = container;
+        flights = container;
     }
-    _container->SetAsLastSibling();
+    flights->SetAsLastSibling();
     engine::SceneObject* piece =
-        engine::Instantiate(TemplateStore::store->coin->root(), _container.get(), false);
+        engine::Instantiate(services.store.coin->root(), flights.get(), false);
     piece->rectTransform()->SetPosition({position.x, position.y, 0});
+    BindServices(piece, services);
     Currency* currency = piece->GetComponent<Currency>();
     currency->Setup(target, coin);
     return currency;
 }
 
 void Currency::Setup(const engine::RectTransform* target, int32_t coinGain) {
-    _target = target != nullptr ? target : Main::main->coinTarget.get();
-    _startTime = Now();
+    _target = target != nullptr ? target : services()->coinTarget.get();
+    _startTime = Now(this);
     _speed = {0, 0};
     _gain = coinGain;
-    _inFlight += coinGain;
+    services()->coins.inFlight += coinGain;
     _counted = true;
     rectTransform()->SetLocalScale({0, 0, 0});
 }
@@ -97,20 +107,22 @@ engine::Vector2 Currency::Goal() const {
     if (_target) {
         return PositionOf(_target.get());
     }
-    if (defaultTarget) {
-        return PositionOf(defaultTarget.get());
-    }
-    return PositionOf(Main::main->canvas.get());
+    const Services* s = services();
+    return s != nullptr && s->canvas ? PositionOf(s->canvas.get()) : engine::Vector2{0, 0};
 }
 
 void Currency::FixedUpdate() {
     if (sceneObject()->isDestroying()) {
         return;  // arrived in an earlier step of this frame
     }
-    if (_container) {
-        _container->SetAsLastSibling();
+    Services* services = this->services();
+    if (services == nullptr) {
+        return;  // the game is gone; the coin goes with the scene
     }
-    const float t = static_cast<float>((Now() - _startTime) / SCALE_UP_DURATION);
+    if (services->coins.container) {
+        services->coins.container->SetAsLastSibling();
+    }
+    const float t = static_cast<float>((Now(this) - _startTime) / SCALE_UP_DURATION);
     const float m = std::min(t, 1.0f);
     float s = 0;
     if (m < 0.9f) {
@@ -133,7 +145,7 @@ void Currency::FixedUpdate() {
     const engine::Vector2 next = p + _speed * dt;
     rectTransform()->SetPosition({next.x, next.y, p3.z});
     if ((goal - next).Length() < ARRIVAL_DISTANCE) {
-        _inFlight -= _gain;
+        services->coins.inFlight -= _gain;
         _counted = false;
         engine::Destroy(sceneObject());
     }
@@ -142,7 +154,9 @@ void Currency::FixedUpdate() {
 void Currency::OnDestroy() {
     // A coin destroyed on its way (the game ends) shows nothing any more.
     if (_counted) {
-        _inFlight -= _gain;
+        if (Services* s = services()) {
+            s->coins.inFlight -= _gain;
+        }
         _counted = false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/CustomObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -9,11 +10,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
+struct Services;
+
 // One flying coin, and the burst that launches many of them from a button
 // towards the coin counter. The coins only show a reward that has already
 // been credited: the counter counts up as they arrive (see CoinCounter),
-// and nothing is lost when they never do.
-class Currency : public engine::Component {
+// and nothing is lost when they never do. The coins of one game fly under
+// that game's CoinFlights.
+class Currency : public CustomComponent {
   public:
     static constexpr float SCALE_UP_DURATION = 0.3f;
     static constexpr float PULL_FORCE = 2400;
@@ -23,20 +27,17 @@ class Currency : public engine::Component {
     // A coin this close to its goal has arrived.
     static constexpr float ARRIVAL_DISTANCE = 30;
 
-    // A class-wide fallback target; nothing assigns it in the game.
-    static engine::Ref<engine::RectTransform> defaultTarget;
-
     // Launches a burst worth `count` coins from `source` (absent: the
-    // canvas) towards `target` (absent: the application's coin target). The
+    // canvas) towards `target` (absent: the game's coin target). The
     // launch point is read now, so the burst goes on from there when the
     // button is gone. Returns at once.
-    static void CreateBurst(int32_t count, const engine::RectTransform* source,
+    static void CreateBurst(Services& services, int32_t count, const engine::RectTransform* source,
                             const engine::RectTransform* target = nullptr);
 
     // The coins launched and not yet arrived, summed over every coin alive.
-    static int64_t InFlight() { return _inFlight; }
+    static int64_t InFlight(const Services& services);
     // The shared parent of all flying coins; absent before the first coin.
-    static engine::SceneObject* container() { return _container.get(); }
+    static engine::SceneObject* container(const Services& services);
 
     int32_t gain() const { return _gain; }
 
@@ -45,19 +46,16 @@ class Currency : public engine::Component {
     void OnDestroy() override;
 
   private:
-    static engine::Routine BurstRoutine(int32_t count, engine::Vector2 origin,
+    static engine::Routine BurstRoutine(Services& services, int32_t count, engine::Vector2 origin,
                                         engine::Ref<engine::RectTransform> target);
-    static Currency* Create(engine::Vector2 position, const engine::RectTransform* target,
-                            int32_t coin);
+    static Currency* Create(Services& services, engine::Vector2 position,
+                            const engine::RectTransform* target, int32_t coin);
     void Setup(const engine::RectTransform* target, int32_t coinGain);
     engine::Vector2 Goal() const;
-
-    static engine::Ref<engine::SceneObject> _container;
-    static int64_t _inFlight;
 
     engine::Ref<engine::RectTransform> _target;
     double _startTime = 0;
     engine::Vector2 _speed{0, 0};
     int32_t _gain = 0;
-    bool _counted = false;  // its gain is part of _inFlight
+    bool _counted = false;  // its gain is part of the flights' inFlight
 };

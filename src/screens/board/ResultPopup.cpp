@@ -2,12 +2,13 @@
 
 #include "app/AudioManager.h"
 #include "app/ContentStore.h"
-#include "app/Main.h"
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/Session.h"
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "puzzle/Modes.h"
-#include "screens/board/BoardRoutes.h"
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
 #include "state/StateManager.h"
@@ -17,13 +18,13 @@
 #include "toppings/Toppings.h"
 #include "widgets/Confetti.h"
 
-void ResultPopup::Initialize(std::any data) {
+void ResultPopup::Initialize(const Args& args) {
+    Services& services = *this->services();
     Confetti::Shower(confettiContainer.get());
 
     OnClick(doubleButton.get(), [this] { HandleDoubleClick(); });
     OnClick(claimButton.get(), [this] { HandleClaimClick(claimButton->sceneObject()); });
 
-    const Args args = std::any_cast<Args>(data);
     _modeId = args.modeId;
     _duration = args.duration;
 
@@ -56,10 +57,9 @@ void ResultPopup::Initialize(std::any data) {
         state()->SetInt(PENDING_REWARD, _total);
     });
 
-    AudioManager::PlaySound(rank == 0 ? ContentStore::store->highscoreClip
-                                      : ContentStore::store->winClip);
+    services.audio.PlaySound(rank == 0 ? services.content.highscoreClip : services.content.winClip);
 
-    const std::optional<std::string> setName = Toppings::toppings->GetCategoryName(reward.set);
+    const std::optional<std::string> setName = services.toppings.GetCategoryName(reward.set);
     const Analytics::Properties properties{
         {"difficulty", mode.difficulty},
         {"completion_time", _duration},
@@ -67,23 +67,23 @@ void ResultPopup::Initialize(std::any data) {
         {"star_rating", stars},
         {"set_bonus",
          reward.set == ToppingCategory::NONE || !setName ? std::string("none") : *setName}};
-    Analytics::Track("Puzzle_End", properties);
-    Analytics::Track("Puzzle_End_" + mode.name, properties);
+    services.analytics.Track("Puzzle_End", properties);
+    services.analytics.Track("Puzzle_End_" + mode.name, properties);
 
-    CoinCounter::Ensure();
-    CoinCounter::Hold(true);
+    CoinCounter::Ensure(services);
+    CoinCounter::Hold(services, true);
     _holdingCounter = true;
 }
 
 void ResultPopup::OnDestroy() {
-    if (_holdingCounter) {
-        CoinCounter::Hold(false);
+    if (_holdingCounter && services() != nullptr) {
+        CoinCounter::Hold(*services(), false);
         _holdingCounter = false;
     }
     Popup::OnDestroy();
 }
 
-int32_t ResultPopup::GetRank(int32_t modeId, int32_t duration) {
+int32_t ResultPopup::GetRank(int32_t modeId, int32_t duration) const {
     const HighscoreState::ModeHighscore scores = state()->highscore->GetHighscores(modeId);
     int32_t rank = 0;
     for (int32_t best : scores.highscores) {
@@ -109,14 +109,15 @@ void ResultPopup::HandleClaimClick(engine::SceneObject* source) {
         return;
     }
     _claimed = true;
-    Credit();
+    Credit(*state());
     state()->achievement->Signal(state()->topping->GetToppings());
-    Currency::CreateBurst(_total, source != nullptr ? source->rectTransform() : nullptr);
+    Currency::CreateBurst(*services(), _total,
+                          source != nullptr ? source->rectTransform() : nullptr);
     StartRoutine(ClaimRoutine());
 }
 
-int32_t ResultPopup::Credit() {
-    StateManager& s = *state();
+int32_t ResultPopup::Credit(StateManager& state) {
+    StateManager& s = state;
     const int32_t pending = s.GetInt(PENDING_REWARD);
     if (pending <= 0) {
         return 0;
@@ -129,8 +130,8 @@ int32_t ResultPopup::Credit() {
     return pending;
 }
 
-int32_t ResultPopup::CreditPendingReward() {
-    const int32_t credited = Credit();
+int32_t ResultPopup::CreditPendingReward(StateManager& state) {
+    const int32_t credited = Credit(state);
     if (credited > 0) {
         platform::Log::Info("Credited a pending reward of " + std::to_string(credited) + " coins");
     }
@@ -139,11 +140,13 @@ int32_t ResultPopup::CreditPendingReward() {
 
 engine::Routine ResultPopup::ClaimRoutine() {
     co_await engine::WaitSeconds{1};
-    if (BoardRoutes::markRateable) {
-        BoardRoutes::markRateable(_modeId != Modes::SUDOKU_4x4_TUTORIAL);
+    Services* services = this->services();
+    if (services == nullptr) {
+        co_return;
     }
+    services->session.lastPuzzleIsRateable = _modeId != Modes::SUDOKU_4x4_TUTORIAL;
     Hide();
-    if (BoardRoutes::afterClaim) {
-        BoardRoutes::afterClaim();
+    if (services->routes.toppings) {
+        services->routes.toppings();
     }
 }

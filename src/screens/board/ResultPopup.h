@@ -10,23 +10,26 @@
 #include "screens/board/StarContainer.h"
 #include "widgets/PressButton.h"
 
+class StateManager;
+
+// The won grid a result popup shows.
+struct ResultPopupArgs {
+    int32_t modeId = 0;
+    int32_t duration = 0;
+};
+
 // Shown over the board at the win: the time with its stars, a new-best or
 // success banner, the reward in three lines and its total, and the two
 // claims. Opening it records the outcome (best time, the grid leaves the
 // board state, the end-of-puzzle events) and keeps the reward as a pending
 // key of the save, so that quitting before the claim loses nothing; the
 // claim credits it in one write, then the coins fly to the counter.
-class ResultPopup : public Popup {
+class ResultPopup : public PopupOf<ResultPopupArgs> {
   public:
     // The save key of a reward shown but not yet claimed.
     static constexpr const char* PENDING_REWARD = "PENDING_REWARD";
 
-    class Args {
-      public:
-        Args() = default;
-        int32_t modeId = 0;
-        int32_t duration = 0;
-    };
+    using Args = ResultPopupArgs;
 
     // Template members.
     engine::Ref<engine::SceneObject> confettiContainer;
@@ -43,7 +46,8 @@ class ResultPopup : public Popup {
     engine::Ref<PressButton> doubleButton;
     engine::Ref<PressButton> claimButton;
 
-    void Initialize(std::any data) override;
+    using PopupOf::Initialize;
+    void Initialize(const Args& args) override;
     void UpdateView() override {}
 
     void HandleDoubleClick();
@@ -51,7 +55,7 @@ class ResultPopup : public Popup {
 
     // Credits a reward left pending by a run that ended before its claim;
     // called once at start-up. Answers the coins credited.
-    static int32_t CreditPendingReward();
+    static int32_t CreditPendingReward(StateManager& state);
 
     bool claimed() const { return _claimed; }
     int32_t total() const { return _total; }
@@ -60,9 +64,9 @@ class ResultPopup : public Popup {
     void OnDestroy() override;
 
   private:
-    static int32_t GetRank(int32_t modeId, int32_t duration);
+    int32_t GetRank(int32_t modeId, int32_t duration) const;
     // Moves the pending reward to the balance.
-    static int32_t Credit();
+    static int32_t Credit(StateManager& state);
     engine::Routine ClaimRoutine();
 
     int32_t _modeId = 0;

@@ -1,10 +1,12 @@
 #include "screens/board/StarContainer.h"
 
+#include "app/Services.h"
 #include "app/TemplateStore.h"
 #include "engine/ui/Image.h"
 
 void StarContainer::Setup(int stars) {
-    const engine::Sprite sprite = GetStarSprite(stars);
+    const engine::Sprite sprite =
+        services() != nullptr ? GetStarSprite(services()->store, stars) : engine::Sprite{};
     for (int i = 0; i < 4; ++i) {
         if (i < stars || showEmpty) {
             engine::SceneObject* star =
@@ -18,8 +20,7 @@ void StarContainer::Setup(int stars) {
     starTemplate->SetActive(false);
 }
 
-engine::Sprite StarContainer::GetStarSprite(int star) {
-    const TemplateStore& store = *TemplateStore::store;
+engine::Sprite StarContainer::GetStarSprite(const TemplateStore& store, int star) {
     switch (star) {
         case 1:
             return store.bronzeStar;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Services.h"
 #include "app/TemplateStore.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -27,7 +28,7 @@ void ToppingContainerView::Setup(const engine::Sprite& sprite) {
             continue;
         }
         engine::SceneObject* piece =
-            engine::Instantiate(TemplateStore::store->topping->root(), location, false);
+            engine::Instantiate(services()->store.topping->root(), location, false);
         piece->rectTransform()->SetLocalPosition({0, 0, 0});
         engine::Image* image = piece->GetComponent<engine::Image>();
         image->sprite = sprite;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "app/CustomObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -14,7 +15,7 @@
 // One topping tray: up to nine pictures of its topping, an icon (complete or
 // drop), a dimming overlay, and the tray's drags. The board shows one per
 // value; the toppings screen uses the same tray for its equipped slots.
-class ToppingContainerView : public engine::Component,
+class ToppingContainerView : public CustomComponent,
                              public engine::IBeginDragHandler,
                              public engine::IDragHandler,
                              public engine::IEndDragHandler,

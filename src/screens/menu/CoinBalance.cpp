@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Main.h"
 #include "engine/core/SceneObject.h"
 #include "toppings/TextUtility.h"
 
-void CoinBalance::Place(const engine::RectTransform& view) {
-    Main* root = Main::main.get();
+void CoinBalance::Place(const engine::RectTransform& view,
+                        const engine::RectTransform* coinTarget) {
     engine::SceneObject* parent = view.sceneObject()->parent();
-    if (!rect || !icon || root == nullptr || !root->coinTarget || parent == nullptr) {
+    if (!rect || !icon || coinTarget == nullptr || parent == nullptr) {
         return;
     }
     // The target in the view's own space at rest: the slide's offset is
     // taken out.
-    const engine::Vector3 world = root->coinTarget->position();
+    const engine::Vector3 world = coinTarget->position();
     const engine::Vector3 inParent = parent->rectTransform()->worldToLocal().MultiplyPoint(world);
     const engine::Vector3 viewAt = view.localPosition();
     const engine::Vector2 slide = view.anchoredPosition();

@@ -8,7 +8,7 @@
 
 // The coin balance at the top of the home and toppings screens: a pill
 // with the amount and a coin, kept where earned coins fly to
-// (Main::main->coinTarget), so that they land on its coin.
+// (the game's coin target), so that they land on its coin.
 class CoinBalance {
   public:
     // The pill, anchored at its view's centre, and the coin inside it.
@@ -16,9 +16,10 @@ class CoinBalance {
     engine::Ref<engine::RectTransform> icon;
     engine::Ref<engine::Text> text;
 
-    // Moves the pill so that the coin sits on the coin target, as `view`
+    // Moves the pill so that the coin sits on `coinTarget`, as `view`
     // stands at rest: a screen's slide moves the view and the pill with it.
-    void Place(const engine::RectTransform& view);
+    // Nothing without a target.
+    void Place(const engine::RectTransform& view, const engine::RectTransform* coinTarget);
     // Shows `coins`; the text is written again only when the amount changes.
     void Show(int64_t coins);
 

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "app/BackgroundManager.h"
 #include "app/ContentStore.h"
-#include "app/Main.h"
-#include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
 #include "app/TemplateStore.h"
+#include "popups/DiscardPopup.h"
 #include "popups/Popup.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "puzzle/SudokuGenerator.h"
-#include "screens/board/BoardScreenController.h"
 #include "screens/board/StarContainer.h"
-#include "screens/menu/ModeSelectScreenController.h"
 #include "screens/menu/ModeUI.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
@@ -23,33 +20,31 @@ namespace {
 
 class Confirmation final : public IDiscardPopupDelegate {
   public:
-    explicit Confirmation(const ModeInfo& mode) : _mode(mode) {}
+    Confirmation(Services& services, const ModeInfo& mode) : _services(services), _mode(mode) {}
     void HandleConfirmClick() override {
-        Analytics::Track("Puzzle_cancelled", {{"difficulty", _mode.name}});
-        ModeScreenController::NewBoard(_mode);
+        _services.analytics.Track("Puzzle_cancelled", {{"difficulty", _mode.name}});
+        ModeScreenController::NewBoard(_services, _mode);
     }
 
   private:
+    // The popup that keeps this lives no longer than the game.
+    Services& _services;
     // A record of the mode table, which lives as long as the program.
     const ModeInfo& _mode;
 };
 
 }  // namespace
 
-void ModeScreenController::Initialize(std::any data) {
-    if (auto* mode = std::any_cast<const ModeInfo*>(&data)) {
-        _mode = *mode;
-    }
+void ModeScreenController::Initialize(const Args& args) {
+    _mode = args.mode;
     if (_mode == nullptr) {
         // Every caller passes a mode; without one there is nothing to show.
         _mode = Modes::GetMode(Modes::SUDOKU_9x9_EASY);
     }
     const std::vector<int32_t> times = state()->highscore->GetHighscores(_mode->id).highscores;
 
-    PanScreenViewManager::nextDirection = {1, 0};
-    _ui = dynamic_cast<ModeUI*>(
-        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->modeUI.get()));
-    BackgroundManager::manager->ShowScreen(&ContentStore::store->menuBackground);
+    Services& s = services();
+    _ui = ShowView<ModeUI>(s.store.modeUI.get(), {1, 0}, &s.content.menuBackground);
     if (!_ui) {
         return;
     }
@@ -62,7 +57,7 @@ void ModeScreenController::Initialize(std::any data) {
     OnClick(ui.newButton.get(), [this] { HandleNewClick(); });
 
     if (ui.resumeButton) {
-        ui.resumeButton->sceneObject()->SetActive(CurrentGame(_mode->id) != nullptr);
+        ui.resumeButton->sceneObject()->SetActive(CurrentGame(s.state, _mode->id) != nullptr);
     }
 
     // A template with fewer star rows than time rows leaves those rows
@@ -89,42 +84,49 @@ void ModeScreenController::Initialize(std::any data) {
 }
 
 void ModeScreenController::HandleBackClick() {
-    Main::TransitionTo<ModeSelectScreenController>();
+    if (services().routes.home) {
+        services().routes.home();
+    }
 }
 
 void ModeScreenController::HandleResumeClick() {
-    if (std::shared_ptr<SudokuGame> game = CurrentGame(_mode->id)) {
-        Main::TransitionTo<BoardScreenController>(std::move(game));
+    if (std::shared_ptr<SudokuGame> game = CurrentGame(services().state, _mode->id)) {
+        if (services().routes.board) {
+            services().routes.board(std::move(game));
+        }
         return;
     }
     HandleNewClick();
 }
 
 void ModeScreenController::HandleNewClick() {
-    if (CurrentGame(_mode->id) != nullptr) {
-        Popup::Show(TemplateStore::store->discardPopup.get(), DiscardConfirmation(*_mode));
+    if (CurrentGame(services().state, _mode->id) != nullptr) {
+        Popup::Show(services(), services().store.discardPopup.get(),
+                    DiscardPopupArgs{DiscardConfirmation(services(), *_mode), {}});
         return;
     }
     NewBoard();
 }
 
 void ModeScreenController::HandleConfirmClick() {
-    DiscardConfirmation(*_mode)->HandleConfirmClick();
+    DiscardConfirmation(services(), *_mode)->HandleConfirmClick();
 }
 
 void ModeScreenController::NewBoard() {
-    NewBoard(*_mode);
+    NewBoard(services(), *_mode);
 }
 
-void ModeScreenController::NewBoard(const ModeInfo& mode) {
+void ModeScreenController::NewBoard(Services& services, const ModeInfo& mode) {
     // In the frame of the click: the slide to the board starts with it.
     Board clues = SudokuGenerator::GenerateBoard(*mode.logic, mode.difficulty);
-    Main::TransitionTo<BoardScreenController>(std::make_shared<SudokuGame>(mode, std::move(clues)));
+    if (services.routes.board) {
+        services.routes.board(std::make_shared<SudokuGame>(mode, std::move(clues)));
+    }
 }
 
-std::shared_ptr<SudokuGame> ModeScreenController::CurrentGame(int32_t modeId) {
-    StateManager* s = state();
-    if (s == nullptr || s->board == nullptr || s->board->GetCurrentBoard(modeId) == nullptr) {
+std::shared_ptr<SudokuGame> ModeScreenController::CurrentGame(StateManager& state, int32_t modeId) {
+    StateManager* s = &state;
+    if (s->board == nullptr || s->board->GetCurrentBoard(modeId) == nullptr) {
         return nullptr;
     }
     // GetCurrentBoard has attached the game to its mode; hand over the
@@ -135,6 +137,6 @@ std::shared_ptr<SudokuGame> ModeScreenController::CurrentGame(int32_t modeId) {
 }
 
 std::shared_ptr<IDiscardPopupDelegate> ModeScreenController::DiscardConfirmation(
-    const ModeInfo& mode) {
-    return std::make_shared<Confirmation>(mode);
+    Services& services, const ModeInfo& mode) {
+    return std::make_shared<Confirmation>(services, mode);
 }

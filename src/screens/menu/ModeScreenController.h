@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 
 #include "app/ScreenController.h"
@@ -19,7 +18,13 @@ class ModeScreenController : public ScreenController, public IDiscardPopupDelega
     // What the time rows show where there is no time.
     static constexpr const char* NO_TIME = "--:--:--";
 
-    void Initialize(std::any data) override;
+    struct Args {
+        // The difficulty shown; null: Easy.
+        const ModeInfo* mode = nullptr;
+    };
+
+    using ScreenController::ScreenController;
+    void Initialize(const Args& args);
     void Dispose() override {}
 
     void HandleBackClick();
@@ -31,13 +36,14 @@ class ModeScreenController : public ScreenController, public IDiscardPopupDelega
 
     // The grid in progress of a mode, as the board state holds it; null
     // when there is none.
-    static std::shared_ptr<SudokuGame> CurrentGame(int32_t modeId);
+    static std::shared_ptr<SudokuGame> CurrentGame(StateManager& state, int32_t modeId);
     // Generates a new grid of the mode, now, and opens it.
-    static void NewBoard(const ModeInfo& mode);
+    static void NewBoard(Services& services, const ModeInfo& mode);
     // The confirmation, kept by the discard popup: it reports the cancelled
     // grid and starts a new one of the mode it was made for, even when the
     // popup outlives this screen.
-    static std::shared_ptr<IDiscardPopupDelegate> DiscardConfirmation(const ModeInfo& mode);
+    static std::shared_ptr<IDiscardPopupDelegate> DiscardConfirmation(Services& services,
+                                                                      const ModeInfo& mode);
 
     const ModeInfo* mode() const { return _mode; }
     ModeUI* ui() const { return _ui.get(); }

@@ -2,21 +2,15 @@
 
 #include <string>
 
-#include "app/BackgroundManager.h"
 #include "app/ContentStore.h"
-#include "app/Main.h"
-#include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
+#include "app/Session.h"
 #include "app/TemplateStore.h"
 #include "popups/Popup.h"
 #include "puzzle/Modes.h"
 #include "save/Flags.h"
-#include "screens/menu/ModeScreenController.h"
 #include "screens/menu/MoveSelectUI.h"
-#include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
-
-bool ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
-bool ModeSelectScreenController::FIRST = true;
 
 namespace {
 
@@ -30,14 +24,12 @@ void SetCoinText(engine::Text* label, int32_t modeId) {
 
 }  // namespace
 
-void ModeSelectScreenController::Initialize(std::any /*data*/) {
-    _isFirst = FIRST;
-    FIRST = false;
+void ModeSelectScreenController::Initialize(const Args& /*args*/) {
+    Services& s = services();
+    _isFirst = s.session.firstHome;
+    s.session.firstHome = false;
 
-    PanScreenViewManager::nextDirection = {-1, 0};
-    _ui = dynamic_cast<MoveSelectUI*>(
-        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->modeSelectUI.get()));
-    BackgroundManager::manager->ShowScreen(&ContentStore::store->menuBackground);
+    _ui = ShowView<MoveSelectUI>(s.store.modeSelectUI.get(), {-1, 0}, &s.content.menuBackground);
     if (!_ui) {
         return;
     }
@@ -61,7 +53,7 @@ void ModeSelectScreenController::Initialize(std::any /*data*/) {
     ui.Reveal(_isFirst);
 
     if (ShowRatingPopup()) {
-        Popup::Show(TemplateStore::store->ratingPopup.get());
+        Popup::Show(s, s.store.ratingPopup.get());
         return;
     }
     DailyGiftState* gift = state()->dailyGift;
@@ -71,22 +63,28 @@ void ModeSelectScreenController::Initialize(std::any /*data*/) {
 }
 
 void ModeSelectScreenController::OpenMode(int32_t modeId) {
-    Main::TransitionTo<ModeScreenController>(Modes::GetMode(modeId));
+    const ModeInfo* mode = Modes::GetMode(modeId);
+    if (mode != nullptr && services().routes.mode) {
+        services().routes.mode(*mode);
+    }
 }
 
 void ModeSelectScreenController::HandleCustomizeClick() {
-    Main::TransitionTo<ToppingsScreenController>();
+    if (services().routes.toppings) {
+        services().routes.toppings();
+    }
 }
 
 void ModeSelectScreenController::HandleSettingClick() {
-    Popup::Show(TemplateStore::store->settingPopup.get());
+    Popup::Show(services(), services().store.settingPopup.get());
 }
 
 bool ModeSelectScreenController::ShowRatingPopup() {
-    if (!LAST_PUZZLE_IS_RATEABLE) {
+    Session& session = services().session;
+    if (!session.lastPuzzleIsRateable) {
         return false;
     }
-    LAST_PUZZLE_IS_RATEABLE = false;
+    session.lastPuzzleIsRateable = false;
     StateManager* s = state();
     if (s->HasFlag(Flags::HAS_RATED)) {
         return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 
 #include "app/ScreenController.h"
@@ -14,17 +13,16 @@
 // not, hands out the daily coin gift.
 class ModeSelectScreenController : public ScreenController {
   public:
-    // Set by the result popup when the player claims the reward of a won
-    // grid (false for the tutorial); read and cleared on the next arrival.
-    static bool LAST_PUZZLE_IS_RATEABLE;
-    // True until the first home screen of the run has been initialised.
-    static bool FIRST;
-
     // Saved keys.
     // The player is asked at the 1st, 7th, 13th ... opportunity.
     static constexpr int32_t RATE_EVERY = 6;
 
-    void Initialize(std::any data) override;
+    // Nothing: whether the last grid may ask for a rating is in the run's
+    // session (Session::lastPuzzleIsRateable).
+    struct Args {};
+
+    using ScreenController::ScreenController;
+    void Initialize(const Args& args);
     void Dispose() override {}
 
     void OpenMode(int32_t modeId);

@@ -1,6 +1,6 @@
 #include "screens/menu/MoveSelectUI.h"
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "state/StateManager.h"
 #include "widgets/Easing.h"
 
@@ -16,7 +16,8 @@ void MoveSelectUI::OnCreate() {
     _animator = ValueAnimator::Create(sceneObject(), 0);
     _baseLogoY = logo ? logo->anchoredPosition().y : 0;
     SetValue(0);
-    coinBalance.Place(*rectTransform());
+    coinBalance.Place(*rectTransform(),
+                      services() != nullptr ? services()->coinTarget.get() : nullptr);
     ShowBalance();
 }
 
@@ -45,13 +46,14 @@ void MoveSelectUI::Update() {
     if (_animator && _animator->isAnimating) {
         SetValue(_animator->value);
     }
-    coinBalance.Place(*rectTransform());
+    coinBalance.Place(*rectTransform(),
+                      services() != nullptr ? services()->coinTarget.get() : nullptr);
     ShowBalance();
 }
 
 void MoveSelectUI::ShowBalance() {
-    if (Main::state == nullptr || Main::state->coin == nullptr) {
+    if (state() == nullptr || state()->coin == nullptr) {
         return;
     }
-    coinBalance.Show(Main::state->coin->GetCoins());
+    coinBalance.Show(state()->coin->GetCoins());
 }

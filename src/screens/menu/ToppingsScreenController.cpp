@@ -5,13 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/BackgroundManager.h"
 #include "app/ContentStore.h"
-#include "app/Main.h"
-#include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
 #include "app/TemplateStore.h"
 #include "engine/core/SceneObject.h"
-#include "screens/menu/ModeSelectScreenController.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
 #include "toppings/TextUtility.h"
@@ -41,17 +38,15 @@ ToppingsScreenController::~ToppingsScreenController() {
     _routine.Stop();
 }
 
-void ToppingsScreenController::Initialize(std::any /*data*/) {
-    PanScreenViewManager::nextDirection = {1, 0};
-    _ui = dynamic_cast<ToppingsUI*>(
-        PanScreenViewManager::manager->ShowScreen(TemplateStore::store->toppingUI.get()));
-    BackgroundManager::manager->ShowScreen(&ContentStore::store->menuBackground);
+void ToppingsScreenController::Initialize(const Args& /*args*/) {
+    Services& s = services();
+    _ui = ShowView<ToppingsUI>(s.store.toppingUI.get(), {1, 0}, &s.content.menuBackground);
     if (!_ui) {
         return;
     }
     ToppingsUI& ui = *_ui;
 
-    const Toppings& catalogue = *Toppings::toppings;
+    const Toppings& catalogue = s.toppings;
     _toppings.clear();
     int32_t largestId = 0;
     for (const ToppingInfo& topping : catalogue.GetAll()) {
@@ -92,9 +87,11 @@ void ToppingsScreenController::Initialize(std::any /*data*/) {
     SetToppingIdx(0);
     ResetBonus();
 
-    _routine = Main::main->StartRoutine(SelectionRoutine());
+    if (engine::Component* host = s.RoutineHost()) {
+        _routine = host->StartRoutine(SelectionRoutine());
+    }
 
-    Analytics::Track("Customise_topping_visited");
+    services().analytics.Track("Customise_topping_visited");
 }
 
 void ToppingsScreenController::Dispose() {
@@ -169,7 +166,7 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
         "<color=#2ff47E>+" + std::to_string(t.coinIncreasePercentage) + "%</color> coin bonus\n";
     for (size_t i = 0; i < t.categories.size(); ++i) {
         stat += (i > 0 ? ", " : "") +
-                Toppings::toppings->GetCategoryName(t.categories[i]).value_or(std::string());
+                services().toppings.GetCategoryName(t.categories[i]).value_or(std::string());
     }
     ui.statText->text = stat;
 
@@ -196,7 +193,7 @@ void ToppingsScreenController::ResetTrayContents() {
     const ToppingState& topping = *state()->topping;
     for (int rank = 0; rank < ToppingsUI::SLOTS; ++rank) {
         _ui->GetContainer(rank)->Setup(
-            SpriteOf(Toppings::toppings->Get(topping.GetToppingId(rank))));
+            SpriteOf(services().toppings.Get(topping.GetToppingId(rank))));
     }
     for (size_t id = 0; id < _toppingViews.size(); ++id) {
         if (ToppingView* view = _toppingViews[id].get()) {
@@ -234,7 +231,7 @@ void ToppingsScreenController::ResetBonus() {
     const ToppingCategory set = sets.empty() ? ToppingCategory::NONE : sets.front();
     if (set != ToppingCategory::NONE) {
         _ui->setBonusText->text = Lower(ToString(set)) + " set bonus: <color=#2ff47E>+" +
-                                  std::to_string(Toppings::toppings->GetCategoryPercentage(set)) +
+                                  std::to_string(services().toppings.GetCategoryPercentage(set)) +
                                   "%</color>";
     } else {
         _ui->setBonusText->text = "(Combine ingredients by set for an extra bonus)";
@@ -254,7 +251,7 @@ void ToppingsScreenController::HandleClickContainer(int rank) {
     ResetTrayContents();
     ResetBonus();
     SetToppingIdx(_currentToppingIdx);
-    Analytics::Track("Topping_Equip", {{"topping", t->name}});
+    services().analytics.Track("Topping_Equip", {{"topping", t->name}});
 }
 
 void ToppingsScreenController::HandleCoinBuyClick() {
@@ -270,9 +267,11 @@ void ToppingsScreenController::HandleCoinBuyClick() {
     }
     SetToppingIdx(_currentToppingIdx);
     ResetEntryLooks();
-    Analytics::Track("Topping_Purchased", {{"Topping_Type", t->name}});
+    services().analytics.Track("Topping_Purchased", {{"Topping_Type", t->name}});
 }
 
 void ToppingsScreenController::HandleBackClick() {
-    Main::TransitionTo<ModeSelectScreenController>();
+    if (services().routes.home) {
+        services().routes.home();
+    }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +20,10 @@ class ToppingsScreenController : public ScreenController {
     ~ToppingsScreenController() override;
 
     // data is not used.
-    void Initialize(std::any data) override;
+    struct Args {};
+
+    using ScreenController::ScreenController;
+    void Initialize(const Args& args);
     // Stops the selection routine.
     void Dispose() override;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Main.h"
+#include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "screens/board/Currency.h"
 #include "state/StateManager.h"
@@ -59,7 +59,8 @@ void ToppingsUI::OnCreate() {
     if (toppingMask) {
         toppingMask->SetEnabled(false);
     }
-    coinBalance.Place(*rectTransform());
+    coinBalance.Place(*rectTransform(),
+                      services() != nullptr ? services()->coinTarget.get() : nullptr);
     ShowBalance();
 }
 
@@ -94,7 +95,8 @@ void ToppingsUI::ShowEntryInMiddle(int index) {
 }
 
 void ToppingsUI::Update() {
-    coinBalance.Place(*rectTransform());
+    coinBalance.Place(*rectTransform(),
+                      services() != nullptr ? services()->coinTarget.get() : nullptr);
     ShowBalance();
     ScaleEntries();
 }
@@ -136,12 +138,12 @@ void ToppingsUI::ScaleEntries() {
 }
 
 void ToppingsUI::ShowBalance() {
-    if (Main::state == nullptr || Main::state->coin == nullptr) {
+    if (state() == nullptr || state()->coin == nullptr) {
         return;
     }
     // A claimed reward is in the balance at once; its coins are still in
     // the air while this screen slides in, so they are held back here and
     // the balance counts up as each one lands.
     coinBalance.Show(
-        std::max<int64_t>(0, int64_t{Main::state->coin->GetCoins()} - Currency::InFlight()));
+        std::max<int64_t>(0, int64_t{state()->coin->GetCoins()} - Currency::InFlight(*services())));
 }

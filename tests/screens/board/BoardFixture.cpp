@@ -51,8 +51,8 @@ BoardFixture::BoardFixture(int width, int height, float frameSeconds,
 // The game goes first, saving into the store as it does on quit: a test
 // that restarts on the same store reads what it saved.
 BoardFixture::~BoardFixture() {
-    if (Main::main) {
-        engine::Destroy(Main::main->sceneObject());
+    if (RunningGame() != nullptr) {
+        engine::Destroy(RunningGame()->sceneObject());
         _game->Frame();
     }
     _game.reset();
@@ -64,15 +64,15 @@ BoardScreenController& BoardFixture::Open(int32_t modeId, const Board& clues, bo
 
 BoardScreenController& BoardFixture::Open(std::shared_ptr<SudokuGame> game, bool tutorialSeen) {
     if (tutorialSeen) {
-        Main::state->SetFlag(Flags::TUTORIAL_1);
+        RunningServices().state.SetFlag(Flags::TUTORIAL_1);
     }
-    Main::TransitionTo<BoardScreenController>(std::move(game));
+    RunningServices().controller.TransitionTo<BoardScreenController>({std::move(game)});
     _game->driver.Advance(0.6f);
     return *controller();
 }
 
 BoardScreenController* BoardFixture::controller() const {
-    return dynamic_cast<BoardScreenController*>(Main::controller()->current());
+    return RunningController()->Current<BoardScreenController>();
 }
 
 engine::SceneObject* BoardFixture::Tile(int x, int y) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -34,15 +33,16 @@ inline Board Solved(int n) {
 
 // The clear popup stands in for the real one: two buttons that answer the
 // board's two choices.
-class StandInClearPopup : public Popup {
+class StandInClearPopup : public PopupOf<Handle<IClearPopupDelegate>> {
   public:
     engine::Ref<engine::Button> confirm;
     engine::Ref<engine::Button> notes;
     static inline int opened = 0;
 
-    void Initialize(std::any data) override {
+    using PopupOf::Initialize;
+    void Initialize(const Handle<IClearPopupDelegate>& owner) override {
         ++opened;
-        _delegate = std::any_cast<Handle<IClearPopupDelegate>>(data);
+        _delegate = owner;
         confirm->onClick.AddListener(this, [this] {
             if (_delegate) {
                 _delegate->HandleConfirmClick();
@@ -74,7 +74,7 @@ class BoardFixture {
     ~BoardFixture();
 
     engine::SceneDriver& driver() { return _game->driver; }
-    StateManager& state() { return *Main::state; }
+    StateManager& state() { return _game->state(); }
 
     // Opens the board screen with a game of `modeId` whose clues are
     // `clues` (0: empty) and waits for the slide to end.

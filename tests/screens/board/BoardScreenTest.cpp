@@ -98,7 +98,8 @@ TEST(BoardView, PencilPicturesFollowTheirValuesAndATileValueHidesThem) {
     tile->SetPencils(marks);
     for (int m = 0; m < 9; ++m) {
         EXPECT_EQ(tile->pencils[static_cast<size_t>(m)]->color.a, m == 8 || m == 1 ? 1 : 0) << m;
-        EXPECT_EQ(tile->pencils[static_cast<size_t>(m)]->sprite, BoardUI::GetSprite(m + 1));
+        EXPECT_EQ(tile->pencils[static_cast<size_t>(m)]->sprite,
+                  RunningController()->Current<BoardScreenController>()->ui()->GetSprite(m + 1));
     }
     f.ui().SetTile(0, 0, 0);
     for (const auto& pencil : tile->pencils) {
@@ -144,7 +145,8 @@ TEST(BoardScreen, DraggingOutOfATrayPlacesTheToppingOnAnEmptyTile) {
     EXPECT_EQ(c.floatingTopping(), nullptr);
     EXPECT_EQ(f.TrayCount(v), 0);
     EXPECT_EQ(f.TrayIcon(v), "complete");
-    EXPECT_EQ(f.ui().GetTileView(0, 0)->icon->sprite, BoardUI::GetSprite(v));
+    EXPECT_EQ(f.ui().GetTileView(0, 0)->icon->sprite,
+              RunningController()->Current<BoardScreenController>()->ui()->GetSprite(v));
 }
 
 TEST(BoardScreen, ReleasingTheLastToppingAnywhereElseRestoresItsTray) {
@@ -264,7 +266,7 @@ TEST(BoardScreen, BackWhileCarryingLeavesNoFloatingTopping) {
     const engine::Vector2 over = f.CenterOfTile(4, 4);  // the board is gone after the back
     f.driver().MoveTo(over);
     ASSERT_NE(c.floatingTopping(), nullptr);
-    Main::Back();
+    RunningGame()->Back();
     f.driver().Advance(0.6f);
     f.driver().Release(over);
     f.driver().Advance(0.6f);
@@ -379,13 +381,13 @@ TEST(BoardScreen, ClearingKeepsCluesAndTimeClearingNotesKeepsValues) {
 
 TEST(BoardScreen, TheTutorialOpensOnTheFirstBoardEverAndNeverAgain) {
     BoardFixture f;
-    engine::SceneObject* container = Main::main->uiContainer->sceneObject();
+    engine::SceneObject* container = RunningGame()->uiContainer->sceneObject();
     f.Open(Modes::SUDOKU_9x9_EASY, Solved(9), /*tutorialSeen=*/false);
     EXPECT_EQ(PopupsOf(container, "NoticePopup"), 1);
     EXPECT_TRUE(f.state().HasFlag(Flags::TUTORIAL_1));
     f.driver().Frame();
-    Main::TransitionTo<BoardScreenController>(
-        std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_HARD), Solved(9)));
+    RunningServices().controller.TransitionTo<BoardScreenController>(
+        {std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_HARD), Solved(9))});
     f.driver().Advance(0.6f);
     EXPECT_EQ(PopupsOf(container, "NoticePopup"), 1);
 }

@@ -51,7 +51,9 @@ void ExpectViewMatches(BoardFixture& f, const std::string& when) {
             const int v = game.Get(x, y);
             EXPECT_EQ(tile->icon->color.a > 0, v != 0) << when << " at " << x << "," << y;
             if (v != 0) {
-                EXPECT_EQ(tile->icon->sprite, BoardUI::GetSprite(v)) << when;
+                EXPECT_EQ(tile->icon->sprite,
+                          RunningController()->Current<BoardScreenController>()->ui()->GetSprite(v))
+                    << when;
             }
             const auto& marks = game.GetPencils(x, y);
             for (int m = 1; m <= 9; ++m) {
@@ -429,7 +431,9 @@ TEST(TapToPlace, TilesAndTraysCarryTextLabels) {
     f.driver().Tap(f.Tray(7));
     f.driver().Advance(0.1f);
     auto name = [](int value) {
-        return Toppings::toppings->Get(Main::state->topping->GetToppingId(value - 1)).name;
+        return RunningServices()
+            .toppings.Get(RunningServices().state.topping->GetToppingId(value - 1))
+            .name;
     };
     EXPECT_EQ(f.Tile(4, 2)->GetComponent<AccessibleLabel>()->text,
               "row 3, column 5: empty; marks: " + name(2) + ", " + name(7));

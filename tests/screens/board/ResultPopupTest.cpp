@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "screens/board/BoardRoutes.h"
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
 #include "screens/board/ResultPopup.h"
@@ -19,7 +18,7 @@ ResultPopup& OpenResult(BoardFixture& f, int32_t modeId, int32_t duration) {
     ResultPopup::Args args;
     args.modeId = modeId;
     args.duration = duration;
-    Popup::Show(TemplateStore::store->resultPopup.get(), args);
+    Popup::Show(RunningServices(), RunningServices().store.resultPopup.get(), args);
     f.driver().Advance(0.6f);
     ResultPopup* popup = f.driver().FindComponent<ResultPopup>("ResultPopup");
     if (popup == nullptr) {
@@ -29,7 +28,7 @@ ResultPopup& OpenResult(BoardFixture& f, int32_t modeId, int32_t duration) {
 }
 
 int CoinsAlive() {
-    engine::SceneObject* container = Currency::container();
+    engine::SceneObject* container = Currency::container(RunningServices());
     if (container == nullptr) {
         return 0;
     }
@@ -119,7 +118,7 @@ TEST(ResultPopup, StarsShowTheSpriteOfTheRating) {
 TEST(ResultPopup, TheClaimCreditsAtOnceAndOnlyOnce) {
     BoardFixture f;
     int routed = 0;
-    BoardRoutes::afterClaim = [&routed] { ++routed; };
+    RunningServices().routes.toppings = [&routed] { ++routed; };
     ResultPopup& p = OpenResult(f, Modes::SUDOKU_9x9_EASY, 60);
     const int32_t before = f.state().coin->GetCoins();
     f.driver().Tap(p.claimButton->sceneObject());
@@ -131,17 +130,17 @@ TEST(ResultPopup, TheClaimCreditsAtOnceAndOnlyOnce) {
     EXPECT_EQ(f.state().coin->GetCoins(), before + 187);
     // The counter starts from the balance less the coins in the air and
     // counts up to the balance as they land.
-    CoinCounter* counter = CoinCounter::Ensure();
+    CoinCounter* counter = CoinCounter::Ensure(RunningServices());
     ASSERT_NE(counter, nullptr);
     f.driver().Frame();
     EXPECT_LT(counter->shown(), before + 187);
     f.driver().Advance(1.2f);
     EXPECT_EQ(routed, 1);
     f.driver().Advance(3.0f);
-    EXPECT_EQ(Currency::InFlight(), 0);
+    EXPECT_EQ(Currency::InFlight(RunningServices()), 0);
     EXPECT_EQ(counter->shown(), before + 187);
     EXPECT_EQ(f.state().coin->GetCoins(), before + 187);
-    BoardRoutes::afterClaim = nullptr;
+    RunningServices().routes.toppings = nullptr;
 }
 
 TEST(ResultPopup, APendingRewardIsCreditedAtTheNextStartAndNeverTwice) {
@@ -177,8 +176,8 @@ TEST(ResultPopup, ADoubledProBurstLaunchesEveryCoinWithinHalfASecond) {
     f.driver().Tap(p.doubleButton->sceneObject());  // press and release: two frames
     f.driver().Advance(0.5f);
     EXPECT_EQ(CoinsAlive() - alreadyFlying, coins);
-    EXPECT_EQ(Currency::InFlight(), doubled);
+    EXPECT_EQ(Currency::InFlight(RunningServices()), doubled);
     f.driver().Advance(4.0f);
     EXPECT_EQ(CoinsAlive(), 0);
-    EXPECT_EQ(Currency::InFlight(), 0);
+    EXPECT_EQ(Currency::InFlight(RunningServices()), 0);
 }

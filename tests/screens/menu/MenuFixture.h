@@ -10,15 +10,11 @@
 #include "state/StateManager.h"
 #include "support/GameFixture.h"
 
-// The game started on the home screen, with the usage events switched on
-// and the run-wide flags of the home screen as a fresh start leaves them.
+// The game started on the home screen, with the usage events switched on.
 class MenuFixture : public GameFixture {
   protected:
     MenuFixture() : MenuFixture(Options{}) {}
-    explicit MenuFixture(Options options) : GameFixture(options) {
-        ModeSelectScreenController::FIRST = true;
-        ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
-    }
+    explicit MenuFixture(Options options) : GameFixture(options) {}
 
     // Starts the game and lets the entrance and the first slide finish.
     void StartHome() {
@@ -48,7 +44,7 @@ class MenuFixture : public GameFixture {
         return text != nullptr ? text->text : "<missing " + name + "/" + path + ">";
     }
 
-    int32_t Coins() const { return Main::state->coin->GetCoins(); }
+    int32_t Coins() const { return RunningServices().state.coin->GetCoins(); }
 
     // The events of one name, in order.
     std::vector<platform::RecordingAppEventsClient::Event> Events(const std::string& name) const {

@@ -29,8 +29,8 @@ const ModeInfo& Medium() {
 std::shared_ptr<SudokuGame> StoreGridInProgress() {
     auto game = std::make_shared<SudokuGame>(
         Medium(), SudokuGenerator::GenerateBoard(*Medium().logic, Medium().difficulty));
-    Main::state->board->SaveCurrentBoard(Medium().id, game);
-    return ModeScreenController::CurrentGame(Medium().id);
+    RunningServices().state.board->SaveCurrentBoard(Medium().id, game);
+    return ModeScreenController::CurrentGame(RunningServices().state, Medium().id);
 }
 
 // The earned-star sprites a row shows (empty places are not counted).
@@ -68,10 +68,9 @@ TEST_F(ModeScreenOn, BestTimeRowsShowTheFastestWithTheirStarsAndDashesAfter) {
     };
     for (const Case& c : cases) {
         GameHarness game;
-        ModeSelectScreenController::FIRST = true;
         game.Start();
         for (int32_t t : c.times) {
-            Main::state->highscore->SubmitHighscore(Medium().id, t);
+            RunningServices().state.highscore->SubmitHighscore(Medium().id, t);
         }
         game.Tap("MediumButton");
         game.Advance(0.6f);
@@ -92,7 +91,7 @@ TEST_F(ModeScreenOn, ATemplateWithFewerStarRowsThanTimeRowsShowsTheTimesWithoutS
     context->templates().modeUI->root()->GetComponent<ModeUI>()->stars.resize(2);
     Start();
     for (int32_t t : {100, 200, 300}) {
-        Main::state->highscore->SubmitHighscore(Medium().id, t);
+        RunningServices().state.highscore->SubmitHighscore(Medium().id, t);
     }
     Advance(1.6f);
     Tap("MediumButton");
@@ -138,7 +137,7 @@ TEST_F(ModeScreenOn, NewOverAGridInProgressAsksAndCancelChangesNothing) {
     Advance(0.6f);
     EXPECT_EQ(Find("DiscardPopup"), nullptr);
     EXPECT_NE(ModeScreen(), nullptr);
-    EXPECT_EQ(ModeScreenController::CurrentGame(Medium().id), kept);
+    EXPECT_EQ(ModeScreenController::CurrentGame(RunningServices().state, Medium().id), kept);
     EXPECT_TRUE(Events("Puzzle_cancelled").empty());
 }
 
@@ -168,7 +167,7 @@ TEST_F(ModeScreenOn, TheDiscardPopupOutlivesAScreenChangeAndStillActsOnItsMode) 
     Advance(0.6f);
     // The screen changes under the open popup; the mode screen's view
     // slides away and its controller is freed.
-    Main::TransitionTo<ModeSelectScreenController>();
+    RunningServices().controller.TransitionTo<ModeSelectScreenController>();
     Advance(0.6f);
     EXPECT_EQ(controller()->retiredCount(), 0u);
     ASSERT_NE(Find("DiscardPopup"), nullptr);

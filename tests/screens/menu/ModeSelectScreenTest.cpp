@@ -58,15 +58,15 @@ TEST_F(ModeSelectScreenTest, AsksForARatingAtTheFirstAndEverySixthOpportunity) {
     // No won grid yet: no opportunity.
     ArriveHomeAgain();
     EXPECT_FALSE(RatingShown(*this));
-    EXPECT_EQ(Main::state->GetInt("RATE_OPPORTUNITY_COUNT"), 0);
+    EXPECT_EQ(RunningServices().state.GetInt("RATE_OPPORTUNITY_COUNT"), 0);
 
     for (int opportunity = 1; opportunity <= 13; ++opportunity) {
-        ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = true;
+        RunningServices().session.lastPuzzleIsRateable = true;
         ArriveHomeAgain();
         const bool asks = opportunity == 1 || opportunity == 7 || opportunity == 13;
         EXPECT_EQ(RatingShown(*this), asks) << "opportunity " << opportunity;
-        EXPECT_EQ(Main::state->GetInt("RATE_OPPORTUNITY_COUNT"), opportunity);
-        EXPECT_FALSE(ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE);
+        EXPECT_EQ(RunningServices().state.GetInt("RATE_OPPORTUNITY_COUNT"), opportunity);
+        EXPECT_FALSE(RunningServices().session.lastPuzzleIsRateable);
         if (asks) {
             Tap("SkipButton");
             Advance(0.6f);
@@ -74,26 +74,26 @@ TEST_F(ModeSelectScreenTest, AsksForARatingAtTheFirstAndEverySixthOpportunity) {
         // An arrival without a new win is no opportunity.
         ArriveHomeAgain();
         EXPECT_FALSE(RatingShown(*this));
-        EXPECT_EQ(Main::state->GetInt("RATE_OPPORTUNITY_COUNT"), opportunity);
+        EXPECT_EQ(RunningServices().state.GetInt("RATE_OPPORTUNITY_COUNT"), opportunity);
     }
 }
 
 TEST_F(ModeSelectScreenTest, ATutorialWinOrAPlayerWhoRatedIsNotAsked) {
     StartHome();
     // The result popup clears the flag for a tutorial grid.
-    ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = false;
+    RunningServices().session.lastPuzzleIsRateable = false;
     ArriveHomeAgain();
     EXPECT_FALSE(RatingShown(*this));
-    EXPECT_EQ(Main::state->GetInt("RATE_OPPORTUNITY_COUNT"), 0);
+    EXPECT_EQ(RunningServices().state.GetInt("RATE_OPPORTUNITY_COUNT"), 0);
 
-    Main::state->SetFlag("HAS_RATED");
+    RunningServices().state.SetFlag("HAS_RATED");
     for (int i = 0; i < 7; ++i) {
-        ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = true;
+        RunningServices().session.lastPuzzleIsRateable = true;
         ArriveHomeAgain();
         EXPECT_FALSE(RatingShown(*this));
-        EXPECT_FALSE(ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE);
+        EXPECT_FALSE(RunningServices().session.lastPuzzleIsRateable);
     }
-    EXPECT_EQ(Main::state->GetInt("RATE_OPPORTUNITY_COUNT"), 0);
+    EXPECT_EQ(RunningServices().state.GetInt("RATE_OPPORTUNITY_COUNT"), 0);
 }
 
 TEST_F(ModeSelectScreenTest, TheDailyGiftOnAFreshInstallThenOnceADay) {
@@ -114,7 +114,7 @@ TEST_F(ModeSelectScreenTest, TheDailyGiftOnAFreshInstallThenOnceADay) {
 TEST_F(ModeSelectScreenTest, AnArrivalThatAsksForARatingLeavesTheGiftForLater) {
     StartHome();
     PassTime(25h);
-    ModeSelectScreenController::LAST_PUZZLE_IS_RATEABLE = true;
+    RunningServices().session.lastPuzzleIsRateable = true;
     ArriveHomeAgain();
     EXPECT_TRUE(RatingShown(*this));
     EXPECT_EQ(Coins(), 500);

@@ -63,8 +63,8 @@ class ToppingsFixture : public ::testing::Test {
         return game->Controller<ToppingsScreenController>();
     }
     ToppingsUI& Ui() const { return *Screen()->ui(); }
-    StateManager& State() const { return *Main::state; }
-    const ToppingInfo& Topping(int32_t id) const { return Toppings::toppings->Get(id); }
+    StateManager& State() const { return RunningServices().state; }
+    const ToppingInfo& Topping(int32_t id) const { return RunningServices().toppings.Get(id); }
     std::string Current() const {
         const ToppingInfo* t = Screen()->currentTopping();
         return t ? t->name : "none";

@@ -52,7 +52,7 @@ TEST_F(ToppingsInputTest, AReleaseOffTheMiddleGlidesThereLinearlyInAFifthOfASeco
 TEST_F(ToppingsInputTest, ADragDuringTheSlideInSnapsToTheEntryInTheListsMiddle) {
     game->Tap("CustomizeButton");
     game->Advance(0.15f);
-    ASSERT_TRUE(Main::main->screenViewManager()->sliding());
+    ASSERT_TRUE(RunningGame()->screenViewManager()->sliding());
     // Two entries to the left, measured on the list itself, which is still
     // off to the side with its screen.
     const Vector2 from = ListMiddle();

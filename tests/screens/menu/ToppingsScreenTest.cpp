@@ -267,21 +267,21 @@ TEST_F(ToppingsScreenTest, TheBalanceCountsUpAsClaimedCoinsLand) {
     // A claim credits the reward and launches its coins, and a second
     // later this screen opens (as the result popup does).
     State().coin->IncreaseCoin(100);
-    Currency::CreateBurst(100, nullptr);
+    Currency::CreateBurst(RunningServices(), 100, nullptr);
     game->Advance(1);
-    Main::TransitionTo<ToppingsScreenController>();
+    RunningServices().controller.TransitionTo<ToppingsScreenController>();
     game->Frame();
     int64_t last = Ui().shownBalance();
     EXPECT_LT(last, 600);
     bool rose = false;
-    for (int frame = 0; frame < 240 && Currency::InFlight() > 0; ++frame) {
+    for (int frame = 0; frame < 240 && Currency::InFlight(RunningServices()) > 0; ++frame) {
         game->Frame();
         EXPECT_GE(Ui().shownBalance(), last) << "never counts down";
         rose = rose || Ui().shownBalance() > last;
         last = Ui().shownBalance();
     }
     EXPECT_TRUE(rose);
-    EXPECT_EQ(Currency::InFlight(), 0);
+    EXPECT_EQ(Currency::InFlight(RunningServices()), 0);
     game->Frame();
     EXPECT_EQ(Ui().coinBalance.text->text, "600");
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class ModeInfo;
+class SudokuGame;
+
+// Where a screen leads. The screens sit side by side above the shell and
+// do not include one another: the game's content connects these once per
+// run (see content/GameContent.cpp), and an unconnected route does
+// nothing, so a screen also works on its own, as in tests of it alone.
+struct Routes {
+    // The home screen, with its five difficulties.
+    std::function<void()> home;
+    // One difficulty: its best times and the way into a grid.
+    std::function<void(const ModeInfo&)> mode;
+    // The toppings screen.
+    std::function<void()> toppings;
+    // The play screen on a grid.
+    std::function<void(std::shared_ptr<SudokuGame>)> board;
+};
