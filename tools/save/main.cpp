@@ -10,6 +10,7 @@
 #include "app/Identity.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
+#include "platform/StoreLock.h"
 #include "puzzle/Modes.h"
 #include "save/FormatError.h"
 #include "save/StoreDocument.h"
@@ -35,8 +36,8 @@ constexpr const char* USAGE =
     "The store is the file given by --store, else by the environment variable\n"
     "SUDOKU_PIZZERIA_STORE, else $XDG_DATA_HOME/sudoku-pizzeria/preferences.sqlite3\n"
     "(~/.local/share/sudoku-pizzeria/ when XDG_DATA_HOME is unset). Only import\n"
-    "writes it; close the game first. Exit status: 0 on success, 2 for bad usage\n"
-    "or unreadable input.\n";
+    "writes it, and refuses while the game runs on it. Exit status: 0 on success,\n"
+    "2 for bad usage or unreadable input.\n";
 
 int Fail(const std::string& message) {
     std::cerr << "sudoku-pizzeria-save: " << message << "\n";
@@ -115,6 +116,13 @@ int Import(const std::string& path) {
         values = StoreDocument::Read(*text, SavedRecords::All());
     } catch (const FormatError& error) {
         return Fail(error.what() + std::string("; the store was not changed"));
+    }
+    // The game keeps the whole store in memory and writes it back: an import
+    // beside it would be overwritten, or overwrite the game's progress.
+    platform::StoreLock lock(path);
+    if (lock.InUse()) {
+        return Fail("the game is already running with this store (" + lock.Reason() +
+                    "); close it first; the store was not changed");
     }
     platform::SqlitePreferenceStore store(path);
     if (store.Frozen()) {

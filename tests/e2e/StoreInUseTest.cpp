@@ -1,0 +1,68 @@
+// Two copies on one store: the second one, game or save tool, must not
+// write it, and says why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "FreshStoreScriptTest.h"
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/StoreLock.h"
+
+namespace {
+
+class StoreInUseTest : public FreshStoreScriptTest {
+  protected:
+    StoreInUseTest() : FreshStoreScriptTest("in-use") {}
+
+    int Run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
+        using namespace std::chrono_literals;
+        const std::string out = (dir / "output.txt").string();
+        std::filesystem::remove(out);
+        test_support::Child child(args, {"XDG_DATA_HOME=" + (dir / "data").string()}, out, input);
+        const int status = child.Wait(60s);
+        output = test_support::ReadFile(out);
+        return status;
+    }
+};
+
+}  // namespace
+
+TEST_F(StoreInUseTest, ASecondCopyOfTheGameOrAnImportIsRefusedAndTheStoreKept) {
+    {
+        platform::Log::Capture quiet;
+        platform::SqlitePreferenceStore file(store);
+        file.SetInt("default-save/COIN", 900);
+    }
+    const std::string backup = (dir / "backup.json").string();
+    std::ofstream(backup)
+        << R"({"format": "sudoku-pizzeria-store", "version": 1, "keys": {"default-save/COIN": 1000}})";
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string input;
+    };
+    const Case cases[] = {
+        {"the game",
+         {SP_PROGRAM, "--headless", "--seed", "3", "--store", store, "--script",
+          std::string(SP_SCRIPTS) + "/menu.script"},
+         "/dev/null"},
+        {"the save tool's import", {SP_SAVE_TOOL, "import", "--store", store}, backup},
+    };
+    for (const Case& c : cases) {
+        std::optional<platform::StoreLock> running(std::in_place, store);
+        ASSERT_EQ(running->GetStatus(), platform::StoreLock::Status::HELD);
+        EXPECT_NE(Run(c.args, c.input), 0) << c.name;
+        EXPECT_NE(output.find("already running"), std::string::npos) << c.name << ": " << output;
+        platform::Log::Capture quiet;
+        EXPECT_EQ(platform::SqlitePreferenceStore(store).GetInt("default-save/COIN"), 900)
+            << c.name;
+    }
+    // Once the other copy has ended, the store is free again.
+    EXPECT_EQ(Run({SP_SAVE_TOOL, "import", "--store", store}, backup), 0) << output;
+    platform::Log::Capture quiet;
+    EXPECT_EQ(platform::SqlitePreferenceStore(store).GetInt("default-save/COIN"), 1000);
+}
