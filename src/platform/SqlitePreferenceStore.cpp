@@ -308,7 +308,26 @@ std::string SqlitePreferenceStore::GetString(std::string_view key) const {
     return _memory.GetString(key);
 }
 
+bool SqlitePreferenceStore::Holds(std::string_view key,
+                                  const MemoryPreferenceStore::Value& value) const {
+    auto it = _memory.Values().find(key);
+    return it != _memory.Values().end() && it->second == value;
+}
+
+void SqlitePreferenceStore::Unchanged() {
+    // Nothing new to write; what an earlier failed write left still goes
+    // out at the first chance.
+    if (!_pending.empty() || _clearPending) {
+        Flush();
+    }
+}
+
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    // Every save hands in every record: only those that changed are written.
+    if (Holds(key, MemoryPreferenceStore::Value(std::in_place_type<std::string>, value))) {
+        Unchanged();
+        return;
+    }
     _memory.SetString(key, value);
     _pending[std::string(key)].emplace(std::in_place_type<std::string>, value);
     Flush();
@@ -319,6 +338,10 @@ int32_t SqlitePreferenceStore::GetInt(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    if (Holds(key, MemoryPreferenceStore::Value(value))) {
+        Unchanged();
+        return;
+    }
     _memory.SetInt(key, value);
     _pending[std::string(key)].emplace(std::in_place_type<int32_t>, value);
     Flush();
@@ -329,6 +352,10 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (!_memory.HasKey(key)) {
+        Unchanged();
+        return;
+    }
     _memory.DeleteKey(key);
     _pending[std::string(key)].reset();
     Flush();

@@ -74,6 +74,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool LoadAll();
     void SetAside();
     void Flush();
+    // Whether the store already holds exactly this value under the key.
+    bool Holds(std::string_view key, const MemoryPreferenceStore::Value& value) const;
+    void Unchanged();
     void Warn(const std::string& what);
 
     std::string _path;

@@ -383,3 +383,70 @@ TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether anything was committed to the file since the last look, as
+// another connection sees it.
+class CommitWatch {
+  public:
+    explicit CommitWatch(const std::string& path) {
+        sqlite3_open(path.c_str(), &_db);
+        _version = Version();
+    }
+    ~CommitWatch() { sqlite3_close(_db); }
+    CommitWatch(const CommitWatch&) = delete;
+    CommitWatch& operator=(const CommitWatch&) = delete;
+
+    bool Committed() {
+        const int64_t now = Version();
+        const bool changed = now != _version;
+        _version = now;
+        return changed;
+    }
+
+  private:
+    int64_t Version() {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(_db, "PRAGMA data_version", -1, &stmt, nullptr);
+        int64_t version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return version;
+    }
+
+    sqlite3* _db = nullptr;
+    int64_t _version = 0;
+};
+
+}  // namespace
+
+// A save writes every record again; only those that changed may reach the
+// disk, also after a restart that read them back.
+TEST(SqliteStore, WritingWhatTheStoreHoldsCommitsNothing) {
+    StoreFolder folder;
+    const std::string path = folder.File("store.sqlite3");
+    {
+        SqlitePreferenceStore store(path);
+        store.SetInt("COIN", 900);
+        store.SetString("board", "QUJD");
+    }
+    SqlitePreferenceStore store(path);
+    CommitWatch watch(path);
+    store.SetInt("COIN", 900);
+    store.SetString("board", "QUJD");
+    {
+        platform::PreferenceStore::Use use(store);
+        platform::PreferenceStore::Transaction transaction;
+        store.SetInt("COIN", 900);
+        store.SetString("board", "QUJD");
+    }
+    EXPECT_FALSE(watch.Committed());
+    // The other kind of value under the same key is a change.
+    store.SetString("COIN", "900");
+    EXPECT_TRUE(watch.Committed());
+    store.SetInt("COIN", 800);
+    EXPECT_TRUE(watch.Committed());
+    store.DeleteKey("missing");
+    EXPECT_FALSE(watch.Committed());
+    EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 800);
+}
