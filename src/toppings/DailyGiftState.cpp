@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/PreferenceStore.h"
 #include "platform/UtcClock.h"
 #include "save/Flags.h"
 #include "save/Save.h"
@@ -35,6 +36,9 @@ void DailyGiftState::CollectCoins() {
     if (!CanCollectCoins()) {
         return;
     }
+    // The time and the coins together: a kill between them would keep the
+    // gift taken and the coins never credited.
+    platform::PreferenceStore::Transaction transaction;
     Keys().SetInt(Flags::LAST_DAILY_GIFT_COIN, GetTime());
     _coin.IncreaseCoin(GIFT);
 }

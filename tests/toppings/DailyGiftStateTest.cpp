@@ -60,6 +60,16 @@ TEST_F(DailyGiftStateTest, FirstGiftIsDueAtOnceAndAddsFiveHundredCoins) {
     EXPECT_EQ(coins.GetCoins(), 500);
 }
 
+// A kill between the gift's time and its coins would keep the gift taken
+// and the coins never credited.
+TEST_F(DailyGiftStateTest, TheGiftsTimeAndCoinsReachTheStoreTogether) {
+    store.commits.clear();
+    gift.CollectCoins();
+    ASSERT_EQ(store.commits.size(), 1u);
+    EXPECT_EQ(store.commits[0],
+              (std::set<std::string>{"default-save/COIN", "default-save/LAST_DAILY_GIFT_COIN"}));
+}
+
 TEST_F(DailyGiftStateTest, NextGiftNeedsMoreThanADayAlsoAcrossThe2038Rollover) {
     const int64_t starts[] = {
         1'766'448'000,      // today
