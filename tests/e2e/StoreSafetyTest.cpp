@@ -1,5 +1,5 @@
-// Two copies on one store: the second one, game or save tool, must not
-// write it, and says why.
+// What keeps a store safe through the real programs: one writer at a time,
+// and values the game cannot read kept for the save tool to put back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +13,9 @@
 
 namespace {
 
-class StoreInUseTest : public FreshStoreScriptTest {
+class StoreSafetyTest : public FreshStoreScriptTest {
   protected:
-    StoreInUseTest() : FreshStoreScriptTest("in-use") {}
+    StoreSafetyTest() : FreshStoreScriptTest("store-safety") {}
 
     int Run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
         using namespace std::chrono_literals;
@@ -30,7 +30,7 @@ class StoreInUseTest : public FreshStoreScriptTest {
 
 }  // namespace
 
-TEST_F(StoreInUseTest, ASecondCopyOfTheGameOrAnImportIsRefusedAndTheStoreKept) {
+TEST_F(StoreSafetyTest, ASecondCopyOfTheGameOrAnImportIsRefusedAndTheStoreKept) {
     {
         platform::Log::Capture quiet;
         platform::SqlitePreferenceStore file(store);
@@ -65,4 +65,37 @@ TEST_F(StoreInUseTest, ASecondCopyOfTheGameOrAnImportIsRefusedAndTheStoreKept) {
     EXPECT_EQ(Run({SP_SAVE_TOOL, "import", "--store", store}, backup), 0) << output;
     platform::Log::Capture quiet;
     EXPECT_EQ(platform::SqlitePreferenceStore(store).GetInt("default-save/COIN"), 1000);
+}
+
+// A record the game cannot read is replaced by a fresh one when it saves;
+// its text stays in the store, and the save tool lists it and puts it back.
+TEST_F(StoreSafetyTest, AnUnreadableRecordIsKeptAndTheSaveToolRestoresIt) {
+    {
+        platform::Log::Capture quiet;
+        platform::SqlitePreferenceStore file(store);
+        file.SetString("board", "garbage!");
+    }
+    ASSERT_EQ(RunScript("menu.script"), 0) << output;
+    std::string aside;
+    {
+        platform::Log::Capture quiet;
+        platform::SqlitePreferenceStore file(store);
+        EXPECT_NE(file.GetString("board"), "garbage!");
+        for (const auto& [key, value] : file.Values()) {
+            if (key.starts_with("aside/board/")) {
+                aside = key;
+                EXPECT_EQ(std::get<std::string>(value), "garbage!");
+            }
+        }
+    }
+    ASSERT_FALSE(aside.empty());
+    ASSERT_EQ(Run({SP_SAVE_TOOL, "kept", "--store", store}), 0) << output;
+    EXPECT_NE(output.find(aside + "\tboard\t8 bytes"), std::string::npos) << output;
+
+    EXPECT_NE(Run({SP_SAVE_TOOL, "restore", "board", "--store", store}), 0);
+    ASSERT_EQ(Run({SP_SAVE_TOOL, "restore", aside, "--store", store}), 0) << output;
+    platform::Log::Capture quiet;
+    platform::SqlitePreferenceStore file(store);
+    EXPECT_EQ(file.GetString("board"), "garbage!");
+    EXPECT_FALSE(file.HasKey(aside));
 }
