@@ -83,6 +83,26 @@ int OpenForReading(const std::string& path, sqlite3*& db, int busyTimeoutMs) {
     return rc;
 }
 
+// The store and its journal files must each be a regular file or absent.
+// Anything else is refused before SQLite opens it: a link that loops makes
+// the file functions throw, a FIFO blocks the open or the first read until
+// a writer comes, which may be never. Answers the reason, or empty.
+std::string NotARegularFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = path + suffix;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(file, error);
+        if (error && status.type() != std::filesystem::file_type::not_found) {
+            return file + " is not a regular file (" + error.message() + ")";
+        }
+        if (status.type() != std::filesystem::file_type::not_found &&
+            status.type() != std::filesystem::file_type::regular) {
+            return file + " is not a regular file";
+        }
+    }
+    return "";
+}
+
 bool IsDamage(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -156,6 +176,12 @@ int ReadAll(sqlite3* db, ValueMap& values) {
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, int busyTimeoutMs)
     : _path(std::move(path)), _busyTimeoutMs(busyTimeoutMs) {
+    if (std::string refused = NotARegularFile(_path); !refused.empty()) {
+        _frozen = true;
+        Warn("the store cannot be used: " + refused +
+             "; progress will not be saved during this run");
+        return;
+    }
     if (!Open()) {
         return;
     }
@@ -283,7 +309,8 @@ void SqlitePreferenceStore::SetAside() {
     sqlite3_close(_db);
     _db = nullptr;
     std::string aside = _path + ".damaged-" + TimeStamp();
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    std::error_code probe;
+    for (int n = 2; std::filesystem::exists(aside, probe) || probe; ++n) {
         aside = _path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
     }
     std::error_code error;
@@ -296,7 +323,7 @@ void SqlitePreferenceStore::SetAside() {
     // The journal files belong to the damaged database, not to the new one.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
-        if (std::filesystem::exists(_path + suffix)) {
+        if (std::filesystem::exists(_path + suffix, ignored)) {
             std::filesystem::rename(_path + suffix, aside + suffix, ignored);
         }
     }
@@ -438,8 +465,13 @@ void SqlitePreferenceStore::Warn(const std::string& what) {
 
 std::optional<ValueMap> SqlitePreferenceStore::ReadOnly(const std::string& path,
                                                         std::string& error) {
-    if (!std::filesystem::exists(path)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing) && !missing) {
         error = "no store at " + path;
+        return std::nullopt;
+    }
+    if (std::string refused = NotARegularFile(path); !refused.empty()) {
+        error = "cannot read the store: " + refused;
         return std::nullopt;
     }
     sqlite3* db = nullptr;

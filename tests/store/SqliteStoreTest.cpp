@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -368,6 +369,50 @@ TEST(SqliteStore, OpeningWaitsForALockThatIsSoonReleased) {
     store.SetInt("default-save/COIN", 1600);
     EXPECT_TRUE(store.Persisting());
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+// Links that loop, FIFOs and folders where the store or its journal should
+// be: refused with a message, never an exception and never a wait for a
+// writer that does not come. The game goes on with its progress in memory.
+TEST(SqliteStore, AStoreOrJournalThatIsNoRegularFileIsRefusedWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a looping link",
+         [](const std::string& p) { ASSERT_EQ(symlink(p.c_str(), p.c_str()), 0); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a damaged store whose journal is a looping link",
+         [](const std::string& p) {
+             std::ofstream(p) << "COIN=5\n";
+             ASSERT_EQ(symlink((p + "-wal").c_str(), (p + "-wal").c_str()), 0);
+         }},
+        {"a store whose journal is a FIFO",
+         [](const std::string& p) {
+             SqlitePreferenceStore(p).SetInt("COIN", 5);
+             ASSERT_EQ(mkfifo((p + "-wal").c_str(), 0600), 0);
+         }},
+    };
+    alarm(60);  // a blocked open ends the test instead of hanging it
+    for (const Case& c : cases) {
+        StoreFolder folder;
+        const std::string path = folder.File("store.sqlite3");
+        c.make(path);
+        std::string error;
+        EXPECT_FALSE(SqlitePreferenceStore::ReadOnly(path, error)) << c.name;
+        EXPECT_NE(error.find("is not a regular file"), std::string::npos)
+            << c.name << ": " << error;
+        platform::Log::Capture log;
+        SqlitePreferenceStore store(path);
+        EXPECT_TRUE(store.Frozen()) << c.name;
+        store.SetInt("COIN", 7);
+        EXPECT_EQ(store.GetInt("COIN"), 7) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "is not a regular file")) << c.name;
+    }
+    alarm(0);
 }
 
 TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
