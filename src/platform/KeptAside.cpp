@@ -7,13 +7,17 @@
 
 namespace platform {
 
-std::string KeptAside::KeyFor(std::string_view key) {
+std::string KeptAside::TimeStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(UtcClock::Now());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    return std::string(PREFIX) + std::string(key) + "/" + stamp;
+    return stamp;
+}
+
+std::string KeptAside::KeyFor(std::string_view key) {
+    return std::string(PREFIX) + std::string(key) + "/" + TimeStamp();
 }
 
 std::string KeptAside::OriginalKey(std::string_view asideKey) {

@@ -17,6 +17,8 @@ class KeptAside {
 
     // The key under which a value of `key` set aside now is kept.
     static std::string KeyFor(std::string_view key);
+    // The time part of a key kept now, UTC: 20270115-080000.
+    static std::string TimeStamp();
     static bool IsAside(std::string_view key) { return key.starts_with(PREFIX); }
     // The key a kept value came from; empty for a key that is not one.
     static std::string OriginalKey(std::string_view asideKey);

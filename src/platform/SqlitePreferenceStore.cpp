@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/StoreRows.h"
 
 namespace platform {
 
@@ -141,35 +142,10 @@ int Exec(sqlite3* db, const char* sql) {
 
 using ValueMap = std::map<std::string, MemoryPreferenceStore::Value, std::less<>>;
 
-// Reads every row; answers the SQLite result code.
+// Reads every usable row; answers the SQLite result code.
 int ReadAll(sqlite3* db, ValueMap& values) {
-    Statement select(db, "SELECT key, value FROM prefs");
-    if (select.Prepared() != SQLITE_OK) {
-        return select.Prepared();
-    }
-    int rc;
-    while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
-        if (key == nullptr) {
-            continue;
-        }
-        switch (sqlite3_column_type(select.Get(), 1)) {
-            case SQLITE_INTEGER:
-                values.insert_or_assign(key,
-                                        static_cast<int32_t>(sqlite3_column_int(select.Get(), 1)));
-                break;
-            case SQLITE_TEXT: {
-                const auto* text =
-                    reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 1));
-                int size = sqlite3_column_bytes(select.Get(), 1);
-                values.insert_or_assign(key, std::string(text, static_cast<size_t>(size)));
-                break;
-            }
-            default:
-                break;  // nothing this game writes
-        }
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    std::vector<StoreRows::Unusable> unusable;
+    return StoreRows::Read(db, values, unusable);
 }
 
 }  // namespace
@@ -260,10 +236,25 @@ bool SqlitePreferenceStore::LoadAll() {
         }
     }
     ValueMap values;
+    std::vector<StoreRows::Unusable> unusable;
     if (rc == SQLITE_OK) {
-        rc = ReadAll(_db, values);
+        rc = StoreRows::Read(_db, values, unusable);
         if (IsDamage(rc)) {
             return false;
+        }
+    }
+    if (rc == SQLITE_OK && !unusable.empty()) {
+        // Kept before anything this run writes could replace them.
+        if (Exec(_db, "BEGIN IMMEDIATE") == SQLITE_OK) {
+            StoreRows::KeepAside(_db, _path, unusable);
+            if (Exec(_db, "COMMIT") == SQLITE_OK) {
+                // Again, with the kept values under their new keys.
+                values.clear();
+                unusable.clear();
+                rc = StoreRows::Read(_db, values, unusable);
+            } else {
+                Exec(_db, "ROLLBACK");
+            }
         }
     }
     if (rc != SQLITE_OK && IsWriteTrouble(rc)) {

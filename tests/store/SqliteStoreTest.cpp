@@ -13,6 +13,7 @@
 #include "StoreFixture.h"
 #include "StoreWriterText.h"
 #include "platform/Log.h"
+#include "platform/UtcClock.h"
 
 namespace {
 
@@ -413,6 +414,48 @@ TEST(SqliteStore, AStoreOrJournalThatIsNoRegularFileIsRefusedWithoutBlocking) {
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "is not a regular file")) << c.name;
     }
     alarm(0);
+}
+
+// What another program, a damaged file or a hostile hand may leave in the
+// table: each value the game cannot use is kept (a short one under a key of
+// its own, as text; a long one in a file beside the store) and the others
+// load. An integral REAL is the integer it says.
+TEST(SqliteStore, ValuesTheGameCannotUseAreKeptAsideAndTheOthersLoad) {
+    StoreFolder folder;
+    const std::string path = folder.File("store.sqlite3");
+    SqlitePreferenceStore(path).SetString("board", "QUJD");
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO prefs VALUES ('COIN', 4321.0), ('half', 4321.5), "
+                               "('wide', 1099511627776), ('bytes', x'00ff'), ('none', NULL), "
+                               "('big', replace(hex(zeroblob(4718592)), '0', 'x'))",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    platform::UtcClock::Manual clock(int64_t{1'800'000'000});  // 2027-01-15 08:00:00 UTC
+    const std::string stamp = "/20270115-080000";
+    for (int start = 0; start < 2; ++start) {
+        platform::Log::Capture log;
+        SqlitePreferenceStore store(path);
+        EXPECT_EQ(store.GetInt("COIN"), 4321);
+        EXPECT_EQ(store.GetString("board"), "QUJD");
+        for (const char* gone : {"half", "wide", "bytes", "none", "big"}) {
+            EXPECT_FALSE(store.HasKey(gone)) << gone;
+        }
+        EXPECT_EQ(store.GetString("aside/half" + stamp), "4321.5");
+        EXPECT_EQ(store.GetString("aside/wide" + stamp), "1099511627776");
+        EXPECT_EQ(store.GetString("aside/bytes" + stamp), "00FF");
+        EXPECT_TRUE(store.HasKey("aside/none" + stamp));
+        EXPECT_EQ(store.Values().size(), 6u);
+        // Said once, at the start that kept them.
+        EXPECT_EQ(log.Count(LogLevel::Warning), start == 0 ? 5u : 0u);
+    }
+    const std::string big = ReadAll(path + ".aside-big-20270115-080000");
+    EXPECT_EQ(big.size(), size_t{9} << 20);
+    EXPECT_EQ(big.find_first_not_of('x'), std::string::npos);
 }
 
 TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
