@@ -8,6 +8,7 @@
 
 #include "SaveInspector.h"
 #include "app/Identity.h"
+#include "platform/HomeDirectory.h"
 #include "platform/KeptAside.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
@@ -203,10 +204,7 @@ int Restore(const std::string& path, const std::string& asideKey) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+int Run(std::vector<std::string> arguments) {
     std::optional<std::string> store;
     try {
         store = platform::StoreLocation::TakeOption(arguments);
@@ -242,4 +240,14 @@ int main(int argc, char** argv) {
     }
     std::cerr << USAGE;
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run({argv + 1, argv + argc});
+    } catch (const platform::HomeDirectory::MissingError& error) {
+        return Fail(error.what());
+    }
 }

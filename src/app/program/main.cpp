@@ -29,6 +29,7 @@
 #include "platform/AssetLocation.h"
 #include "platform/FileAppEventsClient.h"
 #include "platform/FrameClock.h"
+#include "platform/HomeDirectory.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -304,5 +305,10 @@ int main(int argc, char** argv) {
         return status;
     }
     platform::AppInfo::SetDevelopmentMode(options.dev);
-    return options.headless ? RunHeadless(options) : RunWindow(options, started);
+    try {
+        return options.headless ? RunHeadless(options) : RunWindow(options, started);
+    } catch (const platform::HomeDirectory::MissingError& error) {
+        std::fprintf(stderr, "sudoku-pizzeria: %s\n", error.what());
+        return 2;
+    }
 }
