@@ -228,6 +228,8 @@ bool SqlitePreferenceStore::LoadAll() {
         rc = Exec(_db, "PRAGMA journal_mode=WAL");
         if (rc == SQLITE_OK) {
             Exec(_db, "PRAGMA synchronous=FULL");
+            // A journal left large after a checkpoint is cut back to this.
+            Exec(_db, "PRAGMA journal_size_limit=131072");
             rc = Exec(_db,
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
         }
@@ -430,6 +432,8 @@ void SqlitePreferenceStore::Flush() {
         if (!sqlite3_get_autocommit(_db)) {
             Exec(_db, "ROLLBACK");
         }
+        // On a full disk the journal is the one thing this game can free.
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         int primary = rc & 0xff;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
             Warn("the store " + _path +
@@ -444,6 +448,11 @@ void SqlitePreferenceStore::Flush() {
     _pending.clear();
     _clearPending = false;
     _warned = false;
+    // Fold the journal back into the store after each write rather than at
+    // SQLite's 4 MB: the grid in play is written every second, and the
+    // journal would otherwise grow by its record each time. Passive: never
+    // waits for a reader; the next write then starts the journal afresh.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqlitePreferenceStore::Warn(const std::string& what) {

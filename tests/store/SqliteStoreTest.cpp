@@ -458,6 +458,27 @@ TEST(SqliteStore, ValuesTheGameCannotUseAreKeptAsideAndTheOthersLoad) {
     EXPECT_EQ(big.find_first_not_of('x'), std::string::npos);
 }
 
+// Ten minutes of play: the grid in progress (some 25 KB of record with its
+// history) written every second. The journal beside the store must stay
+// small, or it fills a nearly full disk by itself.
+TEST(SqliteStore, TheJournalStaysSmallThroughTenMinutesOfPlay) {
+    StoreFolder folder;
+    const std::string path = folder.File("store.sqlite3");
+    SqlitePreferenceStore store(path);
+    std::string board(25000, 'A');
+    uintmax_t largest = 0;
+    for (int second = 0; second < 600; ++second) {
+        board[static_cast<size_t>(second) % board.size()] = static_cast<char>('B' + second % 20);
+        store.SetString("board", board);
+        store.SetInt("default-save/COIN", second);
+        std::error_code none;
+        largest = std::max(largest, std::filesystem::file_size(path + "-wal", none));
+    }
+    EXPECT_TRUE(store.Persisting());
+    EXPECT_LE(largest, uintmax_t{256} << 10) << "the journal reached " << largest << " bytes";
+    EXPECT_EQ(SqlitePreferenceStore(path).GetString("board"), board);
+}
+
 TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
     StoreFolder folder;
     std::string error;
