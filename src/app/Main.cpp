@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/BackTarget.h"
 #include "app/GameContext.h"
+#include "app/SaveTroubleNotice.h"
 #include "app/SplashScreenController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -148,6 +149,7 @@ void Main::Update() {
     if (_state) {
         _state->Update(scene()->time());
     }
+    SaveTroubleNotice::Poll();
     if (_screenViewManager) {
         _screenViewManager->Update();
     }

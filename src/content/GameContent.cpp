@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "app/Main.h"
+#include "app/SaveTroubleNotice.h"
 #include "app/SplashScreenController.h"
 #include "content/Palette.h"
 #include "content/PlayScreenContent.h"
@@ -24,6 +25,15 @@ void ShowWelcome() {
     NoticePopup::Data data;
     data.title = "Welcome!";
     data.message = "The pizzeria opens soon: the grids are being baked.";
+    data.button = "OK";
+    Popup::Show(TemplateStore::store ? TemplateStore::store->noticePopup.get() : nullptr, data);
+}
+
+// A store that cannot write tells the player with a notice.
+void ShowSaveTrouble(const std::string& title, const std::string& message) {
+    NoticePopup::Data data;
+    data.title = title;
+    data.message = message;
     data.button = "OK";
     Popup::Show(TemplateStore::store ? TemplateStore::store->noticePopup.get() : nullptr, data);
 }
@@ -71,6 +81,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     FillPlayScreen(templates);
     FillToppingsScreen(templates);
     ConnectRoutes();
+    SaveTroubleNotice::show = ShowSaveTrouble;
 }
 
 void ShowFirstScreen() {

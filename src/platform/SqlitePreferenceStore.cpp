@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/SaveTrouble.h"
 #include "platform/StoreRows.h"
 
 namespace platform {
@@ -154,6 +155,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, int busyTimeoutMs
     : _path(std::move(path)), _busyTimeoutMs(busyTimeoutMs) {
     if (std::string refused = NotARegularFile(_path); !refused.empty()) {
         _frozen = true;
+        SaveTrouble::Report(SaveTrouble::Kind::OTHER);
         Warn("the store cannot be used: " + refused +
              "; progress will not be saved during this run");
         return;
@@ -192,6 +194,7 @@ bool SqlitePreferenceStore::Open() {
         sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Warn("cannot open the store " + _path + ": " + sqlite3_errstr(rc));
+        SaveTrouble::Report(SaveTrouble::Kind::OTHER);
         sqlite3_close(_db);
         _db = nullptr;
         return false;
@@ -270,6 +273,7 @@ bool SqlitePreferenceStore::LoadAll() {
         }
         if (rc == SQLITE_OK) {
             _frozen = true;
+            SaveTrouble::Report(SaveTrouble::Kind::READ_ONLY);
             Warn("the store " + _path + " cannot be written (" + reason +
                  "); its progress is shown, and changes are kept in memory only");
         }
@@ -278,6 +282,7 @@ bool SqlitePreferenceStore::LoadAll() {
         // Whatever was stored is still there: writing now would replace it
         // with this run's empty values.
         _frozen = true;
+        SaveTrouble::Report(SaveTrouble::Kind::OTHER);
         if (IsBusy(rc)) {
             Warn("the store " + _path +
                  " is held by another program and could not be read; progress will not be saved "
@@ -435,6 +440,13 @@ void SqlitePreferenceStore::Flush() {
         // On a full disk the journal is the one thing this game can free.
         sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         int primary = rc & 0xff;
+        if (primary == SQLITE_FULL) {
+            SaveTrouble::Report(SaveTrouble::Kind::FULL);
+        } else if (IsWriteTrouble(rc)) {
+            SaveTrouble::Report(SaveTrouble::Kind::READ_ONLY);
+        } else if (!IsBusy(rc)) {
+            SaveTrouble::Report(SaveTrouble::Kind::OTHER);
+        }
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
             Warn("the store " + _path +
                  " is in use by another running copy of the game; changes are kept in memory "

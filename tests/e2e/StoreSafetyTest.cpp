@@ -99,3 +99,16 @@ TEST_F(StoreSafetyTest, AnUnreadableRecordIsKeptAndTheSaveToolRestoresIt) {
     EXPECT_EQ(file.GetString("board"), "garbage!");
     EXPECT_FALSE(file.HasKey(aside));
 }
+
+// A store that cannot be written (here its folder cannot be made): said on
+// screen, once, in plain words; play goes on.
+TEST_F(StoreSafetyTest, AStoreThatCannotBeWrittenIsToldOnScreen) {
+    std::ofstream(dir / "file") << "x";
+    using namespace std::chrono_literals;
+    const std::string out = (dir / "output.txt").string();
+    test_support::Child child({SP_PROGRAM, "--headless", "--seed", "3", "--store",
+                               (dir / "file" / "store.sqlite3").string(), "--script",
+                               std::string(SP_SCRIPTS) + "/save-trouble.script"},
+                              {"XDG_DATA_HOME=" + (dir / "data").string()}, out, "/dev/null");
+    EXPECT_EQ(child.Wait(60s), 0) << test_support::ReadFile(out);
+}

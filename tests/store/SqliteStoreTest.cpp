@@ -13,6 +13,7 @@
 #include "StoreFixture.h"
 #include "StoreWriterText.h"
 #include "platform/Log.h"
+#include "platform/SaveTrouble.h"
 #include "platform/UtcClock.h"
 
 namespace {
@@ -123,6 +124,7 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     // A folder that cannot be created: its parent is a file.
     std::ofstream(folder.File("file")) << "x";
     std::string path = folder.File("file/store.sqlite3");
+    platform::SaveTrouble::Reset();
     platform::Log::Capture log;
     platform::SqlitePreferenceStore store(path);
     for (int i = 0; i < 3; ++i) {
@@ -134,6 +136,10 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     EXPECT_FALSE(store.Persisting());
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, path));
+    // The player is told too, once.
+    EXPECT_EQ(platform::SaveTrouble::TakeUntold(), platform::SaveTrouble::Kind::OTHER);
+    store.SetInt("COIN", 5);
+    EXPECT_EQ(platform::SaveTrouble::TakeUntold(), platform::SaveTrouble::Kind::NONE);
 }
 
 // Runs as nobody when the tests run as root, whom permissions do not bind.
