@@ -155,14 +155,13 @@ void StoreRows::KeepAside(sqlite3* db, const std::string& storePath,
             const bool kept =
                 CopyToFile(db, row.rowid, file) && sqlite3_step(remove) == SQLITE_DONE;
             sqlite3_finalize(remove);
-            if (kept) {
-                Log::Warning("Preference store: " + name + " holds " + row.why +
-                             "; not read, and kept in " + file);
-            } else {
-                Log::Warning("Preference store: " + name + " holds " + row.why +
-                             "; not read, and left where it is (it cannot be copied to " + file +
-                             ")");
-            }
+            std::string message = "Preference store: " + name + " holds " + row.why;
+            message += kept ? "; not read, and kept in "
+                            : "; not read, and left where it is (it "
+                              "cannot be copied to ";
+            message += file;
+            message += kept ? "" : ")";
+            Log::Warning(message);
             continue;
         }
         // The value as text: what a person can read, and put back.
