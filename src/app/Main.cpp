@@ -165,10 +165,21 @@ void Main::Awake() {
     }
 }
 
+void Main::TellSaveTrouble() {
+    if (!_services || !_services->routes.notice) {
+        return;
+    }
+    const platform::SaveTrouble::Kind trouble = _services->preferences.TakeUntoldTrouble();
+    if (trouble != platform::SaveTrouble::Kind::NONE) {
+        _services->routes.notice("Progress not saved", platform::SaveTrouble::Message(trouble));
+    }
+}
+
 void Main::Update() {
     if (_state) {
         _state->Update(scene()->time());
     }
+    TellSaveTrouble();
     if (_screenViewManager) {
         _screenViewManager->Update();
     }

@@ -91,6 +91,9 @@ class Main : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Tells the player, once, that the store cannot save their progress;
+    // kept for later until a notice can be shown.
+    void TellSaveTrouble();
     void Teardown();
     void ReleasePointer();
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class ModeInfo;
 class SudokuGame;
@@ -19,4 +20,6 @@ struct Routes {
     std::function<void()> toppings;
     // The play screen on a grid.
     std::function<void(std::shared_ptr<SudokuGame>)> board;
+    // A notice over whatever shows: a title, a message and an OK button.
+    std::function<void(const std::string& title, const std::string& message)> notice;
 };

@@ -43,6 +43,13 @@ void ConnectRoutes(Services& services) {
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
         screens.TransitionTo<BoardScreenController>({std::move(game)});
     };
+    services.routes.notice = [&services](const std::string& title, const std::string& message) {
+        NoticePopup::Data data;
+        data.title = title;
+        data.message = message;
+        data.button = "OK";
+        Popup::Show(services, services.store.noticePopup.get(), data);
+    };
 }
 
 void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir) {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/HomeDirectory.h"
+
 namespace platform {
 
 namespace {
@@ -90,9 +92,10 @@ std::string AppInfo::UserDataDirectory(const std::string& folder) {
     if (xdg != nullptr && xdg[0] == '/') {
         return std::string(xdg) + "/" + folder;
     }
-    const char* home = std::getenv("HOME");
-    std::string base = (home != nullptr && home[0] != '\0') ? home : ".";
-    return base + "/.local/share/" + folder;
+    // No home at all: the store has been refused already unless it was
+    // given by path; the events and screenshots then go to the temp folder
+    // rather than wherever the game was started from.
+    return HomeDirectory::Find().value_or("/tmp") + "/.local/share/" + folder;
 }
 
 bool AppInfo::IsDevelopmentMode() {

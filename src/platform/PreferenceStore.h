@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SaveTrouble.h"
+
 namespace platform {
 
 // The persistent key-value store behind everything the game remembers:
@@ -24,6 +26,9 @@ class PreferenceStore {
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+    // Why progress could not be saved, once, for the player to be told;
+    // NONE from a store that never fails to write.
+    virtual SaveTrouble::Kind TakeUntoldTrouble() { return SaveTrouble::Kind::NONE; }
 
     static PreferenceStore& Current();
 

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/SaveTrouble.h"
+#include "platform/StoreRows.h"
 
 namespace platform {
 
@@ -83,6 +85,26 @@ int OpenForReading(const std::string& path, sqlite3*& db, int busyTimeoutMs) {
     return rc;
 }
 
+// The store and its journal files must each be a regular file or absent.
+// Anything else is refused before SQLite opens it: a link that loops makes
+// the file functions throw, a FIFO blocks the open or the first read until
+// a writer comes, which may be never. Answers the reason, or empty.
+std::string NotARegularFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string file = path + suffix;
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(file, error);
+        if (error && status.type() != std::filesystem::file_type::not_found) {
+            return file + " is not a regular file (" + error.message() + ")";
+        }
+        if (status.type() != std::filesystem::file_type::not_found &&
+            status.type() != std::filesystem::file_type::regular) {
+            return file + " is not a regular file";
+        }
+    }
+    return "";
+}
+
 bool IsDamage(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -121,41 +143,23 @@ int Exec(sqlite3* db, const char* sql) {
 
 using ValueMap = std::map<std::string, MemoryPreferenceStore::Value, std::less<>>;
 
-// Reads every row; answers the SQLite result code.
+// Reads every usable row; answers the SQLite result code.
 int ReadAll(sqlite3* db, ValueMap& values) {
-    Statement select(db, "SELECT key, value FROM prefs");
-    if (select.Prepared() != SQLITE_OK) {
-        return select.Prepared();
-    }
-    int rc;
-    while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
-        if (key == nullptr) {
-            continue;
-        }
-        switch (sqlite3_column_type(select.Get(), 1)) {
-            case SQLITE_INTEGER:
-                values.insert_or_assign(key,
-                                        static_cast<int32_t>(sqlite3_column_int(select.Get(), 1)));
-                break;
-            case SQLITE_TEXT: {
-                const auto* text =
-                    reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 1));
-                int size = sqlite3_column_bytes(select.Get(), 1);
-                values.insert_or_assign(key, std::string(text, static_cast<size_t>(size)));
-                break;
-            }
-            default:
-                break;  // nothing this game writes
-        }
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    std::vector<StoreRows::Unusable> unusable;
+    return StoreRows::Read(db, values, unusable);
 }
 
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, int busyTimeoutMs)
     : _path(std::move(path)), _busyTimeoutMs(busyTimeoutMs) {
+    if (std::string refused = NotARegularFile(_path); !refused.empty()) {
+        _frozen = true;
+        _trouble.Report(SaveTrouble::Kind::OTHER);
+        Warn("the store cannot be used: " + refused +
+             "; progress will not be saved during this run");
+        return;
+    }
     if (!Open()) {
         return;
     }
@@ -190,6 +194,7 @@ bool SqlitePreferenceStore::Open() {
         sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         Warn("cannot open the store " + _path + ": " + sqlite3_errstr(rc));
+        _trouble.Report(SaveTrouble::Kind::OTHER);
         sqlite3_close(_db);
         _db = nullptr;
         return false;
@@ -226,6 +231,8 @@ bool SqlitePreferenceStore::LoadAll() {
         rc = Exec(_db, "PRAGMA journal_mode=WAL");
         if (rc == SQLITE_OK) {
             Exec(_db, "PRAGMA synchronous=FULL");
+            // A journal left large after a checkpoint is cut back to this.
+            Exec(_db, "PRAGMA journal_size_limit=131072");
             rc = Exec(_db,
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
         }
@@ -234,10 +241,25 @@ bool SqlitePreferenceStore::LoadAll() {
         }
     }
     ValueMap values;
+    std::vector<StoreRows::Unusable> unusable;
     if (rc == SQLITE_OK) {
-        rc = ReadAll(_db, values);
+        rc = StoreRows::Read(_db, values, unusable);
         if (IsDamage(rc)) {
             return false;
+        }
+    }
+    if (rc == SQLITE_OK && !unusable.empty()) {
+        // Kept before anything this run writes could replace them.
+        if (Exec(_db, "BEGIN IMMEDIATE") == SQLITE_OK) {
+            StoreRows::KeepAside(_db, _path, unusable);
+            if (Exec(_db, "COMMIT") == SQLITE_OK) {
+                // Again, with the kept values under their new keys.
+                values.clear();
+                unusable.clear();
+                rc = StoreRows::Read(_db, values, unusable);
+            } else {
+                Exec(_db, "ROLLBACK");
+            }
         }
     }
     if (rc != SQLITE_OK && IsWriteTrouble(rc)) {
@@ -251,6 +273,7 @@ bool SqlitePreferenceStore::LoadAll() {
         }
         if (rc == SQLITE_OK) {
             _frozen = true;
+            _trouble.Report(SaveTrouble::Kind::READ_ONLY);
             Warn("the store " + _path + " cannot be written (" + reason +
                  "); its progress is shown, and changes are kept in memory only");
         }
@@ -259,6 +282,7 @@ bool SqlitePreferenceStore::LoadAll() {
         // Whatever was stored is still there: writing now would replace it
         // with this run's empty values.
         _frozen = true;
+        _trouble.Report(SaveTrouble::Kind::OTHER);
         if (IsBusy(rc)) {
             Warn("the store " + _path +
                  " is held by another program and could not be read; progress will not be saved "
@@ -283,7 +307,8 @@ void SqlitePreferenceStore::SetAside() {
     sqlite3_close(_db);
     _db = nullptr;
     std::string aside = _path + ".damaged-" + TimeStamp();
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    std::error_code probe;
+    for (int n = 2; std::filesystem::exists(aside, probe) || probe; ++n) {
         aside = _path + ".damaged-" + TimeStamp() + "-" + std::to_string(n);
     }
     std::error_code error;
@@ -296,7 +321,7 @@ void SqlitePreferenceStore::SetAside() {
     // The journal files belong to the damaged database, not to the new one.
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
-        if (std::filesystem::exists(_path + suffix)) {
+        if (std::filesystem::exists(_path + suffix, ignored)) {
             std::filesystem::rename(_path + suffix, aside + suffix, ignored);
         }
     }
@@ -308,7 +333,26 @@ std::string SqlitePreferenceStore::GetString(std::string_view key) const {
     return _memory.GetString(key);
 }
 
+bool SqlitePreferenceStore::Holds(std::string_view key,
+                                  const MemoryPreferenceStore::Value& value) const {
+    auto it = _memory.Values().find(key);
+    return it != _memory.Values().end() && it->second == value;
+}
+
+void SqlitePreferenceStore::Unchanged() {
+    // Nothing new to write; what an earlier failed write left still goes
+    // out at the first chance.
+    if (!_pending.empty() || _clearPending) {
+        Flush();
+    }
+}
+
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    // Every save hands in every record: only those that changed are written.
+    if (Holds(key, MemoryPreferenceStore::Value(std::in_place_type<std::string>, value))) {
+        Unchanged();
+        return;
+    }
     _memory.SetString(key, value);
     _pending[std::string(key)].emplace(std::in_place_type<std::string>, value);
     Flush();
@@ -319,6 +363,10 @@ int32_t SqlitePreferenceStore::GetInt(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    if (Holds(key, MemoryPreferenceStore::Value(value))) {
+        Unchanged();
+        return;
+    }
     _memory.SetInt(key, value);
     _pending[std::string(key)].emplace(std::in_place_type<int32_t>, value);
     Flush();
@@ -329,6 +377,10 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (!_memory.HasKey(key)) {
+        Unchanged();
+        return;
+    }
     _memory.DeleteKey(key);
     _pending[std::string(key)].reset();
     Flush();
@@ -385,7 +437,16 @@ void SqlitePreferenceStore::Flush() {
         if (!sqlite3_get_autocommit(_db)) {
             Exec(_db, "ROLLBACK");
         }
+        // On a full disk the journal is the one thing this game can free.
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         int primary = rc & 0xff;
+        if (primary == SQLITE_FULL) {
+            _trouble.Report(SaveTrouble::Kind::FULL);
+        } else if (IsWriteTrouble(rc)) {
+            _trouble.Report(SaveTrouble::Kind::READ_ONLY);
+        } else if (!IsBusy(rc)) {
+            _trouble.Report(SaveTrouble::Kind::OTHER);
+        }
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
             Warn("the store " + _path +
                  " is in use by another running copy of the game; changes are kept in memory "
@@ -399,6 +460,11 @@ void SqlitePreferenceStore::Flush() {
     _pending.clear();
     _clearPending = false;
     _warned = false;
+    // Fold the journal back into the store after each write rather than at
+    // SQLite's 4 MB: the grid in play is written every second, and the
+    // journal would otherwise grow by its record each time. Passive: never
+    // waits for a reader; the next write then starts the journal afresh.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void SqlitePreferenceStore::Warn(const std::string& what) {
@@ -411,8 +477,13 @@ void SqlitePreferenceStore::Warn(const std::string& what) {
 
 std::optional<ValueMap> SqlitePreferenceStore::ReadOnly(const std::string& path,
                                                         std::string& error) {
-    if (!std::filesystem::exists(path)) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing) && !missing) {
         error = "no store at " + path;
+        return std::nullopt;
+    }
+    if (std::string refused = NotARegularFile(path); !refused.empty()) {
+        error = "cannot read the store: " + refused;
         return std::nullopt;
     }
     sqlite3* db = nullptr;

@@ -46,6 +46,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    SaveTrouble::Kind TakeUntoldTrouble() override { return _trouble.TakeUntold(); }
 
     const std::string& Path() const { return _path; }
     // Every key with its value, as the store holds them.
@@ -74,6 +75,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool LoadAll();
     void SetAside();
     void Flush();
+    // Whether the store already holds exactly this value under the key.
+    bool Holds(std::string_view key, const MemoryPreferenceStore::Value& value) const;
+    void Unchanged();
     void Warn(const std::string& what);
 
     std::string _path;
@@ -86,6 +90,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::map<std::string, std::optional<MemoryPreferenceStore::Value>, std::less<>> _pending;
     bool _clearPending = false;
     bool _warned = false;
+    SaveTrouble _trouble;
     // Open PreferenceStore::Transactions: writes wait in _pending until the
     // outermost one ends.
     int _transactionDepth = 0;

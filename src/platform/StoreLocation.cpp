@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/HomeDirectory.h"
+
 namespace platform {
 
 namespace {
@@ -50,8 +52,7 @@ std::string StoreLocation::Resolve(const std::optional<std::string>& option,
     // Relative values of XDG_DATA_HOME are invalid and ignored.
     std::string data = Environment("XDG_DATA_HOME");
     if (data.empty() || data.front() != '/') {
-        std::string home = Environment("HOME");
-        data = (home.empty() ? std::string(".") : home) + "/.local/share";
+        data = HomeDirectory::Get() + "/.local/share";
     }
     return data + "/" + folder + "/" + FILE_NAME;
 }

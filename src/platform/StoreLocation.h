@@ -17,6 +17,8 @@ class StoreLocation {
     // the path. Throws std::invalid_argument when the path is missing.
     static std::optional<std::string> TakeOption(std::vector<std::string>& arguments);
 
+    // Throws HomeDirectory::MissingError when it comes to the home folder
+    // and there is none.
     static std::string Resolve(const std::optional<std::string>& option,
                                const std::string& environment, const std::string& folder);
 };

@@ -18,6 +18,7 @@
 #include "app/script/ScriptRunner.h"
 #include "backend/sdl/DesktopLoop.h"
 #include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/MessageBox.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlAudioOutput.h"
 #include "backend/sdl/SdlLibrary.h"
@@ -28,10 +29,12 @@
 #include "platform/AssetLocation.h"
 #include "platform/FileAppEventsClient.h"
 #include "platform/FrameClock.h"
+#include "platform/HomeDirectory.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
+#include "platform/StoreLock.h"
 
 #ifndef SP_FONT_ASSET
 #define SP_FONT_ASSET ""
@@ -168,6 +171,16 @@ std::optional<std::string> FindAssets() {
     }
 }
 
+// Another copy of the game writes this store: running beside it would
+// overwrite what it saves, and it would overwrite ours.
+int AlreadyRunning(const platform::StoreLock& lock) {
+    std::fprintf(stderr,
+                 "sudoku-pizzeria: the game is already running with this progress (%s); switch "
+                 "to its window, or close it before starting another.\n",
+                 lock.Reason().c_str());
+    return 1;
+}
+
 // The game without a window, driven by a script on a manual clock.
 int RunHeadless(const Options& options) {
     std::ifstream file;
@@ -192,9 +205,14 @@ int RunHeadless(const Options& options) {
         return 1;
     }
     engine::sdl::DrawListRenderer renderer(target.renderer(), *assets, FontFile(*assets));
+    std::optional<platform::StoreLock> lock;
     std::optional<platform::SqlitePreferenceStore> store;
     GameContext::Options gameOptions = content::GameOptions(*assets);
     if (options.store) {
+        lock.emplace(Identity::StorePath(options.store));
+        if (lock->InUse()) {
+            return AlreadyRunning(*lock);
+        }
         store.emplace(Identity::StorePath(options.store));
         gameOptions.store = &*store;
     }
@@ -222,6 +240,14 @@ int RunHeadless(const Options& options) {
 int RunWindow(const Options& options, std::chrono::steady_clock::time_point started) {
     // The player's progress; a damaged or unwritable file is dealt with (and
     // reported) by the store itself, so the game always starts.
+    platform::StoreLock lock(Identity::StorePath(options.store));
+    if (lock.InUse()) {
+        engine::sdl::ShowMessageBox(Identity::PRODUCT_NAME,
+                                    std::string(Identity::PRODUCT_NAME) +
+                                        " is already running. Switch to its window to go on "
+                                        "playing.");
+        return AlreadyRunning(lock);
+    }
     platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
@@ -283,5 +309,10 @@ int main(int argc, char** argv) {
         return status;
     }
     platform::AppInfo::SetDevelopmentMode(options.dev);
-    return options.headless ? RunHeadless(options) : RunWindow(options, started);
+    try {
+        return options.headless ? RunHeadless(options) : RunWindow(options, started);
+    } catch (const platform::HomeDirectory::MissingError& error) {
+        std::fprintf(stderr, "sudoku-pizzeria: %s\n", error.what());
+        return 2;
+    }
 }

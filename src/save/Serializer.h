@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/KeptAside.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "save/Base64.h"
@@ -22,17 +23,29 @@ class Serializer {
     const std::string& saveKey() const { return name; }
 
     // None when the record is missing, unreadable (with a warning), or holds
-    // another class (silently).
+    // another class (silently). The text of a record that is there but
+    // cannot be used is kept aside (KeptAside) before anything replaces it.
     std::optional<X> Load() {
-        std::string text = platform::PreferenceStore::Current().GetString(saveKey());
+        platform::PreferenceStore& store = platform::PreferenceStore::Current();
+        std::string text = store.GetString(saveKey());
         if (text.empty()) {
             platform::Log::Warning("[CACHE - " + name + "] Load failed. Exception=Doesn't exist");
             return std::nullopt;
         }
         try {
-            return StringToObject(text);
+            std::optional<X> read = StringToObject(text);
+            if (!read) {
+                // Another class: not ours to read, but the next save would
+                // replace it all the same.
+                const std::string aside = platform::KeptAside::Keep(store, saveKey(), text);
+                platform::Log::Info("[CACHE - " + name + "] holds another class; kept as " + aside);
+            }
+            return read;
         } catch (const std::exception& error) {
-            platform::Log::Warning("[CACHE - " + name + "] Load failed. Exception=" + error.what());
+            // The fresh model replaces the text at the next save: keep it.
+            const std::string aside = platform::KeptAside::Keep(store, saveKey(), text);
+            platform::Log::Warning("[CACHE - " + name + "] Load failed. Exception=" + error.what() +
+                                   "; the stored text is kept as " + aside);
             return std::nullopt;
         }
     }

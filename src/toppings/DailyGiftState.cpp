@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/UtcClock.h"
 #include "save/Flags.h"
 #include "save/Save.h"
@@ -10,6 +12,20 @@
 void DailyGiftState::Load(::Save& save) {
     _keys = &save;
     _coin.Load(save);
+    // A last gift more than a day ahead was given under a wrong clock (one
+    // start dated 2040 would otherwise block the gift until 2040): the gift
+    // is due a day from now instead.
+    const int32_t last = Keys().GetInt(Flags::LAST_DAILY_GIFT_COIN);
+    if (last != 0 && Elapsed(last) < -DAY) {
+        platform::Log::Warning("The last daily gift is dated " +
+                               std::to_string(-Elapsed(last) / DAY) +
+                               " days ahead (a wrong clock); the next one is due in a day");
+        Keys().SetInt(Flags::LAST_DAILY_GIFT_COIN, GetTime());
+    }
+}
+
+int32_t DailyGiftState::Elapsed(int32_t since) {
+    return static_cast<int32_t>(static_cast<uint32_t>(GetTime()) - static_cast<uint32_t>(since));
 }
 
 void DailyGiftState::Save(::Save&) {}
@@ -24,17 +40,18 @@ bool DailyGiftState::CanCollectCoins() const {
     if (last == 0) {
         return true;
     }
-    auto elapsed =
-        static_cast<int32_t>(static_cast<uint32_t>(GetTime()) - static_cast<uint32_t>(last));
     // A clock set back reads as a negative gap: no gift until it has caught
-    // up by more than a day.
-    return elapsed > DAY;
+    // up by more than a day (Load mends a gap of more than a day back).
+    return Elapsed(last) > DAY;
 }
 
 void DailyGiftState::CollectCoins() {
     if (!CanCollectCoins()) {
         return;
     }
+    // The time and the coins together: a kill between them would keep the
+    // gift taken and the coins never credited.
+    platform::PreferenceStore::Transaction transaction;
     Keys().SetInt(Flags::LAST_DAILY_GIFT_COIN, GetTime());
     _coin.IncreaseCoin(GIFT);
 }

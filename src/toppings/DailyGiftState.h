@@ -34,6 +34,8 @@ class DailyGiftState : public State {
 
   private:
     IFlagDictionnary& Keys() const;
+    // Seconds from `since` to now, modulo 2^32 (negative: `since` is ahead).
+    static int32_t Elapsed(int32_t since);
 
     IFlagDictionnary* _keys = nullptr;
     CoinState _coin;  // the coin balance of the same save

@@ -4,6 +4,7 @@
 
 #include "Records.h"
 #include "TestStore.h"
+#include "platform/UtcClock.h"
 #include "state/SudokuGameSerializer.h"
 
 namespace {
@@ -40,10 +41,15 @@ TEST_F(SerializerTest, UnreadableTextIsNoneWithTheDecodersMessage) {
     }
 }
 
-TEST_F(SerializerTest, ARecordOfAnotherClassIsNoneSilently) {
+// Not a fault of the store, so no warning; but the next save would replace
+// it, so its text is kept aside.
+TEST_F(SerializerTest, ARecordOfAnotherClassIsNoneWithoutAWarningAndKeptAside) {
     ASSERT_TRUE(Serializer<HighscoreState::Model>("board").Save(records::Highscores()));
+    const std::string text = _store.store.GetString("board");
+    platform::UtcClock::Manual clock(int64_t{1'800'000'000});
     EXPECT_FALSE(Serializer<BoardState::Model>("board").Load());
-    EXPECT_TRUE(_log.Lines().empty());
+    EXPECT_EQ(_log.Count(LogLevel::Warning), 0u);
+    EXPECT_EQ(_store.store.GetString("aside/board/20270115-080000"), text);
 }
 
 TEST_F(SerializerTest, SavesBase64UnderTheBareNameAndClearDeletesIt) {

@@ -108,16 +108,20 @@ TEST_F(StatesTest, AnUnreadableRecordLeavesThatStateFreshAndTheOthersLoad) {
     HighscoreState::Model stored = records::Highscores();
     _save.Store(HighscoreState::RECORD, stored);
     _store.store.SetString("board", "garbage!");
+    platform::UtcClock::Manual clock(int64_t{1'800'000'000});  // 2027-01-15 08:00:00 UTC
     platform::Log::Capture log;
     StateManager manager = Restart();
     EXPECT_TRUE(manager.board->model().boards.empty());
     EXPECT_EQ(manager.highscore->GetHighscores(6).highscores, (std::vector<int32_t>{1000}));
     EXPECT_TRUE(
         log.Contains(platform::LogLevel::Warning, "[CACHE - board] Load failed. Exception="));
-    // The fresh model replaces the unreadable text at the next save.
+    // The fresh model replaces the unreadable text at the next save; the
+    // text is kept under a key of its own, named with the time.
     manager.Save();
     EXPECT_TRUE(Restart().board->model().boards.empty());
     EXPECT_NE(_store.store.GetString("board"), "garbage!");
+    EXPECT_EQ(_store.store.GetString("aside/board/20270115-080000"), "garbage!");
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "kept as aside/board/20270115-080000"));
 }
 
 TEST_F(StatesTest, EveryStateSurvivesARestartThroughTheManager) {

@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include "StoreFixture.h"
 #include "StoreWriterText.h"
 #include "platform/Log.h"
+#include "platform/SaveTrouble.h"
+#include "platform/UtcClock.h"
 
 namespace {
 
@@ -132,6 +135,10 @@ TEST(SqliteStore, AStoreThatCannotBeWrittenKeepsValuesInMemoryWithOneWarning) {
     EXPECT_FALSE(store.Persisting());
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, path));
+    // The player is told too, once.
+    EXPECT_EQ(store.TakeUntoldTrouble(), platform::SaveTrouble::Kind::OTHER);
+    store.SetInt("COIN", 5);
+    EXPECT_EQ(store.TakeUntoldTrouble(), platform::SaveTrouble::Kind::NONE);
 }
 
 // Runs as nobody when the tests run as root, whom permissions do not bind.
@@ -370,6 +377,113 @@ TEST(SqliteStore, OpeningWaitsForALockThatIsSoonReleased) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
+// Links that loop, FIFOs and folders where the store or its journal should
+// be: refused with a message, never an exception and never a wait for a
+// writer that does not come. The game goes on with its progress in memory.
+TEST(SqliteStore, AStoreOrJournalThatIsNoRegularFileIsRefusedWithoutBlocking) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"a looping link",
+         [](const std::string& p) { ASSERT_EQ(symlink(p.c_str(), p.c_str()), 0); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a damaged store whose journal is a looping link",
+         [](const std::string& p) {
+             std::ofstream(p) << "COIN=5\n";
+             ASSERT_EQ(symlink((p + "-wal").c_str(), (p + "-wal").c_str()), 0);
+         }},
+        {"a store whose journal is a FIFO",
+         [](const std::string& p) {
+             SqlitePreferenceStore(p).SetInt("COIN", 5);
+             ASSERT_EQ(mkfifo((p + "-wal").c_str(), 0600), 0);
+         }},
+    };
+    alarm(60);  // a blocked open ends the test instead of hanging it
+    for (const Case& c : cases) {
+        StoreFolder folder;
+        const std::string path = folder.File("store.sqlite3");
+        c.make(path);
+        std::string error;
+        EXPECT_FALSE(SqlitePreferenceStore::ReadOnly(path, error)) << c.name;
+        EXPECT_NE(error.find("is not a regular file"), std::string::npos)
+            << c.name << ": " << error;
+        platform::Log::Capture log;
+        SqlitePreferenceStore store(path);
+        EXPECT_TRUE(store.Frozen()) << c.name;
+        store.SetInt("COIN", 7);
+        EXPECT_EQ(store.GetInt("COIN"), 7) << c.name;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "is not a regular file")) << c.name;
+    }
+    alarm(0);
+}
+
+// What another program, a damaged file or a hostile hand may leave in the
+// table: each value the game cannot use is kept (a short one under a key of
+// its own, as text; a long one in a file beside the store) and the others
+// load. An integral REAL is the integer it says.
+TEST(SqliteStore, ValuesTheGameCannotUseAreKeptAsideAndTheOthersLoad) {
+    StoreFolder folder;
+    const std::string path = folder.File("store.sqlite3");
+    SqlitePreferenceStore(path).SetString("board", "QUJD");
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO prefs VALUES ('COIN', 4321.0), ('half', 4321.5), "
+                               "('wide', 1099511627776), ('bytes', x'00ff'), ('none', NULL), "
+                               "('big', replace(hex(zeroblob(4718592)), '0', 'x'))",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    platform::UtcClock::Manual clock(int64_t{1'800'000'000});  // 2027-01-15 08:00:00 UTC
+    const std::string stamp = "/20270115-080000";
+    for (int start = 0; start < 2; ++start) {
+        platform::Log::Capture log;
+        SqlitePreferenceStore store(path);
+        EXPECT_EQ(store.GetInt("COIN"), 4321);
+        EXPECT_EQ(store.GetString("board"), "QUJD");
+        for (const char* gone : {"half", "wide", "bytes", "none", "big"}) {
+            EXPECT_FALSE(store.HasKey(gone)) << gone;
+        }
+        EXPECT_EQ(store.GetString("aside/half" + stamp), "4321.5");
+        EXPECT_EQ(store.GetString("aside/wide" + stamp), "1099511627776");
+        EXPECT_EQ(store.GetString("aside/bytes" + stamp), "00FF");
+        EXPECT_TRUE(store.HasKey("aside/none" + stamp));
+        EXPECT_EQ(store.Values().size(), 6u);
+        // Said once, at the start that kept them.
+        EXPECT_EQ(log.Count(LogLevel::Warning), start == 0 ? 5u : 0u);
+    }
+    const std::string big = ReadAll(path + ".aside-big-20270115-080000");
+    EXPECT_EQ(big.size(), size_t{9} << 20);
+    EXPECT_EQ(big.find_first_not_of('x'), std::string::npos);
+}
+
+// Ten minutes of play: the grid in progress (some 25 KB of record with its
+// history) written every second. The journal beside the store must stay
+// small, or it fills a nearly full disk by itself.
+TEST(SqliteStore, TheJournalStaysSmallThroughTenMinutesOfPlay) {
+    StoreFolder folder;
+    const std::string path = folder.File("store.sqlite3");
+    SqlitePreferenceStore store(path);
+    std::string board(25000, 'A');
+    uintmax_t largest = 0;
+    for (int second = 0; second < 600; ++second) {
+        board[static_cast<size_t>(second) % board.size()] = static_cast<char>('B' + second % 20);
+        store.SetString("board", board);
+        store.SetInt("default-save/COIN", second);
+        std::error_code none;
+        largest = std::max(largest, std::filesystem::file_size(path + "-wal", none));
+    }
+    EXPECT_TRUE(store.Persisting());
+    EXPECT_LE(largest, uintmax_t{256} << 10) << "the journal reached " << largest << " bytes";
+    EXPECT_EQ(SqlitePreferenceStore(path).GetString("board"), board);
+}
+
 TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
     StoreFolder folder;
     std::string error;
@@ -383,3 +497,70 @@ TEST(SqliteStore, ReadOnlyAccessReadsWithoutCreatingAStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether anything was committed to the file since the last look, as
+// another connection sees it.
+class CommitWatch {
+  public:
+    explicit CommitWatch(const std::string& path) {
+        sqlite3_open(path.c_str(), &_db);
+        _version = Version();
+    }
+    ~CommitWatch() { sqlite3_close(_db); }
+    CommitWatch(const CommitWatch&) = delete;
+    CommitWatch& operator=(const CommitWatch&) = delete;
+
+    bool Committed() {
+        const int64_t now = Version();
+        const bool changed = now != _version;
+        _version = now;
+        return changed;
+    }
+
+  private:
+    int64_t Version() {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(_db, "PRAGMA data_version", -1, &stmt, nullptr);
+        int64_t version = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return version;
+    }
+
+    sqlite3* _db = nullptr;
+    int64_t _version = 0;
+};
+
+}  // namespace
+
+// A save writes every record again; only those that changed may reach the
+// disk, also after a restart that read them back.
+TEST(SqliteStore, WritingWhatTheStoreHoldsCommitsNothing) {
+    StoreFolder folder;
+    const std::string path = folder.File("store.sqlite3");
+    {
+        SqlitePreferenceStore store(path);
+        store.SetInt("COIN", 900);
+        store.SetString("board", "QUJD");
+    }
+    SqlitePreferenceStore store(path);
+    CommitWatch watch(path);
+    store.SetInt("COIN", 900);
+    store.SetString("board", "QUJD");
+    {
+        platform::PreferenceStore::Use use(store);
+        platform::PreferenceStore::Transaction transaction;
+        store.SetInt("COIN", 900);
+        store.SetString("board", "QUJD");
+    }
+    EXPECT_FALSE(watch.Committed());
+    // The other kind of value under the same key is a change.
+    store.SetString("COIN", "900");
+    EXPECT_TRUE(watch.Committed());
+    store.SetInt("COIN", 800);
+    EXPECT_TRUE(watch.Committed());
+    store.DeleteKey("missing");
+    EXPECT_FALSE(watch.Committed());
+    EXPECT_EQ(SqlitePreferenceStore(path).GetInt("COIN"), 800);
+}

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+
+#include "platform/HomeDirectory.h"
 
 namespace {
 
@@ -53,6 +59,38 @@ TEST(StoreLocation, OptionThenEnvironmentThenDataHomeThenHome) {
         Environment environment(c.store, c.xdg, c.home);
         EXPECT_EQ(Identity::StorePath(c.option), c.expected);
     }
+}
+
+// Without HOME the store went under whatever folder the game was started
+// from; the account's home is in the password database.
+TEST(StoreLocation, WithoutHomeTheAccountsHomeOrAClearRefusal) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::string expected =
+        std::string(account->pw_dir) + "/.local/share/sudoku-pizzeria/preferences.sqlite3";
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        Environment environment(nullptr, nullptr, home);
+        EXPECT_EQ(Identity::StorePath(std::nullopt), expected);
+    }
+    if (geteuid() != 0) {
+        return;  // only root can become an account the database does not know
+    }
+    pid_t pid = fork();
+    if (pid == 0) {
+        Environment environment(nullptr, nullptr, nullptr);
+        if (setuid(4242424) != 0) {
+            _exit(3);
+        }
+        try {
+            Identity::StorePath(std::nullopt);
+        } catch (const platform::HomeDirectory::MissingError& error) {
+            _exit(std::string(error.what()).find("no home folder") != std::string::npos ? 0 : 4);
+        }
+        _exit(5);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(StoreLocation, TakesTheStoreOptionOutOfTheArguments) {

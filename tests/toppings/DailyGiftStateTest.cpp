@@ -60,6 +60,16 @@ TEST_F(DailyGiftStateTest, FirstGiftIsDueAtOnceAndAddsFiveHundredCoins) {
     EXPECT_EQ(coins.GetCoins(), 500);
 }
 
+// A kill between the gift's time and its coins would keep the gift taken
+// and the coins never credited.
+TEST_F(DailyGiftStateTest, TheGiftsTimeAndCoinsReachTheStoreTogether) {
+    store.commits.clear();
+    gift.CollectCoins();
+    ASSERT_EQ(store.commits.size(), 1u);
+    EXPECT_EQ(store.commits[0],
+              (std::set<std::string>{"default-save/COIN", "default-save/LAST_DAILY_GIFT_COIN"}));
+}
+
 TEST_F(DailyGiftStateTest, NextGiftNeedsMoreThanADayAlsoAcrossThe2038Rollover) {
     const int64_t starts[] = {
         1'766'448'000,      // today
@@ -86,13 +96,35 @@ TEST_F(DailyGiftStateTest, NextGiftNeedsMoreThanADayAlsoAcrossThe2038Rollover) {
     }
 }
 
-TEST_F(DailyGiftStateTest, ClockSetBackGivesNothingUntilItIsADayPastTheLastGift) {
+TEST_F(DailyGiftStateTest, ClockSetBackLessThanADayGivesNothingUntilADayPastTheLastGift) {
     gift.CollectCoins();
     const platform::UtcClock::TimePoint given = clock.Time();
-    clock.Set(given - std::chrono::hours(24 * 30));
+    clock.Set(given - std::chrono::hours(20));
+    gift.Load(save);
+    EXPECT_FALSE(gift.CanCollectCoins());
+    clock.Set(given + std::chrono::seconds(86400));
     EXPECT_FALSE(gift.CanCollectCoins());
     clock.Set(given + std::chrono::seconds(86401));
     EXPECT_TRUE(gift.CanCollectCoins());
+}
+
+// A start with the clock years ahead (2040) must not block the gift until
+// then: a last gift more than a day in the future is a wrong clock, and the
+// gift is due a day after the start that finds it.
+TEST_F(DailyGiftStateTest, ALastGiftMoreThanADayAheadMakesTheGiftDueADayLater) {
+    const platform::UtcClock::TimePoint today = clock.Time();
+    for (auto ahead : {std::chrono::hours(24 * 365 * 15), std::chrono::hours(25)}) {
+        store.DeleteAll();
+        clock.Set(today + ahead);
+        gift.CollectCoins();
+        clock.Set(today);
+        gift.Load(save);  // the next start, with the clock right again
+        EXPECT_FALSE(gift.CanCollectCoins());
+        clock.Set(today + std::chrono::seconds(86401));
+        EXPECT_TRUE(gift.CanCollectCoins()) << ahead.count();
+        gift.CollectCoins();
+        EXPECT_EQ(coins.GetCoins(), 1000);
+    }
 }
 
 TEST_F(DailyGiftStateTest, FreshSaveAfterTheRolloverStillGetsItsFirstGift) {

@@ -8,8 +8,11 @@
 
 #include "SaveInspector.h"
 #include "app/Identity.h"
+#include "platform/HomeDirectory.h"
+#include "platform/KeptAside.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
+#include "platform/StoreLock.h"
 #include "puzzle/Modes.h"
 #include "save/FormatError.h"
 #include "save/StoreDocument.h"
@@ -22,6 +25,8 @@ constexpr const char* USAGE =
     "       sudoku-pizzeria-save decode < RECORD\n"
     "       sudoku-pizzeria-save export [--store PATH] > FILE\n"
     "       sudoku-pizzeria-save import [--store PATH] < FILE\n"
+    "       sudoku-pizzeria-save kept [--store PATH]\n"
+    "       sudoku-pizzeria-save restore KEY [--store PATH]\n"
     "       sudoku-pizzeria-save --help | --version\n"
     "\n"
     "  dump     list every key of the store with its value; the records \"board\"\n"
@@ -31,12 +36,15 @@ constexpr const char* USAGE =
     "  import   replace everything in the store by a document that export wrote;\n"
     "           every record is checked first, and the store is written in one\n"
     "           transaction: all of the document or, on any fault, nothing\n"
+    "  kept     list the values the game could not read and kept aside before\n"
+    "           replacing them (keys \"aside/KEY/TIME\")\n"
+    "  restore  put a kept value back under its own key (and drop the copy)\n"
     "\n"
     "The store is the file given by --store, else by the environment variable\n"
     "SUDOKU_PIZZERIA_STORE, else $XDG_DATA_HOME/sudoku-pizzeria/preferences.sqlite3\n"
     "(~/.local/share/sudoku-pizzeria/ when XDG_DATA_HOME is unset). Only import\n"
-    "writes it; close the game first. Exit status: 0 on success, 2 for bad usage\n"
-    "or unreadable input.\n";
+    "and restore write it, and refuse while the game runs on it. Exit status: 0 on success,\n"
+    "2 for bad usage or unreadable input.\n";
 
 int Fail(const std::string& message) {
     std::cerr << "sudoku-pizzeria-save: " << message << "\n";
@@ -116,6 +124,13 @@ int Import(const std::string& path) {
     } catch (const FormatError& error) {
         return Fail(error.what() + std::string("; the store was not changed"));
     }
+    // The game keeps the whole store in memory and writes it back: an import
+    // beside it would be overwritten, or overwrite the game's progress.
+    platform::StoreLock lock(path);
+    if (lock.InUse()) {
+        return Fail("the game is already running with this store (" + lock.Reason() +
+                    "); close it first; the store was not changed");
+    }
     platform::SqlitePreferenceStore store(path);
     if (store.Frozen()) {
         return Fail("cannot write the store " + path + "; it was not changed");
@@ -141,10 +156,55 @@ int Import(const std::string& path) {
     return 0;
 }
 
-}  // namespace
+int Kept(const std::string& path) {
+    std::string error;
+    auto values = platform::SqlitePreferenceStore::ReadOnly(path, error);
+    if (!values) {
+        return Fail(error);
+    }
+    size_t count = 0;
+    for (const auto& [key, value] : *values) {
+        if (!platform::KeptAside::IsAside(key)) {
+            continue;
+        }
+        ++count;
+        const auto* text = std::get_if<std::string>(&value);
+        std::cout << key << "\t" << platform::KeptAside::OriginalKey(key) << "\t"
+                  << (text != nullptr ? text->size() : 0) << " bytes\n";
+    }
+    std::cerr << "sudoku-pizzeria-save: " << count << " kept value(s) in " << path << "\n";
+    return 0;
+}
 
-int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+int Restore(const std::string& path, const std::string& asideKey) {
+    const std::string original = platform::KeptAside::OriginalKey(asideKey);
+    if (original.empty()) {
+        return Fail("'" + asideKey + "' is not a kept value (see: sudoku-pizzeria-save kept)");
+    }
+    platform::StoreLock lock(path);
+    if (lock.InUse()) {
+        return Fail("the game is already running with this store (" + lock.Reason() +
+                    "); close it first; the store was not changed");
+    }
+    platform::SqlitePreferenceStore store(path);
+    if (store.Frozen() || !store.HasKey(asideKey)) {
+        return Fail(store.Frozen() ? "cannot write the store " + path
+                                   : "the store " + path + " keeps no '" + asideKey + "'");
+    }
+    {
+        platform::PreferenceStore::Use use(store);
+        platform::PreferenceStore::Transaction transaction;
+        store.SetString(original, store.GetString(asideKey));
+        store.DeleteKey(asideKey);
+    }
+    if (!store.Persisting()) {
+        return Fail("cannot write the store " + path + "; it was not changed");
+    }
+    std::cerr << "sudoku-pizzeria-save: restored " << original << " from " << asideKey << "\n";
+    return 0;
+}
+
+int Run(std::vector<std::string> arguments) {
     std::optional<std::string> store;
     try {
         store = platform::StoreLocation::TakeOption(arguments);
@@ -169,9 +229,25 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 && arguments[0] == "import") {
         return Import(Identity::StorePath(store));
     }
+    if (arguments.size() == 1 && arguments[0] == "kept") {
+        return Kept(Identity::StorePath(store));
+    }
+    if (arguments.size() == 2 && arguments[0] == "restore") {
+        return Restore(Identity::StorePath(store), arguments[1]);
+    }
     if (arguments.size() == 1 && arguments[0] == "decode" && !store) {
         return Decode();
     }
     std::cerr << USAGE;
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run({argv + 1, argv + argc});
+    } catch (const platform::HomeDirectory::MissingError& error) {
+        return Fail(error.what());
+    }
 }
