@@ -32,8 +32,10 @@ struct After {
 std::string Describe(const Step& step) {
     std::string text;
     for (const CellChange& c : step) {
-        text += "(" + std::to_string(c.x) + "," + std::to_string(c.y) +
-                ")=" + std::to_string(c.after.value) + ":";
+        // Appended piece by piece: GCC 12 misreads the temporaries of one long
+        // concatenation as overlapping copies (-Wrestrict) and -Werror stops the build.
+        text.append("(").append(std::to_string(c.x)).append(",").append(std::to_string(c.y));
+        text.append(")=").append(std::to_string(c.after.value)).append(":");
         for (int32_t m : c.after.marks) {
             text += std::to_string(m);
         }
