@@ -23,6 +23,7 @@ const std::vector<Board>& ProPuzzles() {
     static const std::vector<Board> puzzles = [] {
         platform::Random::Shared().Seed(2024);
         std::vector<Board> boards;
+        boards.reserve(200);
         for (int i = 0; i < 200; ++i) {
             boards.push_back(SudokuGenerator::GenerateBoard(*Pro().logic, Pro().difficulty));
         }

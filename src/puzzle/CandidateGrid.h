@@ -58,7 +58,9 @@ class CandidateGrid {
     static std::vector<int32_t> ValuesOf(Mask mask);
 
   private:
-    size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(y * _width + x); }
+    size_t Index(int32_t x, int32_t y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
+    }
 
     int32_t _width = 0;
     int32_t _height = 0;

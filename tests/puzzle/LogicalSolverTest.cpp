@@ -91,6 +91,7 @@ void CellHolds(CandidateGrid& grid, int32_t x, int32_t y, const std::vector<int3
 
 std::vector<SudokuLogic::Tile> Row(const CandidateGrid& grid, int32_t y) {
     std::vector<SudokuLogic::Tile> cells;
+    cells.reserve(static_cast<size_t>(grid.Width()));
     for (int32_t x = 0; x < grid.Width(); ++x) {
         cells.emplace_back(x, y);
     }

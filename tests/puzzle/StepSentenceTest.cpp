@@ -20,7 +20,7 @@ TEST(StepSentence, NamesTheToppingsAndTheHousesOfEachKindOfStep) {
     const House box = Line(House::Kind::Box, 0);
     struct Case {
         SolveStep step;
-        const char* sentence;
+        const char* sentence = nullptr;
     };
     const Case cases[] = {
         {{Technique::HiddenSingle, {row}, {{0, 0}}, {1}, CellValue{0, 0, 1}, {}},

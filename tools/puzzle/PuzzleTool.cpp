@@ -425,7 +425,7 @@ int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std:
     if (command == "grades") {
         return Grades(args, out, err);
     }
-    if (command.rfind("-", 0) == 0) {
+    if (command.rfind('-', 0) == 0) {
         return UsageError(err, "unknown option '" + command + "'");
     }
     return UsageError(err,
