@@ -1,14 +1,19 @@
 #include "PuzzleTool.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <iomanip>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "platform/Random.h"
+#include "puzzle/LogicalSolver.h"
 #include "puzzle/Modes.h"
+#include "puzzle/PuzzleGrade.h"
+#include "puzzle/StepSentence.h"
 #include "puzzle/Sudoku3x3Logic.h"
 #include "puzzle/Sudoku4x4Logic.h"
 #include "puzzle/Sudoku6x6Logic.h"
@@ -25,6 +30,9 @@ constexpr const char* USAGE =
     "Usage:\n"
     "  sudoku-pizzeria-puzzle generate --mode MODE [--count N] [--seed S]\n"
     "  sudoku-pizzeria-puzzle solve < puzzles.txt\n"
+    "  sudoku-pizzeria-puzzle hint LINE\n"
+    "  sudoku-pizzeria-puzzle grade LINE\n"
+    "  sudoku-pizzeria-puzzle grades MODE COUNT [SEED]\n"
     "  sudoku-pizzeria-puzzle --help | --version\n"
     "\n"
     "generate  prints N new puzzles of a mode (1 by default), one per line.\n"
@@ -35,6 +43,20 @@ constexpr const char* USAGE =
     "          each 'none', 'unique' or 'multiple', a space, and the first\n"
     "          solution in the game's search order (or '-' when there is none).\n"
     "          Givens that repeat a value in a row, column or box have none.\n"
+    "hint      prints the next step a person would take on the puzzle LINE,\n"
+    "          always the simplest there is, on two lines: first the technique\n"
+    "          and what it does, 'place V rRcC' or 'remove V rRcC rRcC ...' (one\n"
+    "          'remove' group per value; rows and columns counted from 1), then a\n"
+    "          sentence for the player. 'solved', 'none' (no technique applies:\n"
+    "          the next tile needs trial) or 'no-solution' when there is no step.\n"
+    "grade     prints the hardest technique the puzzle LINE needs, 'needs-trial'\n"
+    "          when logic alone cannot finish it, 'no-solution' when the givens\n"
+    "          contradict each other, or 'none' for a full grid.\n"
+    "grades    generates COUNT puzzles of MODE (from SEED, when given) and\n"
+    "          prints how many have each grade.\n"
+    "          Techniques, simplest first: hidden-single, naked-single,\n"
+    "          pointing, box-line, naked-pair, hidden-pair, naked-triple,\n"
+    "          hidden-triple, x-wing, swordfish, xy-wing.\n"
     "\n"
     "A puzzle is one line of W*H cells, row by row from the top: '1'..'9' for a\n"
     "value, '.' or '0' for an empty cell. 9 characters make a 3x3 grid, 16 a\n"
@@ -240,6 +262,134 @@ int Solve(const std::vector<std::string>& args, std::istream& in, std::ostream& 
     return out ? status : 1;
 }
 
+// "r3c7": rows and columns counted from 1, as players count them.
+std::string CellName(int32_t x, int32_t y) {
+    std::string name("r");
+    name.append(std::to_string(y + 1)).append("c").append(std::to_string(x + 1));
+    return name;
+}
+
+// The first line of a hint, for programs: the technique, then what it does.
+std::string StepLine(const SolveStep& step) {
+    std::string line(TechniqueName(step.technique));
+    if (step.placement) {
+        return line + " place " + std::to_string(step.placement->value) + " " +
+               CellName(step.placement->x, step.placement->y);
+    }
+    for (int32_t v = 1; v <= 9; ++v) {
+        bool any = false;
+        for (const CellValue& e : step.eliminations) {
+            if (e.value == v) {
+                if (!any) {
+                    line.append(" remove ").append(std::to_string(v));
+                }
+                line.append(" ").append(CellName(e.x, e.y));
+                any = true;
+            }
+        }
+    }
+    return line;
+}
+
+// The one puzzle argument of hint and grade, parsed, or the exit status of
+// a usage error.
+std::optional<int> ReadPuzzleArgument(const std::vector<std::string>& args, std::ostream& err,
+                                      const SudokuLogic*& logic, Board& board) {
+    const std::string& command = args[0];
+    if (args.size() < 2) {
+        return UsageError(err, command + ": the puzzle LINE is missing");
+    }
+    if (args.size() > 2) {
+        return UsageError(err, command + ": unexpected argument '" + args[2] + "'");
+    }
+    if (const auto problem = ParseLine(args[1], logic, board)) {
+        return UsageError(err, command + ": " + *problem);
+    }
+    return std::nullopt;
+}
+
+// The tool reaches no topping catalogue (that lives above the puzzle rules
+// and needs a player's save), so values are named by number.
+std::string ToppingByNumber(int32_t value) {
+    return "topping " + std::to_string(value);
+}
+
+int Hint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const SudokuLogic* logic = nullptr;
+    Board board;
+    if (const auto status = ReadPuzzleArgument(args, err, logic, board)) {
+        return *status;
+    }
+    const LogicalSolver solver(*logic, board);
+    if (const std::optional<SolveStep> step = solver.NextStep()) {
+        out << StepLine(*step) << '\n' << StepSentence(*step, ToppingByNumber) << '\n';
+    } else if (solver.GetState() == LogicalSolver::State::Solved) {
+        out << "solved\nEvery tile is filled: the pizza is finished.\n";
+    } else if (solver.GetState() == LogicalSolver::State::Broken) {
+        out << "no-solution\nThese toppings cannot all stay: the puzzle has no solution.\n";
+    } else {
+        out << "none\nNo technique applies here: the next tile needs trial.\n";
+    }
+    out.flush();
+    return out ? 0 : 1;
+}
+
+int GradeOne(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const SudokuLogic* logic = nullptr;
+    Board board;
+    if (const auto status = ReadPuzzleArgument(args, err, logic, board)) {
+        return *status;
+    }
+    out << GradePuzzle(*logic, board).Name() << '\n';
+    out.flush();
+    return out ? 0 : 1;
+}
+
+int Grades(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 3 || args.size() > 4) {
+        return UsageError(err, "grades: expected MODE COUNT [SEED]");
+    }
+    const ModeInfo* mode = FindMode(args[1]);
+    if (mode == nullptr) {
+        return UsageError(err, "grades: unknown mode '" + args[1] +
+                                   "' (2..7, or Tutorial, Easy, Medium, Hard, Very Hard, Pro)");
+    }
+    const auto count = ParseNumber<int32_t>(args[2]);
+    if (!count || *count < 1) {
+        return UsageError(
+            err, "grades: COUNT must be a whole number of at least 1, not '" + args[2] + "'");
+    }
+    if (args.size() == 4) {
+        const auto seed = ParseNumber<uint64_t>(args[3]);
+        if (!seed) {
+            return UsageError(err, "grades: SEED must be a whole number from 0 to " +
+                                       std::to_string(UINT64_MAX) + ", not '" + args[3] + "'");
+        }
+        platform::Random::Shared().Seed(*seed);
+    }
+    std::array<int32_t, ALL_TECHNIQUES.size()> byTechnique{};
+    int32_t needsTrial = 0;
+    for (int32_t i = 0; i < *count; ++i) {
+        const Board puzzle = SudokuGenerator::GenerateBoard(*mode->logic, mode->difficulty);
+        const PuzzleGrade grade = GradePuzzle(*mode->logic, puzzle);
+        if (grade.kind == PuzzleGrade::Kind::Logic && grade.hardest) {
+            ++byTechnique[static_cast<size_t>(*grade.hardest)];
+        } else {
+            // A generated puzzle is never full and never contradicts itself.
+            ++needsTrial;
+        }
+    }
+    out << mode->name << ": " << *count << " puzzles by their hardest technique\n";
+    for (Technique technique : ALL_TECHNIQUES) {
+        out << std::left << std::setw(14) << TechniqueName(technique) << ' ' << std::right
+            << std::setw(6) << byTechnique[static_cast<size_t>(technique)] << '\n';
+    }
+    out << std::left << std::setw(14) << "needs-trial" << ' ' << std::right << std::setw(6)
+        << needsTrial << '\n';
+    out.flush();
+    return out ? 0 : 1;
+}
+
 }  // namespace
 
 int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -266,8 +416,18 @@ int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std:
     if (command == "solve") {
         return Solve(args, in, out, err);
     }
-    if (command.rfind("-", 0) == 0) {
+    if (command == "hint") {
+        return Hint(args, out, err);
+    }
+    if (command == "grade") {
+        return GradeOne(args, out, err);
+    }
+    if (command == "grades") {
+        return Grades(args, out, err);
+    }
+    if (command.rfind('-', 0) == 0) {
         return UsageError(err, "unknown option '" + command + "'");
     }
-    return UsageError(err, "unknown command '" + command + "' (generate or solve)");
+    return UsageError(err,
+                      "unknown command '" + command + "' (generate, solve, hint, grade or grades)");
 }
