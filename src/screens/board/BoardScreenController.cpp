@@ -25,20 +25,17 @@
 #include "toppings/Toppings.h"
 #include "widgets/Confetti.h"
 
-namespace {
-
-double Now() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene != nullptr ? scene->time() : 0.0;
-}
-
-}  // namespace
-
 BoardScreenController::BoardScreenController(Services& services)
     : ScreenController(services), _selectedX(-1), _selectedY(-1) {}
 
 BoardScreenController::~BoardScreenController() {
     ClearTopping();
+}
+
+double BoardScreenController::Now() const {
+    // The play time runs on the game's scene clock: manual in tests.
+    const engine::RectTransform* canvas = services().canvas.get();
+    return canvas != nullptr ? canvas->scene()->time() : 0.0;
 }
 
 int BoardScreenController::MaxValue() const {

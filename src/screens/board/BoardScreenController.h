@@ -108,6 +108,7 @@ class BoardScreenController : public ScreenController,
     void ReturnTopping();
     void PlaceFloatingTopping();
     int MaxValue() const;
+    double Now() const;
 
     std::shared_ptr<SudokuGame> _game;
     std::unique_ptr<PlaySession> _play;

@@ -174,7 +174,7 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
     Show(ui.chooseTrayGO, usable && !equipped);
     Show(ui.unlockSliderGO, !usable && t.AchievementLocked());
     ui.unlockConditionText->text = "Complete a pizza with only " +
-                                   Toppings::toppings->AchievementText(t).value_or(std::string()) +
+                                   services().toppings.AchievementText(t).value_or(std::string()) +
                                    " ingredients";
     if (ui.coinBuyButton) {
         ui.coinBuyButton->sceneObject()->SetActive(!usable && t.unlockedByCoin);
