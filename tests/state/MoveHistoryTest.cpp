@@ -84,7 +84,8 @@ TEST(MoveHistory, AStoredHistoryOverTheLimitIsRefusedWhole) {
     std::string longer = full + ";1.0.0.0:1";
     std::string wide = full.substr(0, full.find('|', 2)) + "|1|";
     for (int i = 0; i < 82; ++i) {
-        wide += (i > 0 ? "," : "") + std::string("1.0.0.0:1");
+        wide += i > 0 ? "," : "";
+        wide += "1.0.0.0:1";
     }
     EXPECT_EQ(MoveHistory::Decode(longer, game).size(), 0u);
     EXPECT_EQ(MoveHistory::Decode(wide, game).size(), 0u);

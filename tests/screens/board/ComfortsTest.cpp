@@ -135,7 +135,6 @@ TEST(Undo, EveryKindOfStepIsUndoneAndRedoneOneAtATime) {
     BoardFixture f;
     f.Open(Modes::SUDOKU_9x9_EASY, WithHoles(HOLES));
     const std::vector<MoveHistory::Cells> after = PlayEveryKindOfStep(f);
-    BoardComforts& comforts = Comforts(f);
     const SudokuGame& game = *f.controller()->game();
     ASSERT_EQ(f.controller()->history().size(), after.size() - 1);
     // Each step changed something: no two neighbours alike.
