@@ -101,6 +101,10 @@ class RoutineScheduler {
     void StopHostedBy(const Component* host);
     void StopAll();
     size_t count() const { return _routines.size(); }
+    // Scene seconds until the earliest routine wakes: 0 when one waits for
+    // the next frame, infinity when none waits for time or a frame (a
+    // routine that waits for another wakes with that one).
+    double SecondsToNextWake() const;
 
   private:
     static void Resume(RoutineState& state);
