@@ -58,7 +58,7 @@ TEST(FramePacer, RestsOnlyWhenNothingIsDueAndNoLongerThanTheNextRoutine) {
     };
     const Case cases[] = {
         {"nothing under way", [](SceneDriver&, SceneObject*) {}, POLL},
-        {"a routine waiting a frame",
+        {"a routine polling each frame",
          [](SceneDriver&, SceneObject* host) {
              host->AddComponent<KeepsMoving>()->SetEnabled(false);
              host->GetComponent<KeepsMoving>()->StartRoutine([]() -> Routine {
@@ -67,7 +67,7 @@ TEST(FramePacer, RestsOnlyWhenNothingIsDueAndNoLongerThanTheNextRoutine) {
                  }
              }());
          },
-         NOW},
+         POLL},
         {"a routine due before the poll",
          [](SceneDriver&, SceneObject* host) {
              auto* c = host->AddComponent<KeepsMoving>();

@@ -217,9 +217,6 @@ double RoutineScheduler::SecondsToNextWake() const {
         if (s->done) {
             continue;
         }
-        if (s->wait == RoutineState::Wait::Frame) {
-            return 0;
-        }
         if (s->wait == RoutineState::Wait::Seconds) {
             soonest = std::min(soonest, std::max(0.0, s->until - _scene.time()));
         } else if (s->wait == RoutineState::Wait::Other && (!s->other || s->other->done)) {

@@ -85,11 +85,12 @@ class Scene {
     void RequestFrame() { _frameRequested = true; }
     bool frameRequested() const { return _frameRequested; }
     // Scene seconds the scene can go without a frame, as far as it knows:
-    // 0 when a frame was requested, input waits or a routine waits for the
-    // next frame; the time to the earliest timed routine otherwise;
-    // infinity when nothing waits at all. Code that changes what is drawn
-    // from its Update on its own clock (a clock that shows seconds) is not
-    // known here: a loop at rest still steps now and then for it.
+    // 0 when a frame was requested or input waits; the time to the
+    // earliest timed routine otherwise (see
+    // RoutineScheduler::SecondsToNextWake); infinity when nothing waits at
+    // all. Code that changes what is drawn from its Update on its own clock
+    // (a clock that shows seconds) or polls from a routine each frame is
+    // not known here: a loop at rest still steps now and then for it.
     double SecondsToNextWake() const;
 
     // --- pointer input, in screen pixels (y up); handled in the next frame
