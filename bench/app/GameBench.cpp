@@ -12,6 +12,7 @@
 
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
+#include "engine/render/FramePacer.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
@@ -201,6 +202,68 @@ void BM_ScreenFrames(benchmark::State& state) {
 BENCHMARK(BM_ScreenFrames)
     ->DenseRange(0, static_cast<int>(std::size(SCREENS)) - 1)
     ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// Ten seconds of each screen with nobody touching it, stepped as the
+// desktop loop steps it: with pacing (the second argument 1), a frame is
+// drawn only when its draw list changed and the loop sleeps (here: the
+// manual clock jumps) for as long as the frame pacer allows; without it
+// (0), every frame is stepped and drawn at 60 Hz, as the loop did before it
+// had a pacer. cpu_ms_per_s is the thread's CPU per second of the game's
+// time at rest: what the screen costs the battery. A screen that animates
+// by itself (the home screen's entrance, confetti) is measured after its
+// animation ended, the play screen with its clock running.
+void BM_ScreenAtRest(benchmark::State& state) {
+    constexpr double SECONDS = 10;
+    constexpr float FRAME = 1.0f / 60;
+    const Screen& screen = SCREENS[state.range(0)];
+    const bool paced = state.range(1) != 0;
+    state.SetLabel(std::string(screen.name) + (paced ? " paced" : " every frame"));
+    engine::sdl::OffscreenTarget target(540, 960);
+    engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
+                                           bench::FontFile());
+    double cpu = 0;
+    int64_t drawn = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameHarness game(bench::PhoneOptions(renderer));
+        game.driver.afterFrame = [&] {
+            renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
+        };
+        game.Start();
+        screen.open(game);
+        game.Advance(4);  // entrances, confetti and coin counts over
+        game.driver.afterFrame = nullptr;
+        engine::Scene& scene = game.driver.scene();
+        engine::FramePacer pacer;
+        state.ResumeTiming();
+        const double start = bench::ThreadMicros();
+        double elapsed = 0;
+        float delta = FRAME;
+        while (elapsed < SECONDS) {
+            game.driver.clock().Advance(delta);
+            scene.Step(delta);
+            elapsed += delta;
+            ++steps;
+            engine::DrawList list = scene.BuildDrawList();
+            if (!paced || pacer.NeedsDraw(list)) {
+                renderer.Render(std::move(list), 960, engine::Color{0, 0, 0, 1});
+                ++drawn;
+            }
+            const double rest = paced ? pacer.RestSeconds(scene) : 0;
+            delta = rest > 0 ? static_cast<float>(rest) : FRAME;
+        }
+        cpu += bench::ThreadMicros() - start;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["cpu_ms_per_s"] = cpu / 1000 / SECONDS / runs;
+    state.counters["drawn_per_s"] = static_cast<double>(drawn) / SECONDS / runs;
+    state.counters["steps_per_s"] = static_cast<double>(steps) / SECONDS / runs;
+}
+BENCHMARK(BM_ScreenAtRest)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(SCREENS)) - 1, 1),
+                   {0, 1}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame of the home screen drawn: the renderer

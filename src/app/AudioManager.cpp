@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "platform/PreferenceStore.h"
 
@@ -81,6 +82,10 @@ void AudioManager::Update() {
         return;
     }
     const float now = engine::Time::time();
+    const bool fading = (_next || _stop) ? _changeAt > now : now - _changeAt < 1;
+    if (engine::Scene* scene = this->scene(); scene != nullptr && fading) {
+        scene->RequestFrame();  // a fade is heard, not seen: keep the frames coming
+    }
     if (_next || _stop) {
         float remaining = _changeAt - now;
         if (remaining > 0) {

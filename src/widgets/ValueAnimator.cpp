@@ -118,4 +118,9 @@ void ValueAnimator::Update() {
         }
     }
     isAnimating = true;
+    // A step's delay changes nothing on screen, yet its end must come on
+    // time: no rest for the loop until the animation is over.
+    if (engine::Scene* scene = engine::Scene::Current()) {
+        scene->RequestFrame();
+    }
 }

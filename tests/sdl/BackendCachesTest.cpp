@@ -90,7 +90,10 @@ TEST(TextureCacheTest, MissingAndBrokenFilesLogOnceNamingTheFileAndDrawAPlacehol
     };
     const Case cases[] = {{"no-such-sprite.svg", "no-such-sprite.svg"},
                           {"no-such-sprite", "no-such-sprite.svg"},
-                          {"broken.png", "broken.png"}};
+                          {"broken.png", "broken.png"},
+                          // Text the rasteriser would parse to an image without
+                          // a size, which it then leaked.
+                          {"broken/junk.svg", "junk.svg"}};
     for (const auto& c : cases) {
         platform::Log::Capture log;
         auto first = cache.Get(c.name, 20, 20);
@@ -220,15 +223,24 @@ TEST(SvgSizeTest, AgreesWithTheRasteriserOnEverySprite) {
     }
 }
 
-TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsLimit) {
+TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsBudgetInBytes) {
     OffscreenTarget target(64, 64);
-    TextureCache cache(target.renderer(), DATA, 3);
+    // Room for a few small rasters, not for every size of the arrow.
+    constexpr size_t BUDGET = 40 * 1024;
+    TextureCache cache(target.renderer(), DATA, BUDGET);
     SDL_Texture* kept = cache.Get("pizza", 20, 20).texture;
+    size_t most = 0;
     for (int size : {30, 40, 50, 60, 70}) {
         cache.Get("arrow", size, 1);
         EXPECT_EQ(cache.Get("pizza", 20, 20).texture, kept);  // drawn every time: stays
-        EXPECT_LE(cache.CachedTextureCount(), 3u);
+        EXPECT_LE(cache.CachedBytes(), BUDGET);
+        most = std::max(most, cache.CachedTextureCount());
     }
+    EXPECT_LT(most, 6u);  // something was evicted on the way
+    // One raster larger than the whole budget is still drawn, alone.
+    auto huge = cache.Get("pizza", 400, 400);
+    EXPECT_FALSE(huge.placeholder);
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);
     // An evicted size comes back, rasterised again.
     auto again = cache.Get("arrow", 30, 1);
     EXPECT_FALSE(again.placeholder);

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -84,7 +86,11 @@ void PausableClock::Resume() {
 
 DesktopLoop::DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene,
                          Options options)
-    : _window(window), _renderer(renderer), _scene(scene), _options(std::move(options)) {}
+    : _window(window),
+      _renderer(renderer),
+      _scene(scene),
+      _options(std::move(options)),
+      _pacer(_options.pacing) {}
 
 Vector2 DesktopLoop::ToScreen(float windowX, float windowY, float pixelScaleX, float pixelScaleY,
                               int pixelHeight) {
@@ -102,12 +108,24 @@ int DesktopLoop::Run() {
             continue;
         }
         Frame();
-        if (!_options.screenshotPath.empty() && _frames >= _options.screenshotFrame) {
-            break;
+        if (!_options.screenshotPath.empty()) {
+            if (_frames >= _options.screenshotFrame) {
+                break;
+            }
+            continue;  // a screenshot file waits for nothing
+        }
+        const double rest = _pacer.RestSeconds(_scene);
+        if (rest > 0) {
+            WaitForEvent(rest);
         }
     }
     _scene.NotifyQuit();
     return _exitStatus;
+}
+
+void DesktopLoop::WaitForEvent(double seconds) {
+    const int ms = static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000));
+    SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
 }
 
 void DesktopLoop::Suspend() {
@@ -121,6 +139,7 @@ void DesktopLoop::Resume() {
     if (_clock.paused()) {
         _clock.Resume();
         _scene.NotifyPause(false);
+        _pacer.Invalidate();
     }
 }
 
@@ -144,6 +163,12 @@ bool DesktopLoop::HandleEvents() {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         _scene.SetScreenSize(width, height);
+                        _pacer.Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        // What the window showed may be gone (no frame is
+                        // drawn again by itself at rest).
+                        _pacer.Invalidate();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN:
@@ -257,9 +282,21 @@ void DesktopLoop::Frame() {
     _scene.Tick(_clock);
     platform::MainThreadQueue::Shared().RunPending();
     DrawList list = _scene.BuildDrawList();
+    const bool take = !_options.screenshotPath.empty() || _screenshotRequested;
+    if (!_pacer.NeedsDraw(list) && !take) {
+        // Nothing new to show: no drawing, no present. Without a present
+        // no vsync paces the loop, so the sleep below always does.
+        std::this_thread::sleep_until(NextFrameStart(frameStart));
+        return;
+    }
     int width = 0, height = 0;
     _window.PixelSize(width, height);
     _renderer.Render(std::move(list), height, _options.background);
+    if (_renderer.textures().PendingCount() > 0) {
+        // Drawn without a picture still being rasterised: draw again once
+        // it is there, whatever the list says.
+        _pacer.Invalidate();
+    }
     ++_frames;
     if (!_options.screenshotPath.empty() && _frames >= _options.screenshotFrame) {
         if (!SaveScreenshot(_window.renderer(), _options.screenshotPath)) {
@@ -282,10 +319,14 @@ void DesktopLoop::Frame() {
         }
     }
     if (!_window.hasVsync()) {
-        int fps = _scene.targetFrameRate() > 0 ? _scene.targetFrameRate() : 60;
-        auto frameEnd = frameStart + std::chrono::microseconds(1000000 / fps);
-        std::this_thread::sleep_until(frameEnd);
+        std::this_thread::sleep_until(NextFrameStart(frameStart));
     }
+}
+
+std::chrono::steady_clock::time_point DesktopLoop::NextFrameStart(
+    std::chrono::steady_clock::time_point frameStart) const {
+    const int fps = _scene.targetFrameRate() > 0 ? _scene.targetFrameRate() : 60;
+    return frameStart + std::chrono::microseconds(1000000 / fps);
 }
 
 void DesktopLoop::SaveScreenshotNow() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/FramePacer.h"
 #include "platform/FrameClock.h"
 
 namespace engine {
@@ -34,7 +36,9 @@ class PausableClock final : public platform::FrameClock {
 
 // Runs the game in the window: real input to the scene's pointer, one scene
 // frame per display frame (vsync where available, a sleep otherwise), the
-// draw list to the screen, F11 for fullscreen, F12 for a screenshot. The
+// draw list to the screen when it changed (see FramePacer: a game at rest
+// draws nothing and sleeps until the next event or the next timed
+// routine), F11 for fullscreen, F12 for a screenshot. The
 // scene hears of focus changes, of the window going to the background
 // (minimised or hidden: the clock then stands still) and coming back, and
 // of the end of the program, so the game can save.
@@ -51,6 +55,8 @@ class DesktopLoop {
         std::function<void()> onFirstFrame;
         // Escape (or a phone's back key): the desktop's back gesture.
         std::function<void()> onBack;
+        // When to skip frames and how long to sleep at rest.
+        FramePacer::Options pacing;
     };
 
     DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);
@@ -68,6 +74,10 @@ class DesktopLoop {
     void Suspend();
     void Resume();
     void Frame();
+    // Sleeps until the next event or for `seconds`, whichever comes first.
+    static void WaitForEvent(double seconds);
+    std::chrono::steady_clock::time_point NextFrameStart(
+        std::chrono::steady_clock::time_point frameStart) const;
     void SaveScreenshotNow();
 
     SdlWindow& _window;
@@ -75,6 +85,7 @@ class DesktopLoop {
     Scene& _scene;
     Options _options;
     PausableClock _clock;
+    FramePacer _pacer;
     long long _frames = 0;
     bool _screenshotRequested = false;
     long long _touchFinger = -1;  // the finger that acts as the pointer, -1: none

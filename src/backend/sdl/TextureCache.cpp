@@ -19,6 +19,34 @@ namespace engine::sdl {
 namespace {
 
 constexpr int MAX_RASTER = 4096;
+// What one sprite may cost the rasteriser, so that a hostile or broken file
+// cannot hold up the game for long: its text, its elements, and its raster
+// in pixels times elements (the rasteriser walks every shape over the
+// raster; our largest picture, a tutorial page of 600 elements at
+// 1536 x 2048, is 1.9e9).
+constexpr size_t MAX_SVG_BYTES = size_t{1} << 20;
+constexpr size_t MAX_SVG_ELEMENTS = 20000;
+constexpr double MAX_RASTER_PIXELS = 4096.0 * 4096.0;
+constexpr double MAX_RASTER_WORK = 2.5e9;
+
+size_t ElementCount(const std::string& svg) {
+    return static_cast<size_t>(std::count(svg.begin(), svg.end(), '<'));
+}
+
+// Whether the rasteriser can make a picture of the text at all: SDL_image
+// leaks the parsed image when it comes out without a size (no root
+// element, nothing drawn), so such text never reaches it.
+bool LooksDrawable(const std::string& svg) {
+    if (svg.find("<svg") == std::string::npos) {
+        return false;
+    }
+    for (const char* shape : {"<path", "<rect", "<circle", "<ellipse", "<line", "<poly"}) {
+        if (svg.find(shape) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool EndsWith(const std::string& text, const char* suffix) {
     std::string s(suffix);
@@ -73,10 +101,10 @@ bool IsSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxTextures)
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxBytes)
     : _renderer(renderer),
       _assetsDir(std::move(assetsDir)),
-      _maxTextures(std::max<size_t>(maxTextures, 1)),
+      _maxBytes(maxBytes),
       _keepPixels(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
@@ -136,11 +164,22 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
         std::stringstream bytes;
         bytes << in.rdbuf();
         source.svgText = bytes.str();
+        source.elements = ElementCount(source.svgText);
+        if (source.svgText.size() > MAX_SVG_BYTES || source.elements > MAX_SVG_ELEMENTS) {
+            platform::Log::Error("Sprite file too large to rasterise: " + source.path);
+            source.broken = true;
+            return _sources.emplace(name, std::move(source)).first->second;
+        }
         if (const auto size = SvgNaturalSize(source.svgText)) {
             // Known without rasterising; a file broken beyond its first tag
             // shows when it is first drawn.
             source.naturalWidth = std::max(size->first, 1);
             source.naturalHeight = std::max(size->second, 1);
+            return _sources.emplace(name, std::move(source)).first->second;
+        }
+        if (!LooksDrawable(source.svgText)) {
+            platform::Log::Error("Broken sprite file " + source.path + ": nothing to draw");
+            source.broken = true;
             return _sources.emplace(name, std::move(source)).first->second;
         }
         SDL_RWops* rw =
@@ -158,13 +197,9 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
         source.naturalHeight = std::max(natural->h, 1);
         if (!source.svg) {
             // A PNG has one size: keep its texture under size 0 x 0.
-            EvictIfFull();
             Entry entry = MakeEntry(natural);
             if (entry.texture != nullptr) {
-                Key key{name, 0, 0};
-                _uses.push_front(key);
-                entry.use = _uses.begin();
-                _textures.emplace(key, entry);
+                Insert(Key{name, 0, 0}, entry);
             }
         }
         SDL_FreeSurface(natural);
@@ -187,6 +222,7 @@ TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
         surface = opaque;
     }
     Entry entry{SDL_CreateTextureFromSurface(_renderer, surface), _uses.end()};
+    entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
     if (entry.texture == nullptr) {
         SDL_FreeSurface(opaque);
         return entry;
@@ -200,6 +236,10 @@ TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
         SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr);
         entry.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
         entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
+        if (entry.pixels != nullptr) {
+            entry.bytes +=
+                static_cast<size_t>(entry.pixels->pitch) * static_cast<size_t>(entry.pixels->h);
+        }
     }
     SDL_FreeSurface(opaque);
     return entry;
@@ -236,18 +276,20 @@ void TextureCache::Touch(Entry& entry) {
     _uses.splice(_uses.begin(), _uses, entry.use);
 }
 
-void TextureCache::EvictIfFull() {
-    while (_textures.size() >= _maxTextures && !_uses.empty()) {
+void TextureCache::EvictFor(size_t bytes) {
+    while (_bytes + bytes > _maxBytes && !_uses.empty()) {
         auto found = _textures.find(_uses.back());
+        _bytes -= found->second.bytes;
         Release(found->second);
         _textures.erase(found);
         _uses.pop_back();
     }
 }
 
-void TextureCache::EvictStretchedIfFull() {
-    while (_stretched.size() >= _maxTextures && !_stretchedUses.empty()) {
+void TextureCache::EvictStretchedFor(size_t bytes) {
+    while (_stretchedBytes + bytes > _maxBytes && !_stretchedUses.empty()) {
         auto found = _stretched.find(_stretchedUses.back());
+        _stretchedBytes -= found->second.bytes;
         SDL_DestroyTexture(found->second.texture);
         _stretched.erase(found);
         _stretchedUses.pop_back();
@@ -271,7 +313,7 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         double scale =
             std::max(static_cast<double>(std::max(pixelWidth, 1)) / source.naturalWidth,
                      static_cast<double>(std::max(pixelHeight, 1)) / source.naturalHeight);
-        key = Key{name, StepUp(static_cast<int>(std::ceil(scale * source.naturalWidth))), 0};
+        key = Key{name, RasterWidth(source, scale), 0};
     }
     auto found = _textures.find(key);
     if (found == _textures.end() && source.svg && _worker != nullptr) {
@@ -321,8 +363,24 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     return &found->second;
 }
 
+int TextureCache::RasterWidth(const Source& source, double scale) {
+    const double aspect = static_cast<double>(source.naturalHeight) / source.naturalWidth;
+    int width = StepUp(static_cast<int>(std::ceil(scale * source.naturalWidth)));
+    // A picture far taller than wide, or of very many elements, gets fewer
+    // pixels than asked for rather than an unbounded raster.
+    const double budget =
+        std::min(MAX_RASTER_PIXELS,
+                 MAX_RASTER_WORK / static_cast<double>(std::max<size_t>(source.elements, 1)));
+    const double pixels = static_cast<double>(width) * std::ceil(width * aspect);
+    if (pixels > budget) {
+        width = std::max(1, static_cast<int>(std::floor(std::sqrt(budget / aspect))));
+    }
+    return width;
+}
+
 void TextureCache::Insert(const Key& key, Entry entry) {
-    EvictIfFull();
+    EvictFor(entry.bytes);
+    _bytes += entry.bytes;
     _uses.push_front(key);
     entry.use = _uses.begin();
     _textures.emplace(key, entry);
@@ -403,7 +461,7 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
     auto found = _stretched.find(stretchKey);
     if (found == _stretched.end()) {
         if (_askedOnce.insert(stretchKey).second) {
-            if (_askedOnce.size() > 4 * _maxTextures) {
+            if (_askedOnce.size() > 1024) {
                 _askedOnce.clear();
                 _askedOnce.insert(stretchKey);
             }
@@ -427,9 +485,12 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             return sprite;  // drawn scaled, as without the copy
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        EvictStretchedIfFull();
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        EvictStretchedFor(bytes);
+        _stretchedBytes += bytes;
         _stretchedUses.push_front(stretchKey);
-        found = _stretched.emplace(stretchKey, Stretched{texture, _stretchedUses.begin(), opaque})
+        found = _stretched
+                    .emplace(stretchKey, Stretched{texture, _stretchedUses.begin(), opaque, bytes})
                     .first;
     } else {
         _stretchedUses.splice(_stretchedUses.begin(), _stretchedUses, found->second.use);

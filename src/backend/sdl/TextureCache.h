@@ -32,8 +32,13 @@ class TextureCache {
   public:
     // Sprite names are resolved under `assetsDir` unless absolute; a name
     // without an extension finds "<name>.svg", then "<name>.png".
-    // At most `maxTextures` textures are kept; the least recently drawn go first.
-    TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t maxTextures = 384);
+    // The rasters kept take at most `maxBytes` (four bytes a pixel, twice
+    // for the software renderer, which keeps their pixels too), and the
+    // stretched copies as much again; the least recently drawn go first. A
+    // raster larger than the whole budget is still drawn, alone.
+    static constexpr size_t DEFAULT_MAX_BYTES = size_t{128} << 20;
+    TextureCache(SDL_Renderer* renderer, std::string assetsDir,
+                 size_t maxBytes = DEFAULT_MAX_BYTES);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -80,6 +85,9 @@ class TextureCache {
     // The size step a drawn size is rounded up to (exposed for tests).
     static int StepUp(int pixels);
     size_t CachedTextureCount() const { return _textures.size(); }
+    // What the rasters and the stretched copies take now, in bytes.
+    size_t CachedBytes() const { return _bytes; }
+    size_t StretchedBytes() const { return _stretchedBytes; }
     // Whether rasters keep their pixels for GetExact (the software renderer).
     bool stretchesExactly() const { return _keepPixels; }
 
@@ -90,6 +98,7 @@ class TextureCache {
         int naturalWidth = 1, naturalHeight = 1;
         bool broken = false;
         std::string svgText;  // the file's bytes, kept so resizing never rereads the disk
+        size_t elements = 0;  // of the SVG text, about: its tags
     };
     using Key = std::tuple<std::string, int, int>;
     struct Entry {
@@ -97,6 +106,7 @@ class TextureCache {
         std::list<Key>::iterator use;
         SDL_Surface* pixels = nullptr;  // the texture's pixels, in its format (software only)
         bool opaque = false;
+        size_t bytes = 0;
     };
     // A raster's key and the exact size it is stretched to.
     using StretchKey = std::tuple<std::string, int, int, int, int>;
@@ -104,9 +114,13 @@ class TextureCache {
         SDL_Texture* texture = nullptr;
         std::list<StretchKey>::iterator use;
         bool opaque = false;
+        size_t bytes = 0;
     };
 
     Source& Resolve(const std::string& name);
+    // The raster width for a draw at `scale` times the natural size: the
+    // size step above it, within what one raster may cost.
+    static int RasterWidth(const Source& source, double scale);
     // The raster entry for a draw of about pixelWidth x pixelHeight; null
     // (and `sprite` the placeholder) for a broken sprite.
     // With asynchronous rasters, a size not cached yet is asked of the
@@ -119,12 +133,15 @@ class TextureCache {
     Entry MakeEntry(SDL_Surface* surface);
     void Release(Entry& entry);
     void Touch(Entry& entry);
-    void EvictIfFull();
-    void EvictStretchedIfFull();
+    // Makes room for `bytes` more.
+    void EvictFor(size_t bytes);
+    void EvictStretchedFor(size_t bytes);
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;
-    size_t _maxTextures;
+    size_t _maxBytes;
+    size_t _bytes = 0;
+    size_t _stretchedBytes = 0;
     bool _keepPixels = false;
     std::map<std::string, Source> _sources;
     std::map<Key, Entry> _textures;

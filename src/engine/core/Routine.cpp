@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -208,6 +209,21 @@ void RoutineScheduler::StopAll() {
         Stop(*s);
     }
     Prune();
+}
+
+double RoutineScheduler::SecondsToNextWake() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& s : _routines) {
+        if (s->done) {
+            continue;
+        }
+        if (s->wait == RoutineState::Wait::Seconds) {
+            soonest = std::min(soonest, std::max(0.0, s->until - _scene.time()));
+        } else if (s->wait == RoutineState::Wait::Other && (!s->other || s->other->done)) {
+            return 0;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::Prune() {

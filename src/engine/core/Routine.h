@@ -101,6 +101,12 @@ class RoutineScheduler {
     void StopHostedBy(const Component* host);
     void StopAll();
     size_t count() const { return _routines.size(); }
+    // Scene seconds until the earliest routine waiting for time wakes;
+    // infinity when none does. Routines waiting for the next frame are not
+    // counted: most poll something each frame (is the popup gone yet?) and
+    // those that animate change what is drawn, which keeps frames coming
+    // anyway. A routine that waits for another wakes with that one.
+    double SecondsToNextWake() const;
 
   private:
     static void Resume(RoutineState& state);

@@ -288,6 +288,7 @@ void Scene::Step(float deltaSeconds) {
     Scene* outer = g_current;
     g_current = this;
     _deltaTime = deltaSeconds > 0 ? deltaSeconds : 0;
+    _frameRequested = false;
     _time += _deltaTime;
     ++_frameCount;
     UpdateLayout();
@@ -299,6 +300,13 @@ void Scene::Step(float deltaSeconds) {
     ProcessDestroyed();
     UpdateLayout();
     g_current = outer;
+}
+
+double Scene::SecondsToNextWake() const {
+    if (_frameRequested || _events->hasQueued()) {
+        return 0;
+    }
+    return _routines->SecondsToNextWake();
 }
 
 void Scene::Tick(const platform::FrameClock& clock) {

@@ -77,6 +77,22 @@ class Scene {
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     int64_t fixedStepCount() const { return _fixedStepCount; }
 
+    // --- rest: what a loop needs to know to sleep instead of stepping
+    // A component whose picture moves on its own clock without changing
+    // what is drawn every frame (the delay before a tween, a music fade)
+    // calls this from its Update: the next frame then comes at the frame
+    // rate. Forgotten when the next frame begins.
+    void RequestFrame() { _frameRequested = true; }
+    bool frameRequested() const { return _frameRequested; }
+    // Scene seconds the scene can go without a frame, as far as it knows:
+    // 0 when a frame was requested or input waits; the time to the
+    // earliest timed routine otherwise (see
+    // RoutineScheduler::SecondsToNextWake); infinity when nothing waits at
+    // all. Code that changes what is drawn from its Update on its own clock
+    // (a clock that shows seconds) or polls from a routine each frame is
+    // not known here: a loop at rest still steps now and then for it.
+    double SecondsToNextWake() const;
+
     // --- pointer input, in screen pixels (y up); handled in the next frame
     // The mouse and the first finger both feed these.
     void PointerDown(Vector2 screenPosition);
@@ -147,6 +163,7 @@ class Scene {
     int64_t _frameCount = 0;
     int64_t _fixedStepCount = 0;
     int _targetFrameRate = 60;
+    bool _frameRequested = false;
     double _lastTick = -1;
 
     std::vector<std::unique_ptr<SceneObject>> _roots;

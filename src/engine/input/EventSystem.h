@@ -27,6 +27,7 @@ class EventSystem {
 
     // Handles every queued event in order.
     void Process();
+    bool hasQueued() const { return !_queue.empty(); }
 
     Vector2 position() const { return _position; }
     bool pressed() const { return _pressed; }
