@@ -190,6 +190,7 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     ui->pencilTemplate = MakePencil(templates);
     ui->containerTemplate = MakeTray(templates);
     AddBoardComforts(ui);
+    AddBoardHint(ui);
     return t;
 }
 

@@ -26,5 +26,7 @@ namespace content {
 // The player's comforts on the board view (undo and redo, the same-topping
 // state of the tiles, digits, the notes switch, the drag ghost).
 void AddBoardComforts(BoardUI* ui);
+// The hint button and the banner of the hint's sentence.
+void AddBoardHint(BoardUI* ui);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/ResultPopupTemplate.h"
 
+#include "content/Palette.h"
 #include "content/PlayLayout.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
@@ -72,6 +73,8 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
 
     popup->durationText =
         Label(Place("Duration", panel, {0.5f, 1}, {0, -196}, {300, 52}), "00:00:00", 44, INK);
+    popup->hintsText = Label(Place("Hints", panel, {0.5f, 1}, {0, -232}, {300, 20}), "", 17,
+                             content::Palette::INK_SOFT);
 
     engine::Text* difficultyLabel = nullptr;
     engine::Text* toppingLabel = nullptr;

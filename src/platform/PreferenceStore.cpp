@@ -4,7 +4,9 @@ namespace platform {
 
 // Current() and Use are in CurrentPreferenceStore.cpp.
 
-PreferenceStore::Transaction::Transaction() : _store(Current()) {
+PreferenceStore::Transaction::Transaction() : Transaction(Current()) {}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : _store(store) {
     _store.BeginTransaction();
 }
 

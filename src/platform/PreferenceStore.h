@@ -39,6 +39,7 @@ class PreferenceStore {
     class Transaction {
       public:
         Transaction();
+        explicit Transaction(PreferenceStore& store);
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;

@@ -2,8 +2,49 @@
 
 #include <utility>
 
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+// The clues of the grid, so that a count read back belongs to this grid and
+// not to an earlier one of the mode.
+std::string CluesText(const SudokuGame& game) {
+    std::string text;
+    for (int32_t x = 0; x < game.Width(); ++x) {
+        for (int32_t y = 0; y < game.Height(); ++y) {
+            text += game.IsClue(x, y) ? static_cast<char>('0' + game.Get(x, y)) : '.';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 PlaySession::PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceStore& store)
-    : _game(std::move(game)), _store(store), _history(MoveHistory::Load(store, *_game)) {}
+    : _game(std::move(game)), _store(store), _history(MoveHistory::Load(store, *_game)) {
+    if (_game->Mode() != nullptr) {
+        // "<count>|<clues>"; anything else counts none.
+        const std::string text = _store.GetString(HintsKey(_game->Mode()->id));
+        const size_t bar = text.find('|');
+        if (bar != std::string::npos && bar > 0 && bar <= 4 &&
+            text.substr(bar + 1) == CluesText(*_game) &&
+            text.find_first_not_of("0123456789") == bar) {
+            _hints = std::stoi(text.substr(0, bar));
+        }
+    }
+}
+
+std::string PlaySession::HintsKey(int32_t modeId) {
+    return "hints/" + std::to_string(modeId);
+}
+
+void PlaySession::CountHint() {
+    ++_hints;
+    if (_game->Mode() != nullptr) {
+        _store.SetString(HintsKey(_game->Mode()->id),
+                         std::to_string(_hints) + "|" + CluesText(*_game));
+    }
+}
 
 Step PlaySession::Do(const Move& move) {
     if (_finished) {
@@ -69,5 +110,6 @@ void PlaySession::Finish() {
     _history.Clear();
     if (_game->Mode() != nullptr) {
         MoveHistory::Delete(_store, _game->Mode()->id);
+        _store.DeleteKey(HintsKey(_game->Mode()->id));
     }
 }

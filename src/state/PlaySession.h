@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "puzzle/Move.h"
 #include "puzzle/SudokuGame.h"
@@ -40,6 +42,12 @@ class PlaySession {
     // The grid is won: its history ends with it, in the store too.
     void Finish();
 
+    // How many hints the player took on this grid; kept in the store beside
+    // the grid ("hints/<mode id>"), for the grid it was counted on.
+    int32_t hintsUsed() const { return _hints; }
+    void CountHint();
+    static std::string HintsKey(int32_t modeId);
+
   private:
     void Record(Step step);
 
@@ -49,4 +57,5 @@ class PlaySession {
     bool _holding = false;
     bool _finished = false;
     Step _held;
+    int32_t _hints = 0;
 };

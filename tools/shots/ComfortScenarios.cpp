@@ -7,6 +7,7 @@
 #include "app/TemplateStore.h"
 #include "engine/input/PointerEvents.h"
 #include "popups/Popup.h"
+#include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardScreenController.h"
 #include "state/ComfortSettings.h"
@@ -126,6 +127,38 @@ std::vector<Scenario> ComfortScenarios() {
              }
              game.Advance(0.1f);
              engine::Input::SetPointerIsTouch(false);
+         }},
+        {"hint-step",
+         "a hint shown: its tiles outlined, its sentence under the timer, the button asking to "
+         "apply it for 25 coins",
+         [](GameHarness& game) {
+             // A third of the tiles open, the rest given: one solution, so
+             // the hint reasons rather than points at a wrong topping.
+             Board clues = SolvedGrid();
+             for (int x = 0; x < 9; ++x) {
+                 for (int y = 0; y < 9; ++y) {
+                     if ((x * 7 + y * 3) % 9 < 3) {
+                         clues(x, y) = 0;
+                     }
+                 }
+             }
+             OpenBoard(game, std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_MEDIUM),
+                                                          clues));
+             game.Tap("HintButton");
+             game.Advance(0.3f);
+         }},
+        {"hint-wrong-topping",
+         "a hint pointing at a wrong topping: the tile outlined and the sentence naming it",
+         [](GameHarness& game) {
+             BoardScreenController& c = Open(game);
+             BoardUI& ui = *c.ui();
+             // The tray of a value that does not belong on (1, 0).
+             const int wrong = SolvedGrid()(1, 0) % 9 + 1;
+             game.driver.Drag(At(ui.GetContainer(wrong)->sceneObject()),
+                              At(ui.GetTileView(1, 0)->sceneObject()), 6);
+             game.Advance(0.7f);
+             game.Tap("HintButton");
+             game.Advance(0.3f);
          }},
     };
 }

@@ -15,6 +15,7 @@
 #include "platform/AppInfo.h"
 #include "platform/PreferenceStore.h"
 #include "popups/Popup.h"
+#include "puzzle/Hint.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
 #include "screens/board/ResultPopup.h"
@@ -107,6 +108,14 @@ void BoardScreenController::Initialize(const Args& args) {
             notes->onClick.AddListener(notes, Guard([this] { SetNotesMode(!_notes); }));
         }
     }
+    _hintView = _ui->sceneObject()->GetComponent<HintView>();
+    if (HintView* hint = _hintView.get(); hint != nullptr && hint->hintButton) {
+        PressButton* button = hint->hintButton.get();
+        button->onClick.AddListener(button, Guard([this] { HandleHintClick(); }));
+        hint->SetShown(true);
+        hint->ShowSentence({});
+    }
+    ShowHintButton();
     ShowComforts();
 
     services().analytics.Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
@@ -194,6 +203,7 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
     if (disposed() || !_running) {
         return;
     }
+    DropHint();
     Deselect();
     if (_game->CountTile(id) < MaxValue()) {
         CreateTopping(id, false);
@@ -207,6 +217,7 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
     if (disposed() || !_running) {
         return;
     }
+    DropHint();
     Deselect();
     const int id = _game->Get(x, y);
     if (id == 0) {
@@ -287,6 +298,7 @@ void BoardScreenController::HandleTileClick(int x, int y) {
     if (disposed() || _toppingId != 0) {
         return;
     }
+    DropHint();
     Select(x, y);
     ShowComforts();
 }
@@ -295,6 +307,7 @@ void BoardScreenController::HandleContainerClick(int id) {
     if (disposed() || _selectedX == -1) {
         return;
     }
+    DropHint();
     if (!TapToPlace(id)) {
         ToggleMark(id);
     }
@@ -341,6 +354,7 @@ void BoardScreenController::Undo() {
     if (disposed() || !_running || _toppingId != 0) {
         return;
     }
+    DropHint();
     ShowHistoryStep(_play->Undo());
 }
 
@@ -348,6 +362,7 @@ void BoardScreenController::Redo() {
     if (disposed() || !_running || _toppingId != 0) {
         return;
     }
+    DropHint();
     ShowHistoryStep(_play->Redo());
 }
 
@@ -366,6 +381,115 @@ void BoardScreenController::ShowHistoryStep(const Step& step) {
 void BoardScreenController::SetNotesMode(bool on) {
     _notes = on && _settings.tapToPlace;
     ShowComforts();
+}
+
+void BoardScreenController::HandleHintClick() {
+    if (disposed() || !_running || _toppingId != 0) {
+        return;
+    }
+    if (state()->coin->GetCoins() < HINT_COST) {
+        // The button says so already; the tap is heard, nothing else.
+        services().audio.PlaySound(services().content.metallicClip);
+        ShowHintButton();
+        return;
+    }
+    services().audio.PlaySound(services().content.buttonClip);
+    if (_hint) {
+        ApplyHint();
+    } else {
+        ShowHint();
+    }
+    ShowComforts();
+}
+
+void BoardScreenController::ShowHint() {
+    _hint = FindHint(*_game, ToppingNames(), _settings.clearMarksOnPlace);
+    if (!_hint) {
+        return;
+    }
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            TileView* tile = _ui->GetTileView(x, y);
+            const auto in = [x, y](const std::vector<SudokuLogic::Tile>& tiles) {
+                return std::find(tiles.begin(), tiles.end(), SudokuLogic::Tile{x, y}) !=
+                       tiles.end();
+            };
+            const bool pointed = in(_hint->cells);
+            const bool read = !pointed && in(_hint->area);
+            tile->selectedGO->SetActive(pointed);
+            tile->highlitGO->SetActive(read);
+            tile->normalGO->SetActive(!pointed && !read && !_game->IsClue(x, y));
+        }
+    }
+    if (HintView* view = _hintView.get()) {
+        view->ShowSentence(_hint->sentence);
+    }
+    ShowHintButton();
+}
+
+void BoardScreenController::ApplyHint() {
+    const Hint hint = *std::exchange(_hint, std::nullopt);
+    Step shown;
+    {
+        // The price, the moves and the count reach the store together.
+        platform::PreferenceStore::Transaction write(services().preferences);
+        if (!state()->coin->DecreaseCoin(HINT_COST)) {
+            return;
+        }
+        _play->Hold();
+        for (const Move& move : hint.moves) {
+            shown = JoinSteps(shown, _play->Do(move));
+        }
+        _play->Release();
+        _play->CountHint();
+        state()->MarkBoardChanged();
+        state()->FlushBoard();
+    }
+    if (HintView* view = _hintView.get()) {
+        view->ShowSentence({});
+    }
+    if (_selectedX != -1) {
+        Select(_selectedX, _selectedY);
+    } else {
+        Deselect();
+    }
+    ShowStep(shown);
+    for (int id = 1; id <= MaxValue(); ++id) {
+        ResetContainer(id);
+    }
+    if (_game->IsFull() && _game->Valid()) {
+        Win();
+    }
+    ShowHintButton();
+}
+
+void BoardScreenController::DropHint() {
+    if (!_hint) {
+        return;
+    }
+    _hint.reset();
+    if (HintView* view = _hintView.get()) {
+        view->ShowSentence({});
+    }
+    if (_selectedX != -1) {
+        Select(_selectedX, _selectedY);
+    } else {
+        Deselect();
+    }
+    ShowHintButton();
+}
+
+void BoardScreenController::ShowHintButton() {
+    HintView* view = _hintView.get();
+    if (view == nullptr) {
+        return;
+    }
+    const std::string price = std::to_string(HINT_COST);
+    if (state()->coin->GetCoins() < HINT_COST) {
+        view->ShowButton("Need " + price, false);
+    } else {
+        view->ShowButton((_hint ? "Apply " : "Hint ") + price, true);
+    }
 }
 
 void BoardScreenController::ShowStep(const Step& step) {
@@ -485,6 +609,11 @@ void BoardScreenController::Win() {
         return;
     }
     _running = false;
+    DropHint();
+    if (HintView* hint = _hintView.get()) {
+        hint->SetShown(false);
+    }
+    const int32_t hints = _play->hintsUsed();
     // The grid is won: its history ends with it.
     _play->Finish();
     _ui->containersGO->SetActive(false);
@@ -494,6 +623,7 @@ void BoardScreenController::Win() {
     ResultPopup::Args args;
     args.modeId = _game->Mode()->id;
     args.duration = _game->Duration();
+    args.hints = hints;
     Popup::Show(services(), services().store.resultPopup.get(), args);
 }
 
@@ -539,6 +669,7 @@ void BoardScreenController::HandleConfirmClick() {
     if (disposed()) {
         return;
     }
+    DropHint();
     ShowStep(_play->Do(Move::ClearGrid()));
     state()->MarkBoardChanged();
     ShowComforts();
@@ -548,6 +679,7 @@ void BoardScreenController::HandleNotesClick() {
     if (disposed()) {
         return;
     }
+    DropHint();
     ShowStep(_play->Do(Move::ClearMarks()));
     state()->MarkBoardChanged();
     ShowComforts();

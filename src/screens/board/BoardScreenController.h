@@ -1,14 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/ScreenController.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "popups/IClearPopupDelegate.h"
+#include "puzzle/Hint.h"
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardComforts.h"
 #include "screens/board/BoardUI.h"
+#include "screens/board/HintView.h"
 #include "screens/board/IBoardUIDelegate.h"
 #include "state/ComfortSettings.h"
 #include "state/PlaySession.h"
@@ -47,6 +50,12 @@ class BoardScreenController : public ScreenController,
     void Undo();
     void Redo();
     void SetNotesMode(bool on);
+    // A first tap shows the hint (its tiles and its sentence); a second
+    // applies it as one undoable step and takes its price in the same write.
+    void HandleHintClick();
+
+    // What a hint costs.
+    static constexpr int32_t HINT_COST = 25;
 
     // IBoardUIDelegate
     void HandleDragToppingOffTile(int x, int y) override;
@@ -71,6 +80,8 @@ class BoardScreenController : public ScreenController,
     BoardUI* ui() const { return _ui.get(); }
     const std::shared_ptr<SudokuGame>& game() const { return _game; }
     const MoveHistory& history() const { return _play->history(); }
+    const std::optional<Hint>& shownHint() const { return _hint; }
+    int32_t hintsUsed() const { return _play->hintsUsed(); }
     bool running() const { return _running; }
     bool notesMode() const { return _notes; }
     int carriedValue() const { return _toppingId; }
@@ -92,6 +103,11 @@ class BoardScreenController : public ScreenController,
     // Undo and redo: the cells put back, without the pop of completed
     // groups; a grid that is now full and valid is won.
     void ShowHistoryStep(const Step& step);
+    void ShowHint();
+    void ApplyHint();
+    // Takes a shown hint off the screen, unapplied: the player went on.
+    void DropHint();
+    void ShowHintButton();
     void ReadSettings();
     // Hands the comforts what to show now.
     void ShowComforts();
@@ -117,6 +133,8 @@ class BoardScreenController : public ScreenController,
     bool _notes = false;
     engine::Ref<BoardUI> _ui;
     engine::Ref<BoardComforts> _comforts;
+    engine::Ref<HintView> _hintView;
+    std::optional<Hint> _hint;
     engine::Ref<engine::Image> _topping;
     int _toppingId = 0;
     bool _showInbox = false;

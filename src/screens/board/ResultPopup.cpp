@@ -37,6 +37,10 @@ void ResultPopup::Initialize(const Args& args) {
     _doubled = reward.doubled;
 
     durationText->text = TextUtility::TimeSpanText(_duration);
+    if (engine::Text* hints = hintsText.get()) {
+        hints->text = std::to_string(args.hints) + (args.hints == 1 ? " hint used" : " hints used");
+        hints->sceneObject()->SetActive(args.hints > 0);
+    }
     starContainer->Setup(stars);
     highscoreGO->SetActive(rank == 0);
     successGO->SetActive(rank != 0);

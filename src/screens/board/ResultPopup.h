@@ -16,6 +16,8 @@ class StateManager;
 struct ResultPopupArgs {
     int32_t modeId = 0;
     int32_t duration = 0;
+    // The hints the player took on the grid.
+    int32_t hints = 0;
 };
 
 // Shown over the board at the win: the time with its stars, a new-best or
@@ -34,6 +36,8 @@ class ResultPopup : public PopupOf<ResultPopupArgs> {
     // Template members.
     engine::Ref<engine::SceneObject> confettiContainer;
     engine::Ref<engine::Text> durationText;
+    // "2 hints used"; hidden when none were.
+    engine::Ref<engine::Text> hintsText;
     engine::Ref<StarContainer> starContainer;
     engine::Ref<engine::SceneObject> highscoreGO;
     engine::Ref<engine::SceneObject> successGO;

@@ -1,0 +1,32 @@
+#include "screens/board/HintView.h"
+
+#include "engine/core/SceneObject.h"
+
+void HintView::ShowButton(const std::string& caption, bool available) {
+    if (captionText) {
+        captionText->text = caption;
+    }
+    if (PressButton* button = hintButton.get()) {
+        if (engine::Graphic* top = button->topGraphic.get()) {
+            top->color.a = available ? 1.0f : 0.45f;
+        }
+    }
+}
+
+void HintView::ShowSentence(const std::string& sentence) {
+    if (bannerText) {
+        bannerText->text = sentence;
+    }
+    if (bannerGO) {
+        bannerGO->SetActive(!sentence.empty());
+    }
+}
+
+void HintView::SetShown(bool shown) {
+    if (hintButton) {
+        hintButton->sceneObject()->SetActive(shown);
+    }
+    if (!shown) {
+        ShowSentence({});
+    }
+}
