@@ -58,10 +58,11 @@ TEST(BoardView, NineByNineBuildsItsBoxesInReadingOrderWithTheRimPaddings) {
                   "sprites/slice9x9_" + std::to_string(box));
         const engine::Padding p = slice->GetComponent<engine::GridLayoutGroup>()->padding;
         const int i = box / 3, j = box % 3;
-        EXPECT_EQ(p.top, i == 0 ? 16 : 2) << box;
-        EXPECT_EQ(p.bottom, i == 2 ? 28 : 14) << box;
-        EXPECT_EQ(p.left, j == 0 ? 24 : 6) << box;
-        EXPECT_EQ(p.right, j == 2 ? 24 : 6) << box;
+        // The rims are deep enough for the corner tiles to sit on the pizza.
+        EXPECT_EQ(p.top, i == 0 ? 36 : 2) << box;
+        EXPECT_EQ(p.bottom, i == 2 ? 48 : 14) << box;
+        EXPECT_EQ(p.left, j == 0 ? 44 : 6) << box;
+        EXPECT_EQ(p.right, j == 2 ? 44 : 6) << box;
     }
     // Tile [4, 7]: box row 2, box column 1, row 1 and column 1 inside it.
     engine::SceneObject* tile = f.Tile(4, 7);
@@ -70,7 +71,9 @@ TEST(BoardView, NineByNineBuildsItsBoxesInReadingOrderWithTheRimPaddings) {
     // The pizza joins: box edges line up across the board.
     const engine::Rect a = f.Tile(2, 0)->rectTransform()->screenRect();
     const engine::Rect b = f.Tile(3, 0)->rectTransform()->screenRect();
-    EXPECT_NEAR(b.x - (a.x + a.width), 6 + 6 + 6, 0.6f);
+    // (the board is scaled as a whole to the window)
+    const float scale = ui.boardScale() * engine::Scene::Current()->canvasScale();
+    EXPECT_NEAR(b.x - (a.x + a.width), (6 + 6 + 6) * scale, 0.6f);
 }
 
 TEST(BoardView, TutorialBoardUsesItsFourSlicesAndHidesTraysFiveToNine) {
