@@ -54,10 +54,10 @@ void BoardUI::Relayout() {
         return;
     }
     const engine::Rect canvas = s->canvas->rect();
-    _laidOutFor = {canvas.width, canvas.height};
     // The board screen takes the whole window even where the other screens
     // keep to the large display's column: a landscape board needs the width.
     const engine::Rect column = parentObject->rectTransform()->rect();
+    _laidOutFor = {canvas.width, canvas.height, column.width};
     own->SetSizeDelta({std::max(canvas.width - column.width, 0.0f), 0});
     const float w = canvas.width;
     const float h = canvas.height;
@@ -296,9 +296,15 @@ bool BoardUI::TakeWinKey() {
 }
 
 void BoardUI::Update() {
-    if (const Services* s = services(); s != nullptr && s->canvas) {
+    // The canvas, or the column the game keeps on a large display (fitted
+    // to the canvas after this view's frame), may have changed size.
+    const Services* s = services();
+    const engine::SceneObject* parentObject = sceneObject()->parent();
+    if (s != nullptr && s->canvas && parentObject != nullptr) {
         const engine::Rect canvas = s->canvas->rect();
-        if (canvas.width != _laidOutFor.x || canvas.height != _laidOutFor.y) {
+        const engine::Rect column = parentObject->rectTransform()->rect();
+        if (canvas.width != _laidOutFor.x || canvas.height != _laidOutFor.y ||
+            column.width != _laidOutFor.z) {
             Relayout();
         }
     }

@@ -84,7 +84,8 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     size_t Index(int x, int y) const;
 
     IBoardUIDelegate* _delegate = nullptr;
-    engine::Vector2 _laidOutFor{};
+    // The canvas's width and height and the column's width it was laid out for.
+    engine::Vector3 _laidOutFor{};
     float _boardScale = 1;
     bool _winKey = false;
     int _width = 0;
