@@ -1,7 +1,11 @@
 #include "app/Main.h"
 
+#include <cmath>
+#include <vector>
+
 #include "app/AudioManager.h"
 #include "app/BackTarget.h"
+#include "app/BackgroundView.h"
 #include "app/GameContext.h"
 #include "app/SplashScreenController.h"
 #include "engine/core/Scene.h"
@@ -34,9 +38,10 @@ Main* Main::CreateRoot(GameContext& context, bool clearSave,
     // place the game looks it up.
     engine::Scene* scene = engine::Scene::Current();
     engine::CanvasScaler* scaler = scene->canvasScaler();
-    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    // The whole reference screen fits every window: a tall phone gets more
+    // height, a landscape window more width, and nothing is cut off.
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::Expand;
     scaler->referenceResolution = REFERENCE_RESOLUTION;
-    scaler->matchWidthOrHeight = 0.5f;
 
     auto* audio = engine::SceneObject::Create("Audio")->AddComponent<AudioManager>(
         context.audio().CreatePlayer(), context.audio().CreatePlayer(), context.store());
@@ -76,6 +81,74 @@ bool Main::IsLargeDisplay() const {
     return r.height < r.width * MIN_HEIGHT_TO_WIDTH_RATIO;
 }
 
+engine::RectTransform* Main::MakeContainer() {
+    if (_container) {
+        return _container.get();
+    }
+    engine::SceneObject* container = engine::SceneObject::Create("Container", nullptr);
+    container->SetParent(canvas->sceneObject(), false);
+    engine::RectTransform* rect = container->rectTransform();
+    rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    _container = rect;
+    if (uiContainer && uiContainer.get() != rect) {
+        // Screens and popups made before the window became large move into
+        // the column, in their order; the backgrounds and the coins' target
+        // stay on the canvas.
+        engine::SceneObject* old = uiContainer->sceneObject();
+        std::vector<engine::SceneObject*> moving;
+        for (size_t i = 0; i < old->childCount(); ++i) {
+            engine::SceneObject* child = old->GetChild(i);
+            if (child != container && child != coinTarget->sceneObject() &&
+                child->GetComponent<BackgroundView>() == nullptr) {
+                moving.push_back(child);
+            }
+        }
+        for (engine::SceneObject* child : moving) {
+            child->SetParent(container, false);
+        }
+    }
+    uiContainer = rect;
+    if (_services) {
+        _services->uiContainer = uiContainer;
+    }
+    if (_screenViewManager) {
+        _screenViewManager->SetContainer(uiContainer);
+    }
+    return rect;
+}
+
+void Main::FitToCanvas() {
+    if (!canvas) {
+        return;
+    }
+    const engine::Rect r = canvas->rect();
+    _fittedFor = {r.width, r.height};
+    const bool large = IsLargeDisplay();
+    // The reference is widened on a large display, as the rule has it; the
+    // canvas keeps the window's shape either way, so the choice holds.
+    scene()->canvasScaler()->referenceResolution = {
+        REFERENCE_RESOLUTION.x * (large ? MIN_HEIGHT_TO_WIDTH_RATIO : 1.0f),
+        REFERENCE_RESOLUTION.y};
+    scene()->UpdateLayout();
+    _fittedFor = {canvas->rect().width, canvas->rect().height};
+    if (large) {
+        engine::RectTransform* rect = MakeContainer();
+        rect->SetAnchors({0.5f, 0}, {0.5f, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+        rect->SetSizeDelta({std::fmin(LARGE_DISPLAY_COLUMN, r.width), 0});
+    } else if (_container) {
+        // Once made, the column stays (the screens live in it) and spans
+        // the canvas while the display is not large.
+        _container->SetAnchors({0, 0}, {1, 1});
+        _container->SetOffsetMin({0, 0});
+        _container->SetOffsetMax({0, 0});
+    }
+    scene()->UpdateLayout();
+}
+
 void Main::Awake() {
     if (context == nullptr || audio == nullptr || toppings == nullptr || content == nullptr ||
         store == nullptr) {
@@ -102,22 +175,8 @@ void Main::Awake() {
     scene()->UpdateLayout();  // the canvas at its size under the scaler
     const bool large = IsLargeDisplay();
     platform::Log::Info(std::string("Is large display? ") + (large ? "True" : "False"));
-    if (large) {
-        engine::CanvasScaler* scaler = scene()->canvasScaler();
-        scaler->referenceResolution.x *= MIN_HEIGHT_TO_WIDTH_RATIO;
-        engine::SceneObject* container = engine::SceneObject::Create("Container", nullptr);
-        container->SetParent(canvas->sceneObject(), false);
-        engine::RectTransform* rect = container->rectTransform();
-        uiContainer = rect;
-        rect->SetAnchorMax({0.5f, 1});
-        rect->SetAnchorMin({0.5f, 0});
-        rect->SetOffsetMin({0, 0});
-        rect->SetOffsetMax({0, 0});
-        rect->SetSizeDelta({LARGE_DISPLAY_COLUMN, rect->sizeDelta().y});
-        scene()->UpdateLayout();
-    } else {
-        uiContainer = canvas;
-    }
+    uiContainer = canvas;
+    FitToCanvas();
 
     _save = std::make_unique<Save>("default-save");
     if (clearSaveOnStart) {
@@ -176,6 +235,12 @@ void Main::TellSaveTrouble() {
 }
 
 void Main::Update() {
+    if (canvas && _started) {
+        const engine::Rect r = canvas->rect();
+        if (r.width != _fittedFor.x || r.height != _fittedFor.y) {
+            FitToCanvas();
+        }
+    }
     if (_state) {
         _state->Update(scene()->time());
     }

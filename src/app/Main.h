@@ -66,6 +66,11 @@ class Main : public engine::Component {
 
     // The canvas is less than 1.4 times as high as it is wide.
     bool IsLargeDisplay() const;
+    // Makes the large-display choice again for the canvas as it is now:
+    // the screens and popups in a column on a large display, over the whole
+    // canvas otherwise. Runs at start and whenever the canvas changes size
+    // (a resize, a rotation, fullscreen).
+    void FitToCanvas();
 
     // The back gesture: the topmost popup that is shown and still takes
     // it, else the current screen; nothing during a slide or a popup's
@@ -96,6 +101,9 @@ class Main : public engine::Component {
     void TellSaveTrouble();
     void Teardown();
     void ReleasePointer();
+    // The column of a large display, made the first time one is needed;
+    // what the canvas held for the screens moves into it.
+    engine::RectTransform* MakeContainer();
 
     std::unique_ptr<Analytics> _analytics;
     std::unique_ptr<Save> _save;
@@ -109,4 +117,7 @@ class Main : public engine::Component {
     std::unique_ptr<Services> _services;
     bool _started = false;
     bool _tornDown = false;
+    engine::Ref<engine::RectTransform> _container;
+    // The canvas size (UI units) the layout was last fitted to.
+    engine::Vector2 _fittedFor{};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/PanScreenView.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -36,6 +38,11 @@ class PanScreenViewManager {
     // A direction scaled to the current view's size plus 100 units.
     engine::Vector2 Correct(engine::Vector2 direction) const;
     void Update();
+    // Where views are made from now on: the large-display column once the
+    // window has become large.
+    void SetContainer(engine::Ref<engine::RectTransform> uiContainer) {
+        _uiContainer = std::move(uiContainer);
+    }
 
     PanScreenView* currentScreen() const { return _currentScreen.get(); }
     PanScreenView* oldScreen() const { return _oldScreen.get(); }

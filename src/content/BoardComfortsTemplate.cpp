@@ -15,11 +15,6 @@ using namespace play_layout;
 using engine::Color;
 using engine::SceneObject;
 
-// The board's size and the clear button's row, as the board view lays them.
-constexpr float BOARD_WIDTH = 471;
-constexpr float BOARD_HEIGHT = 475;
-constexpr float BUTTON_ROW = 44 - BOARD_HEIGHT / 2 - 6;
-
 void Say(SceneObject* o, const char* text) {
     o->AddComponent<AccessibleLabel>()->text = text;
 }
@@ -56,16 +51,21 @@ void content::AddBoardComforts(BoardUI* ui) {
     SceneObject* ring = Stretch("Ring", pencil, -1.5f);
     Picture(ring, "sprites/pencil_ring");
     ring->SetActive(false);
-    // A mark is too small for a badge beside it: its digit covers it.
-    DigitBadge(pencil, {0.5f, 0.5f}, {0, 0}, 13);
+    // A mark is too small for a badge beside it: with the digits on, the
+    // mark shows its digit in its place instead (the comforts hide the
+    // picture under it).
+    SceneObject* markDigit = Stretch("Digit", pencil);
+    Label(Stretch("Text", markDigit), "", 12, INK);
+    markDigit->SetActive(false);
 
     SceneObject* tray = ui->containerTemplate.get();
     DigitBadge(tray, {0, 1}, {14, -14}, 26);
     Say(tray, "");
 
-    // Undo and redo on the rim at the lower left, the notes switch of tap to
-    // place beside the clear button.
-    SceneObject* bar = Place("Comforts", root, {0.5f, 0.5f}, {0, BUTTON_ROW}, {BOARD_WIDTH, 72});
+    // Undo and redo at the start of the row of controls beside the board,
+    // the notes switch of tap to place next to the clear button at its end.
+    SceneObject* bar = Stretch("Comforts", ui->controlsGO.get());
+    bar->SetAsFirstSibling();
     comforts->undoButton =
         IconButton("UndoButton", bar, {0, 0.5f}, {30, 0}, 60, "sprites/icon_undo", CRUST);
     Say(comforts->undoButton->sceneObject(), "undo");

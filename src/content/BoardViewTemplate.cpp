@@ -26,10 +26,11 @@ using engine::SceneObject;
 using engine::Vector2;
 
 // Board geometry, in UI units of the 540 x 960 reference: the slices of a
-// 9x9 board are 159, 141, 159 wide and 159, 145, 159 high, 6 apart.
+// 9x9 board are 179, 141, 179 wide and 179, 145, 179 high, 6 apart (the
+// view scales the whole to the window).
 constexpr float BOARD_GAP = 6;
-constexpr float BOARD_WIDTH = 159 + 141 + 159 + 2 * BOARD_GAP;
-constexpr float BOARD_HEIGHT = 159 + 145 + 159 + 2 * BOARD_GAP;
+constexpr float BOARD_WIDTH = 179 + 141 + 179 + 2 * BOARD_GAP;
+constexpr float BOARD_HEIGHT = 179 + 145 + 179 + 2 * BOARD_GAP;
 constexpr float TRAY = 92;
 constexpr float TRAY_GAP = 6;
 
@@ -60,7 +61,9 @@ SceneObject* MakeTile(SceneObject* parent) {
     view->icon = Picture(icon, "");
     view->icon->preserveAspect = true;
     view->icon->color = Color::Clear();
-    SceneObject* pencils = Stretch("Pencils", tile, 1.5f);
+    // The marks fill the tile, each a third of its side (half on the 4x4
+    // board), so that a mark reads as its topping.
+    SceneObject* pencils = Stretch("Pencils", tile);
     pencils->AddComponent<engine::GridLayoutGroup>();
     view->pencilContainer = pencils;
     view->conflictGO = Stretch("Conflict", tile);
@@ -142,8 +145,12 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
         ui->slices4x4[static_cast<size_t>(i)].name = "sprites/slice4x4_" + std::to_string(i);
     }
 
+    // Where each part sits is the view's to decide (BoardUI::Relayout), for
+    // the window of the moment; the template gives their sizes and their
+    // look at the reference size.
     // Top bar: back, title and timer, settings.
     SceneObject* top = Place("TopBar", root, {0.5f, 1}, {0, -62}, {540, 124});
+    ui->topBar = top;
     ui->backButton =
         IconButton("BackButton", top, {0, 0.5f}, {52, 8}, 64, "sprites/icon_back", CREAM);
     ui->settingButton =
@@ -158,8 +165,8 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     Label(rank, "", 18, CREAM);
     ui->rankGO = rank;
 
-    // The board: box slices laid out by their own sizes, centred in the
-    // space between the top bar and the trays.
+    // The board: box slices laid out by their own sizes, scaled as a whole
+    // to the space the window leaves it.
     SceneObject* board = Place("Board", root, {0.5f, 0.5f}, {0, 44}, {BOARD_WIDTH, BOARD_HEIGHT});
     auto* grid = board->AddComponent<BoxGridLayout>();
     grid->spacing = {BOARD_GAP, BOARD_GAP};
@@ -167,16 +174,18 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     ui->boardGrid = grid;
     ui->boardContainer = board;
 
-    // The clear button sits on the crust at the board's lower right, drawn
-    // in front of the board.
-    SceneObject* clearHolder = Place("ClearHolder", root, {0.5f, 0.5f},
-                                     {BOARD_WIDTH / 2 - 30, 44 - BOARD_HEIGHT / 2 - 6}, {72, 72});
+    // The controls beside the board, never on it: undo, redo and the notes
+    // switch (the comforts add them), and the clear button at the row's end.
+    SceneObject* controls =
+        Place("Controls", root, {0.5f, 0}, {0, 266}, {BoardUI::CONTROLS_WIDTH, 72});
+    ui->controlsGO = controls;
+    SceneObject* clearHolder = Place("ClearHolder", controls, {1, 0.5f}, {-36, 0}, {72, 72});
     SceneObject* clear = Stretch("ClearButton", clearHolder);
     Rounded(clear, 36, TOMATO)->raycastTarget = true;
     Picture(Stretch("Icon", clear, 14), "sprites/icon_clear");
     ui->clearButton = clear->AddComponent<engine::Button>();
 
-    // The trays, five over four, held to the bottom of the screen.
+    // The trays, five over four.
     SceneObject* trays = Place("Trays", root, {0.5f, 0}, {0, 28 + TRAY + TRAY_GAP / 2},
                                {540, 2 * TRAY + TRAY_GAP + 8});
     ui->containersGO = trays;

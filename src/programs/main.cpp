@@ -225,8 +225,27 @@ int RunHeadless(const Options& options) {
         engine::Scene scene(options.width, options.height);
         platform::ManualClock clock;
         Main::CreateRoot(context);
+        // After a resize the shots come from a target of the new size; the
+        // first renderer stays, as the game measures its texts with it.
+        std::optional<engine::sdl::OffscreenTarget> resizedTarget;
+        std::optional<engine::sdl::DrawListRenderer> resizedRenderer;
         ScriptRunner::Hooks hooks;
+        hooks.resize = [&](int width, int height) {
+            resizedRenderer.reset();
+            resizedTarget.emplace(width, height);
+            if (resizedTarget->ok()) {
+                resizedRenderer.emplace(resizedTarget->renderer(), *assets, FontFile(*assets));
+            }
+        };
         hooks.shot = [&](const std::string& path) {
+            if (resizedTarget) {
+                if (!resizedRenderer) {
+                    return false;
+                }
+                resizedRenderer->Render(scene.BuildDrawList(), resizedTarget->height(),
+                                        engine::Color{0, 0, 0, 1});
+                return resizedTarget->SavePng(path);
+            }
             renderer.Render(scene.BuildDrawList(), target.height(), engine::Color{0, 0, 0, 1});
             return target.SavePng(path);
         };

@@ -1,5 +1,6 @@
 // Writes a picture of every screen and popup in a typical state, at the
-// phone size and at a tablet size, for review: OUTDIR/<size>-<screen>.png.
+// four window shapes (portrait phone and tablet, landscape desktop and
+// tablet), for review: OUTDIR/<size>-<screen>.png.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,14 +22,18 @@ namespace {
 
 constexpr const char* USAGE =
     "Usage: sudoku-pizzeria-shots OUTDIR [--only NAME]\n"
-    "Writes OUTDIR/<size>-<screen>.png for every screen and popup, at the phone size\n"
-    "(phone, 540 x 960) and a tablet size (tablet, 1536 x 2048).\n";
+    "Writes OUTDIR/<size>-<screen>.png for every screen and popup, at four window shapes:\n"
+    "phone (540 x 960), tablet (1536 x 2048), desktop (1280 x 720, landscape) and\n"
+    "tablet-landscape (2048 x 1536).\n";
 
 struct Size {
     const char* name;
     int width, height;
 };
-constexpr Size SIZES[] = {{"phone", 540, 960}, {"tablet", 1536, 2048}};
+constexpr Size SIZES[] = {{"phone", 540, 960},
+                          {"tablet", 1536, 2048},
+                          {"desktop", 1280, 720},
+                          {"tablet-landscape", 2048, 1536}};
 
 }  // namespace
 

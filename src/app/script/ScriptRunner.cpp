@@ -117,6 +117,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"dump", 0, 1, "dump [FILE]", &ScriptRunner::RunDump},
         {"expect", 2, ANY, "expect PATH text|visible|hidden|sprite|alpha [VALUE]",
          &ScriptRunner::RunExpect},
+        {"resize", 1, 1, "resize WxH", &ScriptRunner::RunResize},
         {"back", 0, ANY, "back", &ScriptRunner::RunBack},
         {"focus-lost", 0, ANY, "focus-lost", &ScriptRunner::RunFocus},
         {"focus-gained", 0, ANY, "focus-gained", &ScriptRunner::RunFocus},
@@ -220,6 +221,23 @@ std::string ScriptRunner::RunFrames(const Words& w, std::ostream& /*out*/) {
     for (int i = 0; i < count; ++i) {
         Frame();
     }
+    return {};
+}
+
+std::string ScriptRunner::RunResize(const Words& w, std::ostream& /*out*/) {
+    const size_t x = w[1].find('x');
+    int width = 0;
+    int height = 0;
+    if (x == std::string::npos || !ParseCount(w[1].substr(0, x), width) ||
+        !ParseCount(w[1].substr(x + 1), height) || width < 1 || height < 1 || width > 16384 ||
+        height > 16384) {
+        return Usage("resize") + " (W and H are whole pixels, 1 to 16384)";
+    }
+    _scene.SetScreenSize(width, height);
+    if (_hooks.resize) {
+        _hooks.resize(width, height);
+    }
+    Frame();
     return {};
 }
 

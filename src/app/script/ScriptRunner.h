@@ -23,6 +23,8 @@
 //   dump [FILE]                the visible tree (see engine::scene_path::Dump)
 //   expect PATH text|visible|hidden|sprite [VALUE]
 //   expect PATH alpha VALUE    drawn at that opacity (0..1, within 0.05)
+//   resize WxH                 the window becomes W x H pixels (a resize,
+//                              a rotation, fullscreen), then one frame
 //   back                       the back gesture (Escape)
 //   focus-lost | focus-gained | quit   as the platform events (each saves)
 //
@@ -35,6 +37,9 @@ class ScriptRunner {
     struct Hooks {
         // Writes the current frame to a PNG file; false on failure.
         std::function<bool(const std::string& file)> shot;
+        // The window became width x height pixels: what draws the shots
+        // follows it. Optional.
+        std::function<void(int width, int height)> resize;
     };
 
     ScriptRunner(engine::Scene& scene, platform::ManualClock& clock, Hooks hooks);
@@ -81,6 +86,7 @@ class ScriptRunner {
     std::string RunShot(const Words& words, std::ostream& out);
     std::string RunDump(const Words& words, std::ostream& out);
     std::string RunExpect(const Words& words, std::ostream& out);
+    std::string RunResize(const Words& words, std::ostream& out);
     std::string RunBack(const Words& words, std::ostream& out);
     std::string RunFocus(const Words& words, std::ostream& out);
     std::string RunQuit(const Words& words, std::ostream& out);

@@ -12,6 +12,9 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
         screen.y <= 0) {
         return 1;
     }
+    if (uiScaleMode == ScaleMode::Expand) {
+        return std::fmin(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    }
     // Blending the logarithms makes a screen twice as wide and half as high
     // come out at scale 1 with a match of 0.5.
     const float logWidth = std::log2(screen.x / referenceResolution.x);

@@ -9,12 +9,15 @@ namespace engine {
 // takes, so layouts written for a reference resolution fit any screen.
 class CanvasScaler final : public Component {
   public:
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // Expand: the largest scale at which the whole reference resolution
+    // still fits the screen, so a layout written for it never runs off the
+    // screen; the screen's spare length shows as more room along one axis.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, Expand };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     // ConstantPixelSize: pixels per UI unit.
     float scaleFactor = 1;
-    // ScaleWithScreenSize: the screen size the layouts were written for, and
+    // ScaleWithScreenSize and Expand: the screen size the layouts were written for, and
     // how far the scale follows the width (0) or the height (1); in between
     // the two scales are blended logarithmically.
     Vector2 referenceResolution{800, 600};

@@ -157,7 +157,13 @@ void BoardComforts::ShowDigits() {
             for (size_t m = 0; m < parts.markDigits.size(); ++m) {
                 if (engine::Text* digit = parts.markDigits[m].get()) {
                     const bool shown = on && held == 0 && Has(marks, static_cast<int>(m) + 1);
-                    digit->sceneObject()->parent()->SetActive(shown);
+                    engine::SceneObject* holder = digit->sceneObject()->parent();
+                    holder->SetActive(shown);
+                    // The digit takes the mark's place rather than covering
+                    // a speck of its picture.
+                    if (auto* picture = holder->parent()->GetComponent<engine::Image>()) {
+                        picture->SetEnabled(!shown);
+                    }
                     if (shown) {
                         digit->text = std::to_string(m + 1);
                     }

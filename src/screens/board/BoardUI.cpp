@@ -1,5 +1,6 @@
 #include "screens/board/BoardUI.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -11,7 +12,97 @@
 #include "state/StateManager.h"
 #include "toppings/Toppings.h"
 
+namespace {
+
+// The paddings of the rim boxes, towards the crust, in UI units.
+constexpr float RIM_TOP = 36;
+constexpr float RIM_BOTTOM = 48;
+constexpr float RIM_SIDE = 44;
+// The board's size at scale 1 (three boxes of three 43-unit tiles, their
+// paddings and the 6-unit gaps), and the parts around it, in UI units.
+constexpr float BOX_TILES = 3 * 43;
+constexpr float BOARD_WIDTH = 2 * (RIM_SIDE + 6 + BOX_TILES) + (6 + 6 + BOX_TILES) + 2 * 6;
+constexpr float BOARD_HEIGHT =
+    (RIM_TOP + 14 + BOX_TILES) + (2 + 14 + BOX_TILES) + (2 + RIM_BOTTOM + BOX_TILES) + 2 * 6;
+constexpr float TOP_BAR = 124;
+constexpr float TRAYS_HEIGHT = 198;
+constexpr float TRAYS_WIDTH = 540;
+constexpr float TRAYS_FOOT = 24;  // under the trays, above the window's edge
+constexpr float CONTROLS_HEIGHT = 72;
+constexpr float GAP = 8;
+// The column beside a landscape board: room for the five trays of a row.
+constexpr float PANEL_MIN = 500;
+constexpr float PANEL_MAX = 600;
+
+// Puts a part with its centre at `centre` (UI units from the view's
+// bottom-left corner, y up) at `size`.
+void PlaceAt(engine::SceneObject* o, engine::Vector2 centre, engine::Vector2 size) {
+    engine::RectTransform* r = o->rectTransform();
+    r->SetAnchors({0, 0}, {0, 0});
+    r->SetPivot({0.5f, 0.5f});
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(centre);
+}
+
+}  // namespace
+
+void BoardUI::Relayout() {
+    const Services* s = services();
+    engine::RectTransform* own = rectTransform();
+    const engine::SceneObject* parentObject = sceneObject()->parent();
+    if (s == nullptr || !s->canvas || parentObject == nullptr) {
+        return;
+    }
+    const engine::Rect canvas = s->canvas->rect();
+    // The board screen takes the whole window even where the other screens
+    // keep to the large display's column: a landscape board needs the width.
+    const engine::Rect column = parentObject->rectTransform()->rect();
+    _laidOutFor = {canvas.width, canvas.height, column.width};
+    own->SetSizeDelta({std::max(canvas.width - column.width, 0.0f), 0});
+    const float w = canvas.width;
+    const float h = canvas.height;
+
+    // The two arrangements, each with the largest board it allows; the
+    // window takes the one whose board is larger.
+    const float below = TRAYS_FOOT + TRAYS_HEIGHT + GAP + CONTROLS_HEIGHT + GAP;
+    const float portrait =
+        std::min((w - 2 * GAP) / BOARD_WIDTH, (h - TOP_BAR - GAP - below) / BOARD_HEIGHT);
+    const float landscape =
+        std::min((h - 4 * GAP) / BOARD_HEIGHT, (w - 6 * GAP - PANEL_MIN) / BOARD_WIDTH);
+    const engine::Vector2 traysSize{TRAYS_WIDTH, TRAYS_HEIGHT};
+    const engine::Vector2 controlsSize{CONTROLS_WIDTH, CONTROLS_HEIGHT};
+    if (portrait >= landscape || landscape <= 0) {
+        _boardScale = std::max(portrait, 0.1f);
+        const float boardBottom = below;
+        const float boardTop = h - TOP_BAR - GAP;
+        PlaceAt(topBar.get(), {w / 2, h - TOP_BAR / 2}, {std::min(w, PANEL_MAX), TOP_BAR});
+        PlaceAt(boardContainer.get(), {w / 2, (boardBottom + boardTop) / 2},
+                {BOARD_WIDTH, BOARD_HEIGHT});
+        PlaceAt(controlsGO.get(), {w / 2, below - GAP - CONTROLS_HEIGHT / 2}, controlsSize);
+        PlaceAt(containersGO.get(), {w / 2, TRAYS_FOOT + TRAYS_HEIGHT / 2}, traysSize);
+    } else {
+        // Board on the left, the title, controls and trays in a column on
+        // its right; the two centred together in the window.
+        _boardScale = landscape;
+        const float board = BOARD_WIDTH * landscape;
+        const float panel = std::min(PANEL_MAX, w - 6 * GAP - board);
+        const float left = (w - board - 2 * GAP - panel) / 2;
+        const float panelCentre = left + board + 2 * GAP + panel / 2;
+        PlaceAt(boardContainer.get(), {left + board / 2, h / 2}, {BOARD_WIDTH, BOARD_HEIGHT});
+        PlaceAt(topBar.get(), {panelCentre, h - TOP_BAR / 2}, {panel, TOP_BAR});
+        // The controls over the trays, the two centred in the height the
+        // top bar leaves.
+        const float block = CONTROLS_HEIGHT + 3 * GAP + TRAYS_HEIGHT;
+        const float foot = std::max(TRAYS_FOOT, (h - TOP_BAR - block) / 2);
+        PlaceAt(containersGO.get(), {panelCentre, foot + TRAYS_HEIGHT / 2}, traysSize);
+        PlaceAt(controlsGO.get(),
+                {panelCentre, foot + TRAYS_HEIGHT + 3 * GAP + CONTROLS_HEIGHT / 2}, controlsSize);
+    }
+    boardContainer->rectTransform()->SetLocalScale({_boardScale, _boardScale, 1});
+}
+
 void BoardUI::OnCreate() {
+    Relayout();
     rankGO->SetActive(false);
     sliceTemplate->SetActive(false);
     tileTemplate->SetActive(false);
@@ -85,10 +176,13 @@ void BoardUI::SetupBoard(int width, int height, int boxWidth, int boxHeight) {
                 width == 9 ? slices9x9.at(static_cast<size_t>(slice9))
                            : slices4x4.at(static_cast<size_t>(slice4));
             auto* grid = slice->GetComponent<engine::GridLayoutGroup>();
-            grid->padding.top = i == 0 ? 16.0f : 2.0f;
-            grid->padding.bottom = i == 2 ? 28.0f : 14.0f;
-            grid->padding.left = j == 0 ? 24.0f : 6.0f;
-            grid->padding.right = j == 2 ? 24.0f : 6.0f;
+            // The rim boxes keep their outer tiles off the crust: the
+            // pizza's corners are round, so the corner tiles need the
+            // most room.
+            grid->padding.top = i == 0 ? RIM_TOP : 2.0f;
+            grid->padding.bottom = i == n - 1 ? RIM_BOTTOM : 14.0f;
+            grid->padding.left = j == 0 ? RIM_SIDE : 6.0f;
+            grid->padding.right = j == n - 1 ? RIM_SIDE : 6.0f;
             grid->cellSize = {cellX, cellY};
             grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
             grid->constraintCount = boxWidth;
@@ -202,6 +296,18 @@ bool BoardUI::TakeWinKey() {
 }
 
 void BoardUI::Update() {
+    // The canvas, or the column the game keeps on a large display (fitted
+    // to the canvas after this view's frame), may have changed size.
+    const Services* s = services();
+    const engine::SceneObject* parentObject = sceneObject()->parent();
+    if (s != nullptr && s->canvas && parentObject != nullptr) {
+        const engine::Rect canvas = s->canvas->rect();
+        const engine::Rect column = parentObject->rectTransform()->rect();
+        if (canvas.width != _laidOutFor.x || canvas.height != _laidOutFor.y ||
+            column.width != _laidOutFor.z) {
+            Relayout();
+        }
+    }
     if (_delegate != nullptr) {
         _delegate->HandleUpdate();
     }

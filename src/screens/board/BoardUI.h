@@ -24,6 +24,8 @@
 class BoardUI : public PanScreenView, public engine::IDropHandler, public engine::IKeyDownHandler {
   public:
     static constexpr int TRAYS = 9;
+    // The row of controls beside the board (undo, redo, notes, clear).
+    static constexpr float CONTROLS_WIDTH = 471;
 
     // Template members.
     std::array<engine::Sprite, 9> slices9x9;
@@ -43,8 +45,19 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     engine::Ref<engine::SceneObject> containersGO;
     engine::Ref<engine::SceneObject> containerRow1;
     engine::Ref<engine::SceneObject> containerRow2;
+    engine::Ref<engine::SceneObject> topBar;
+    engine::Ref<engine::SceneObject> controlsGO;
 
     void OnCreate() override;
+    // Places the top bar, the board, the controls and the trays for the
+    // canvas as it is now: a column on a portrait window, the board on the
+    // left and the rest beside it on a landscape one, the board as large
+    // as the space allows. Runs at creation and whenever the canvas
+    // changes size.
+    void Relayout();
+    // The board's scale over its size at the reference (1: tiles of 43
+    // units).
+    float boardScale() const { return _boardScale; }
     void SetDelegate(IBoardUIDelegate* del);
     // Builds the boxes and tiles of an empty board (square boxes only).
     void SetupBoard(int width, int height, int boxWidth, int boxHeight);
@@ -71,6 +84,9 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     size_t Index(int x, int y) const;
 
     IBoardUIDelegate* _delegate = nullptr;
+    // The canvas's width and height and the column's width it was laid out for.
+    engine::Vector3 _laidOutFor{};
+    float _boardScale = 1;
     bool _winKey = false;
     int _width = 0;
     int _height = 0;

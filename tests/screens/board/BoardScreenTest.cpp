@@ -58,10 +58,11 @@ TEST(BoardView, NineByNineBuildsItsBoxesInReadingOrderWithTheRimPaddings) {
                   "sprites/slice9x9_" + std::to_string(box));
         const engine::Padding p = slice->GetComponent<engine::GridLayoutGroup>()->padding;
         const int i = box / 3, j = box % 3;
-        EXPECT_EQ(p.top, i == 0 ? 16 : 2) << box;
-        EXPECT_EQ(p.bottom, i == 2 ? 28 : 14) << box;
-        EXPECT_EQ(p.left, j == 0 ? 24 : 6) << box;
-        EXPECT_EQ(p.right, j == 2 ? 24 : 6) << box;
+        // The rims are deep enough for the corner tiles to sit on the pizza.
+        EXPECT_EQ(p.top, i == 0 ? 36 : 2) << box;
+        EXPECT_EQ(p.bottom, i == 2 ? 48 : 14) << box;
+        EXPECT_EQ(p.left, j == 0 ? 44 : 6) << box;
+        EXPECT_EQ(p.right, j == 2 ? 44 : 6) << box;
     }
     // Tile [4, 7]: box row 2, box column 1, row 1 and column 1 inside it.
     engine::SceneObject* tile = f.Tile(4, 7);
@@ -70,7 +71,40 @@ TEST(BoardView, NineByNineBuildsItsBoxesInReadingOrderWithTheRimPaddings) {
     // The pizza joins: box edges line up across the board.
     const engine::Rect a = f.Tile(2, 0)->rectTransform()->screenRect();
     const engine::Rect b = f.Tile(3, 0)->rectTransform()->screenRect();
-    EXPECT_NEAR(b.x - (a.x + a.width), 6 + 6 + 6, 0.6f);
+    // (the board is scaled as a whole to the window)
+    const float scale = ui.boardScale() * engine::Scene::Current()->canvasScale();
+    EXPECT_NEAR(b.x - (a.x + a.width), (6 + 6 + 6) * scale, 0.6f);
+}
+
+// A mark has its own place by its value, in a grid of the box's shape, and
+// is a third of the tile's side (half on the tutorial's 2x2 boxes), so the
+// player finds a topping's mark where it always is.
+TEST(BoardView, MarksSitAtTheirValuesPlaceAndReadAsToppings) {
+    const struct {
+        int32_t mode;
+        int size, box;
+    } cases[] = {{Modes::SUDOKU_9x9_EASY, 9, 3}, {Modes::SUDOKU_4x4_TUTORIAL, 4, 2}};
+    for (const auto& c : cases) {
+        BoardFixture f;
+        f.Open(c.mode, Solved(c.size));
+        TileView* tile = f.ui().GetTileView(0, 0);
+        const std::vector<int32_t> marks = {c.size, 1};  // out of order
+        tile->SetPencils(marks);
+        engine::Scene::Current()->UpdateLayout();
+        const engine::Rect t = tile->rectTransform()->screenRect();
+        const float cell = t.width / static_cast<float>(c.box);
+        for (int32_t value : marks) {
+            const engine::Rect m =
+                tile->pencils[static_cast<size_t>(value - 1)]->rectTransform()->screenRect();
+            const int column = (value - 1) % c.box;
+            const int row = (value - 1) / c.box;  // from the top
+            EXPECT_NEAR(m.center().x, t.x + (static_cast<float>(column) + 0.5f) * cell, 1)
+                << c.size << ": " << value;
+            EXPECT_NEAR(m.center().y, t.y + t.height - (static_cast<float>(row) + 0.5f) * cell, 1)
+                << c.size << ": " << value;
+            EXPECT_GE(m.width, t.width / 3 - 0.5f) << c.size << ": " << value;
+        }
+    }
 }
 
 TEST(BoardView, TutorialBoardUsesItsFourSlicesAndHidesTraysFiveToNine) {
