@@ -161,7 +161,9 @@ TEST_F(ToppingsScreenTest, BuyingWithoutEnoughCoinsShakesThePriceAndSaysSo) {
     }
     EXPECT_GT(moved, 2.0f) << "the price shook";
     EXPECT_TRUE(game->Visible("NotEnoughCoins"));
-    EXPECT_EQ(game->TextOf("NotEnoughCoins/Text"), ToppingsUI::NOT_ENOUGH_COINS);
+    engine::SceneObject* note = game->Require("NotEnoughCoins");
+    ASSERT_EQ(note->childCount(), 1u);
+    EXPECT_EQ(note->GetChild(0)->GetComponent<engine::Text>()->text, ToppingsUI::NOT_ENOUGH_COINS);
     game->Advance(ToppingsUI::NOTE_DURATION);
     EXPECT_EQ(price->anchoredPosition().x, rest.x) << "and came to rest where it was";
     EXPECT_FALSE(game->Visible("NotEnoughCoins")) << "briefly";
