@@ -29,6 +29,10 @@ class BackgroundManager {
     void SetCurrentPosition(float val);
     void Update();
 
+    // A fade from one background to the next runs or has just ended.
+    bool fading() const {
+        return static_cast<bool>(_oldScreenRect) || (_animator && _animator->isAnimating);
+    }
     BackgroundView* currentBackground() const { return _currentBackground.get(); }
     BackgroundView* oldBackground() const { return _oldBackground.get(); }
 

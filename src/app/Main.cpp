@@ -184,6 +184,9 @@ void Main::Awake() {
     }
     _state = std::make_unique<StateManager>();
     _state->Load(*_save);
+    // The sound switch as the player left it, before the first frame makes
+    // a sound.
+    audio->CheckIfOn();
 
     _screenViewManager = std::make_unique<PanScreenViewManager>(sceneObject(), uiContainer);
     _backgroundManager = std::make_unique<BackgroundManager>(
@@ -263,15 +266,11 @@ void Main::SaveState() {
 }
 
 void Main::ReleasePointer() {
-    // A drag the player can no longer finish ends as a release outside
-    // every element: nothing is dropped and nothing is clicked.
+    // A drag the player can no longer finish is called off: nothing is
+    // dropped or clicked, and a carried topping goes back where it was.
     engine::Scene* s = scene();
     if (s != nullptr && s->pointerPressed()) {
-        // Off every element first, so that what was pressed hears the
-        // pointer leave (a press button then does not click).
-        const engine::Vector2 outside{-100000, -100000};
-        s->PointerMove(outside);
-        s->PointerUp(outside);
+        s->PointerCancel();
     }
 }
 
@@ -342,7 +341,11 @@ void Main::Back() {
             return;
         }
     }
-    if (m->_screenViewManager && m->_screenViewManager->sliding()) {
+    // Not while a screen change goes on, nor while its background still
+    // fades in (0.7 s, longer than the slide): a second change would cut
+    // that fade short.
+    if ((m->_screenViewManager && m->_screenViewManager->changing()) ||
+        (m->_backgroundManager && m->_backgroundManager->fading())) {
         return;
     }
     if (MainController* c = m->_controller.get(); c && c->current()) {

@@ -18,6 +18,20 @@ void StopInput(engine::SceneObject* view) {
     group->blocksRaycasts = false;
 }
 
+// The incoming view while the change goes on: it may be dragged (a list
+// caught as it slides in), but a press or a click there was meant for the
+// screen that was under the finger a moment ago.
+void HoldTaps(engine::SceneObject* view, bool hold) {
+    auto* group = view->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        if (!hold) {
+            return;
+        }
+        group = view->AddComponent<engine::CanvasGroup>();
+    }
+    group->interactable = !hold;
+}
+
 }  // namespace
 
 PanScreenViewManager::PanScreenViewManager(engine::SceneObject* root,
@@ -81,6 +95,10 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
     _currentScreen = view;
     _currentScreenRect = object->rectTransform();
     SetCurrentPosition(appearing ? 0 : 1);
+    if (appearing) {
+        HoldTaps(object, true);
+        _settleFrames = SETTLE_FRAMES;
+    }
     if (_oldScreen) {
         _oldScreen->OnEnd();
     }
@@ -102,6 +120,13 @@ void PanScreenViewManager::SetCurrentPosition(float val) {
 }
 
 void PanScreenViewManager::Update() {
+    if (sliding()) {
+        if (_settleFrames > 0) {
+            _settleFrames = SETTLE_FRAMES;
+        }
+    } else if (_settleFrames > 0 && --_settleFrames == 0 && _currentScreen) {
+        HoldTaps(_currentScreen->sceneObject(), false);
+    }
     if (_animator && _animator->isAnimating) {
         if (_currentScreenRect) {
             SetCurrentPosition(_animator->value);

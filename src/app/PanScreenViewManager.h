@@ -17,6 +17,10 @@ struct Services;
 
 class PanScreenViewManager {
   public:
+    // Frames after a slide has come to rest before the new view takes taps:
+    // a tap aimed at the old screen must not land on the new one.
+    static constexpr int SETTLE_FRAMES = 3;
+
     // The side the next view enters from; ShowScreen takes it from its
     // caller.
     engine::Vector2 nextDirection{0, -1};
@@ -49,6 +53,10 @@ class PanScreenViewManager {
     bool appearing() const { return _appearing; }
     // A slide runs or has just ended and not been tidied up yet.
     bool sliding() const;
+    // A screen change is under way: its slide or the few frames after it.
+    // The new view takes no presses or clicks meanwhile (drags still
+    // arrive).
+    bool changing() const { return sliding() || _settleFrames > 0; }
 
   private:
     Services* _services = nullptr;
@@ -60,4 +68,5 @@ class PanScreenViewManager {
     engine::Ref<ValueAnimator> _animator;
     engine::Vector2 _direction;
     bool _appearing = false;
+    int _settleFrames = 0;
 };

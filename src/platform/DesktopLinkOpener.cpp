@@ -10,6 +10,7 @@
 
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 
 extern char** environ;
 
@@ -62,6 +63,10 @@ std::optional<std::string> RunForOutput(std::vector<std::string> args) {
 }  // namespace
 
 bool DesktopLinkOpener::Open(std::string_view url) {
+    return OpenAndReport(url, nullptr);
+}
+
+bool DesktopLinkOpener::OpenAndReport(std::string_view url, std::function<void(bool)> done) {
     if (!IsAllowed(url)) {
         Log::Warning("Refused to open the link '" + std::string(url.substr(0, 200)) + "'");
         return false;
@@ -75,10 +80,21 @@ bool DesktopLinkOpener::Open(std::string_view url) {
         return false;
     }
     // Opener programs return once the browser or mail program has started;
-    // waiting on the main thread would stall a frame, so reap it aside.
-    std::thread([pid] {
+    // waiting on the main thread would stall a frame, so reap it aside and
+    // hand its answer back to the game loop.
+    std::thread([pid, done = std::move(done), program = _program] {
         int status = 0;
-        waitpid(pid, &status, 0);
+        const bool reaped = waitpid(pid, &status, 0) == pid;
+        const bool succeeded = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        // The log and the answer belong to the main thread.
+        MainThreadQueue::Shared().Post([done, succeeded, program] {
+            if (!succeeded) {
+                Log::Warning(program + " could not open a link");
+            }
+            if (done) {
+                done(succeeded);
+            }
+        });
     }).detach();
     return true;
 }

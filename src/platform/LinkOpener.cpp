@@ -86,6 +86,26 @@ bool RecordingLinkOpener::Open(std::string_view url) {
     return true;
 }
 
+bool LinkOpener::OpenAndReport(std::string_view url, std::function<void(bool)> done) {
+    if (!Open(url)) {
+        return false;
+    }
+    if (done) {
+        done(true);
+    }
+    return true;
+}
+
+bool RecordingLinkOpener::OpenAndReport(std::string_view url, std::function<void(bool)> done) {
+    if (!Open(url)) {
+        return false;
+    }
+    if (done) {
+        done(reportsSuccess);
+    }
+    return true;
+}
+
 bool RecordingLinkOpener::HasHandler(std::string_view url) {
     return IsAllowed(url) && std::find(unhandledSchemes.begin(), unhandledSchemes.end(),
                                        SchemeOf(url)) == unhandledSchemes.end();

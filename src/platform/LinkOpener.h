@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,13 @@ class LinkOpener {
     // Answers whether the link was handed to the desktop; false for a refused
     // link or when the opener could not be started. Never throws.
     virtual bool Open(std::string_view url) = 0;
+
+    // Opens the link as Open does and answers the same; once the opener has
+    // finished, tells `done` whether it reported success (a desktop opener
+    // that starts and then finds no program for the link fails there).
+    // `done` is called only when Open would answer true, on the main thread;
+    // the default reports success at once.
+    virtual bool OpenAndReport(std::string_view url, std::function<void(bool)> done);
 
     // Whether some program on this machine takes links of this kind. Web
     // pages and mail always have one (the desktop falls back to a browser);
@@ -47,6 +55,11 @@ class DesktopLinkOpener final : public LinkOpener {
                                std::string mimeProgram = "xdg-mime")
         : _program(std::move(program)), _mimeProgram(std::move(mimeProgram)) {}
     bool Open(std::string_view url) override;
+#ifndef __EMSCRIPTEN__
+    // The opener program's exit status, handed to the main-thread queue.
+    // (In the browser, window.open answers at once: the default applies.)
+    bool OpenAndReport(std::string_view url, std::function<void(bool)> done) override;
+#endif
     // Asks the desktop's default-application table (xdg-mime) for a handler
     // of the link's scheme, for links other than web pages and mail.
     bool HasHandler(std::string_view url) override;
@@ -67,6 +80,10 @@ class RecordingLinkOpener final : public LinkOpener {
     std::vector<std::string> unhandledSchemes;
     // When false every Open fails, as on a machine without a browser.
     bool succeeds = true;
+    // When false the opener starts but then reports a failure (an opener
+    // program that finds nothing to open the link with).
+    bool reportsSuccess = true;
+    bool OpenAndReport(std::string_view url, std::function<void(bool)> done) override;
 };
 
 }  // namespace platform

@@ -30,9 +30,14 @@ void RatingPopup::ShowPage(engine::SceneObject* page) {
 }
 
 void RatingPopup::HandleRateClick() {
-    if (RatingUtility::RequestStoreReview(services()->links)) {
-        state()->SetFlag(Flags::HAS_RATED);
-    }
+    // The opener's answer may come after this popup and even the game are
+    // gone: it reaches the state only while the game's root lives.
+    RatingUtility::RequestStoreReview(services()->links,
+                                      [root = services()->root, state = state()](bool opened) {
+                                          if (opened && root) {
+                                              state->SetFlag(Flags::HAS_RATED);
+                                          }
+                                      });
     Hide();
 }
 

@@ -2,9 +2,11 @@
 
 #include "app/Links.h"
 
-bool RatingUtility::RequestStoreReview(platform::LinkOpener& opener) {
-    if (opener.HasHandler(Links::MARKETPLACE_LINK) && opener.Open(Links::MARKETPLACE_LINK)) {
+bool RatingUtility::RequestStoreReview(platform::LinkOpener& opener,
+                                       std::function<void(bool)> opened) {
+    if (opener.HasHandler(Links::MARKETPLACE_LINK) &&
+        opener.OpenAndReport(Links::MARKETPLACE_LINK, opened)) {
         return true;
     }
-    return opener.Open(Links::PROJECT_PAGE);
+    return opener.OpenAndReport(Links::PROJECT_PAGE, std::move(opened));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/LinkOpener.h"
 
 // Takes the player to the page where the game can be rated: its page in the
@@ -10,6 +12,9 @@ class RatingUtility {
     RatingUtility() = delete;
 
     // Answers whether a page was handed to the desktop; false when neither
-    // could be opened (the caller must not count that as a rating).
-    static bool RequestStoreReview(platform::LinkOpener& opener);
+    // could be opened. `opened` hears later, on the main thread, whether
+    // the desktop's opener reported that it opened the page: only then does
+    // it count as a rating.
+    static bool RequestStoreReview(platform::LinkOpener& opener,
+                                   std::function<void(bool)> opened = nullptr);
 };

@@ -109,6 +109,30 @@ TEST_F(DesktopLinkOpenerTest, AMissingOpenerProgramIsAFailureNotACrash) {
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
 }
 
+// The opener's exit status comes back through the main-thread queue: an
+// opener that starts and then fails is a failure, one that exits 0 a success.
+TEST_F(DesktopLinkOpenerTest, ReportsTheOpenersExitStatusOnTheMainThread) {
+    for (const auto& [body, expected] : {std::pair{"exit 0", true}, std::pair{"exit 4", false}}) {
+        const fs::path opener = dir / "status-opener";
+        std::ofstream(opener) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        platform::DesktopLinkOpener desktop(opener.string());
+        platform::Log::Capture log;
+        std::vector<bool> reports;
+        ASSERT_TRUE(desktop.OpenAndReport("https://example.org", [&](bool ok) {
+            reports.push_back(ok);
+        })) << body;
+        EXPECT_TRUE(reports.empty()) << "not before the main thread runs its queue";
+        for (int i = 0; i < 2000 && reports.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            platform::MainThreadQueue::Shared().RunPending();
+        }
+        EXPECT_EQ(reports, std::vector<bool>{expected}) << body;
+        EXPECT_EQ(log.Contains(platform::LogLevel::Warning, "could not open a link"), !expected)
+            << body;
+    }
+}
+
 TEST_F(DesktopLinkOpenerTest, AppStreamLinksNeedAHandlerOfTheirScheme) {
     // xdg-mime answers the default handler of a scheme, or nothing.
     const fs::path withHandler = dir / "mime-with";

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ShellScreens.h"
+#include "app/AudioManager.h"
 #include "app/ContentStore.h"
 #include "app/SplashUI.h"
 #include "app/TemplateStore.h"
@@ -177,6 +178,29 @@ TEST_F(ShellTest, AFocusLossDuringAPressIsAReleaseOutsideEveryElement) {
     EXPECT_EQ(Find("NoticePopup"), nullptr);
 }
 
+// "Sound: off" holds from the first frame of the next start: no effect and
+// no music is heard; without the switch (or with it on) both play.
+TEST(ShellSound, TheStoredSoundSwitchAppliesFromTheFirstFrame) {
+    struct Case {
+        const char* stored;
+        int value;  // -1: no key
+        bool on;
+    } cases[] = {{"off", 1, false}, {"on", 0, true}, {"never set", -1, true}};
+    for (const Case& k : cases) {
+        GameHarness::Options options = SplashFirst();
+        GameHarness game(options);
+        if (k.value >= 0) {
+            game.store.SetInt(AudioManager::NO_AUDIO_FLAG, k.value);
+        }
+        game.Start();
+        AudioManager& audio = *game.main()->audio;
+        EXPECT_EQ(audio.soundSource().IsEnabled(), k.on) << k.stored;
+        EXPECT_EQ(audio.musicSource().IsEnabled(), k.on) << k.stored;
+        audio.PlaySound(platform::SoundClip{"click.wav"});
+        EXPECT_EQ(game.sound()->oneShots.empty(), !k.on) << k.stored;
+    }
+}
+
 TEST_F(ShellTest, ClearSaveOnStartWipesTheStoreBeforeAnythingLoads) {
     GameHarness::Options options = SplashFirst();  // the home screen would give the daily gift
     options.clearSaveOnStart = true;
@@ -298,9 +322,28 @@ TEST_F(ShellTest, BackPressesTheScreensBackButtonButNotDuringASlide) {
     Journal().clear();
     Back();
     EXPECT_TRUE(Journal().empty()) << "nothing during a slide";
-    Advance(0.5f);
+    Advance(0.8f);
     Back();
     EXPECT_THAT(Journal(), ::testing::Contains("second back button"));
+}
+
+// The slide takes 0.4 s, the background's fade 0.7 s: the back gesture
+// waits for both (and a few frames), so it never starts a second change
+// over a background still fading in.
+TEST(ShellChange, BackWaitsUntilTheBackgroundHasFadedIn) {
+    for (const float at : {0.1f, 0.5f, 0.6f, 0.7f}) {
+        GameHarness game(SplashFirst());
+        game.StartOn<FirstController>();
+        game.Tap("First/Go");
+        game.Advance(at);
+        Journal().clear();
+        game.Back();
+        EXPECT_TRUE(Journal().empty()) << at << " s into the change";
+        EXPECT_FALSE(game.Logged(LogLevel::Error, "Shouldn't happen")) << at;
+        game.Advance(0.8f);
+        game.Back();
+        EXPECT_THAT(Journal(), ::testing::Contains("second back button")) << at;
+    }
 }
 
 TEST_F(ShellTest, TheFirstBackgroundIsOpaqueAndTheNextFadesInOverIt) {

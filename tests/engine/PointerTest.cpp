@@ -176,6 +176,79 @@ TEST_F(PointerTest, LeavingAPressedElementExitsItAndAReleaseElsewhereIsNoClick) 
     EXPECT_THAT(journal, ElementsAre("A.Down", "A.Up", "A.Exit")) << "released elsewhere";
 }
 
+// A cancelled gesture: the exits, the release of what was pressed and the
+// end of the drag, each told it was cancelled; never a click or a drop, even
+// over an element that takes drops.
+TEST_F(PointerTest, ACancelEndsTheGestureWithoutAClickOrADrop) {
+    struct CancelProbe : Probe {
+        std::vector<bool> cancelled;
+        void OnPointerUp(const engine::PointerEventData& e) override {
+            cancelled.push_back(e.cancelled);
+            Probe::OnPointerUp(e);
+        }
+        void OnEndDrag(const engine::PointerEventData& e) override {
+            cancelled.push_back(e.cancelled);
+            Probe::OnEndDrag(e);
+        }
+    };
+    SceneObject* a = Element("A", {-100, 0});
+    SceneObject* b = Element("B", {100, 0});
+    auto* source = a->AddComponent<CancelProbe>();
+    source->journal = &journal;
+    WithProbe(b);
+    // Mid-drag, over an element that would take the drop.
+    driver.Press(a);
+    driver.MoveTo(SceneDriver::CenterOf(b));
+    driver.Cancel();
+    EXPECT_THAT(journal,
+                ElementsAre("A.Down", "A.Exit", "A.BeginDrag", "B.Exit", "A.Up", "A.EndDrag"));
+    EXPECT_THAT(source->cancelled, ElementsAre(true, true));
+    EXPECT_FALSE(driver.scene().pointerPressed());
+
+    // A press without a drag: released, not clicked.
+    journal.clear();
+    source->cancelled.clear();
+    driver.Press(a);
+    driver.Cancel();
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Exit", "A.Up"));
+    EXPECT_THAT(source->cancelled, ElementsAre(true));
+
+    // The next gesture is an ordinary one again.
+    journal.clear();
+    source->cancelled.clear();
+    driver.Tap(a);
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Up", "A.Click"));
+    EXPECT_THAT(source->cancelled, ElementsAre(false));
+    // With nothing pressed, a cancel is only the leave of a lifted finger.
+    journal.clear();
+    driver.Cancel();
+    EXPECT_THAT(journal, ElementsAre("A.Exit"));
+}
+
+// A group that is not interactable takes presses and clicks from its
+// subtree but lets drags begin there; a group that ignores its parents is
+// interactable again.
+TEST_F(PointerTest, ANonInteractableGroupTakesPressesAndClicksButNotDrags) {
+    SceneObject* screen = Element("Screen", {0, 0});
+    screen->rectTransform()->SetSizeDelta({400, 400});
+    auto* group = screen->AddComponent<engine::CanvasGroup>();
+    group->interactable = false;
+    WithProbe(Element("A", {-100, 0}, screen));
+    SceneObject* own = Element("Own", {100, 0}, screen);
+    own->AddComponent<engine::CanvasGroup>()->ignoreParentGroups = true;
+    own->AddComponent<PressProbe>()->journal = &journal;
+    driver.Tap(MIDDLE + Vector2{-100, 0});
+    driver.Tap(MIDDLE + Vector2{100, 0});
+    EXPECT_THAT(journal, ElementsAre("A.Exit", "Own.Down", "Own.Up", "Own.Click"));
+    journal.clear();
+    driver.Drag(MIDDLE + Vector2{-100, 0}, MIDDLE + Vector2{-100, 30});
+    EXPECT_THAT(journal, ElementsAre("Own.Exit", "A.BeginDrag", "A.Drop", "A.EndDrag"));
+    journal.clear();
+    group->interactable = true;
+    driver.Tap(MIDDLE + Vector2{-100, 0});
+    EXPECT_THAT(journal, ElementsAre("A.Down", "A.Up", "A.Click"));
+}
+
 TEST_F(PointerTest, ADragTakesOverAPressOnAButtonInsideTheDraggedList) {
     SceneObject* list = Element("List", {0, 0});
     list->rectTransform()->SetSizeDelta({300, 100});

@@ -169,22 +169,28 @@ TEST_F(MenuPopupsTest, RatingCountsOnlyWhenTheRatingPageCouldBeOpened) {
         const char* machine;
         std::vector<std::string> unhandled;
         bool opens;
+        bool reportsSuccess;
         const char* opened;  // null: nothing
+        bool rated;
     };
     for (const Case& c : {
-             Case{"with a software centre", {}, true, Links::MARKETPLACE_LINK},
-             Case{"without one: the web page", {"appstream"}, true, Links::PROJECT_PAGE},
-             Case{"that opens nothing", {}, false, nullptr},
+             Case{"with a software centre", {}, true, true, Links::MARKETPLACE_LINK, true},
+             Case{
+                 "without one: the web page", {"appstream"}, true, true, Links::PROJECT_PAGE, true},
+             Case{"that opens nothing", {}, false, true, nullptr, false},
+             // The opener starts, then finds nothing to show the page with.
+             Case{"whose opener fails", {}, true, false, Links::MARKETPLACE_LINK, false},
          }) {
         services().state.SetFlag("HAS_RATED", false);
         links->opened.clear();
         links->unhandledSchemes = c.unhandled;
         links->succeeds = c.opens;
+        links->reportsSuccess = c.reportsSuccess;
         auto* popup = Open<RatingPopup>(services().store.ratingPopup.get());
         Tap("LikeButton");
         Tap("RateButton");
         EXPECT_TRUE(popup->Dead()) << c.machine;
-        EXPECT_EQ(services().state.HasFlag("HAS_RATED"), c.opened != nullptr) << c.machine;
+        EXPECT_EQ(services().state.HasFlag("HAS_RATED"), c.rated) << c.machine;
         if (c.opened != nullptr) {
             EXPECT_EQ(links->opened, std::vector<std::string>{c.opened}) << c.machine;
         } else {

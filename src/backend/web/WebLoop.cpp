@@ -135,6 +135,10 @@ void WebLoop::Pointer(int kind, float x, float y, bool touch) {
         case 2:
             _scene.PointerUp(at);
             break;
+        case 4:
+            // A cancelled touch: the finger is gone too.
+            _scene.PointerCancel();
+            break;
         default:
             if (!_scene.pointerPressed()) {
                 _scene.PointerLeave();

@@ -60,7 +60,7 @@ class WebLoop {
     [[noreturn]] void Run();
 
     // What the page's events call (through the exported sp_web_* functions).
-    // kind: 0 down, 1 move, 2 up, 3 left; touch: a finger or a pen, not
+    // kind: 0 down, 1 move, 2 up, 3 left, 4 cancelled; touch: a finger or a pen, not
     // the mouse.
     void Pointer(int kind, float x, float y, bool touch);
     void Visible(bool visible);

@@ -266,14 +266,19 @@ var SpWebLibrary = {
         SP.event(1, e);
       }
     });
-    var end = function(e) {
+    canvas.addEventListener('pointerup', function(e) {
       if (e.pointerId !== active) return;
       active = null;
       SP.event(2, e);
       if (e.pointerType !== 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
-    };
-    canvas.addEventListener('pointerup', end);
-    canvas.addEventListener('pointercancel', end);
+    });
+    // The browser took the touch over (an edge swipe, a call): no release
+    // where the finger happened to be, the gesture is called off.
+    canvas.addEventListener('pointercancel', function(e) {
+      if (e.pointerId !== active) return;
+      active = null;
+      SP.event(4, e);
+    });
     canvas.addEventListener('pointerleave', function(e) {
       if (active === null && e.pointerType === 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
     });

@@ -359,6 +359,9 @@ void Scene::PointerUp(Vector2 p) {
 void Scene::PointerLeave() {
     _events->QueueLeave();
 }
+void Scene::PointerCancel() {
+    _events->QueueCancel();
+}
 void Scene::PointerScroll(Vector2 notches) {
     _events->QueueScroll(notches);
 }
@@ -367,6 +370,9 @@ void Scene::KeyDown(Key key, bool repeat) {
 }
 Vector2 Scene::pointerPosition() const {
     return _events->position();
+}
+bool Scene::pointerCancelled() const {
+    return _events->cancelled();
 }
 bool Scene::pointerPressed() const {
     return _events->pressed();

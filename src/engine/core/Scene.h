@@ -101,6 +101,10 @@ class Scene {
     // The pointer left the screen (a mouse leaving the window, a lifted
     // finger): the element under it gets its exit.
     void PointerLeave();
+    // The gesture under way is called off (the system took the touch over,
+    // the window lost focus): what was pressed lets go without a click, a
+    // drag ends without a drop (see PointerEventData::cancelled).
+    void PointerCancel();
     // The mouse wheel turned by `notches` (y > 0 away from the user, x > 0
     // to the right), over the element under the pointer.
     void PointerScroll(Vector2 notches);
@@ -109,6 +113,8 @@ class Scene {
     void KeyDown(Key key, bool repeat = false);
     Vector2 pointerPosition() const;
     bool pointerPressed() const;
+    // While the handlers of a cancelled gesture run (see PointerCancel).
+    bool pointerCancelled() const;
     // Screen pixels the pointer must move from the press before a drag
     // begins.
     float dragThreshold = 10;

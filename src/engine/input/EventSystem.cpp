@@ -6,6 +6,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -70,6 +71,22 @@ void Execute(SceneObject* o, F call) {
     }
 }
 
+// Whether presses and clicks reach the object: no group around it, up to
+// one that ignores its parents, says otherwise.
+bool Interactable(const SceneObject* o) {
+    for (; o != nullptr; o = o->parent()) {
+        if (const auto* group = o->GetComponent<CanvasGroup>()) {
+            if (!group->interactable) {
+                return false;
+            }
+            if (group->ignoreParentGroups) {
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void EventSystem::Process() {
@@ -89,6 +106,9 @@ void EventSystem::Process() {
                 break;
             case Kind::Leave:
                 UpdateHover(nullptr);
+                break;
+            case Kind::Cancel:
+                Cancel();
                 break;
             case Kind::Scroll:
                 Scroll(q.position);
@@ -118,8 +138,14 @@ void EventSystem::Down(Vector2 p) {
     _data.pointerEnter = hit;
     _data.eligibleForClick = true;
     _data.dragging = false;
+    _data.cancelled = false;
     _data.pointerDrag = DragHandlerOf(hit);
 
+    if (!Interactable(hit)) {
+        _data.pointerPress = nullptr;
+        _data.eligibleForClick = false;
+        return;
+    }
     SceneObject* press = HandlerOf<IPointerDownHandler>(hit);
     if (press != nullptr) {
         _data.pointerPress = press;
@@ -190,11 +216,40 @@ void EventSystem::Up(Vector2 p) {
             Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(_data); });
         }
     }
+    EndGesture();
+    UpdateHover(_scene.Raycast(p));
+}
+
+void EventSystem::Cancel() {
+    if (!_pressed) {
+        UpdateHover(nullptr);
+        return;
+    }
+    _pressed = false;
+    _data.cancelled = true;
+    _data.eligibleForClick = false;
+    _data.pointerEnter = nullptr;
+    // The exits first: a press button that hears its pointer leave lets go
+    // without a click.
+    UpdateHover(nullptr);
+    const Ref<SceneObject> press = _data.pointerPress;
+    if (SceneObject* target = press.get()) {
+        Execute<IPointerUpHandler>(target, [&](auto& h) { h.OnPointerUp(_data); });
+    }
+    if (_data.dragging) {
+        if (SceneObject* drag = _data.pointerDrag.get()) {
+            Execute<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(_data); });
+        }
+    }
+    EndGesture();
+}
+
+void EventSystem::EndGesture() {
     _data.pointerPress = nullptr;
     _data.pointerDrag = nullptr;
     _data.dragging = false;
     _data.eligibleForClick = false;
-    UpdateHover(_scene.Raycast(p));
+    _data.cancelled = false;
 }
 
 void EventSystem::Scroll(Vector2 delta) {

@@ -22,6 +22,7 @@ class EventSystem {
     void QueueMove(Vector2 p) { _queue.push_back({Kind::Move, p, {}}); }
     void QueueUp(Vector2 p) { _queue.push_back({Kind::Up, p, {}}); }
     void QueueLeave() { _queue.push_back({Kind::Leave, _position, {}}); }
+    void QueueCancel() { _queue.push_back({Kind::Cancel, _position, {}}); }
     void QueueScroll(Vector2 delta) { _queue.push_back({Kind::Scroll, delta, {}}); }
     void QueueKey(KeyEventData key) { _queue.push_back({Kind::Key, {}, key}); }
 
@@ -31,9 +32,11 @@ class EventSystem {
 
     Vector2 position() const { return _position; }
     bool pressed() const { return _pressed; }
+    // The gesture whose handlers run now was cancelled.
+    bool cancelled() const { return _data.cancelled; }
 
   private:
-    enum class Kind { Down, Move, Up, Leave, Scroll, Key };
+    enum class Kind { Down, Move, Up, Leave, Cancel, Scroll, Key };
     struct Queued {
         Kind kind;
         Vector2 position;  // the wheel's movement for Scroll
@@ -43,6 +46,8 @@ class EventSystem {
     void Down(Vector2 p);
     void Move(Vector2 p);
     void Up(Vector2 p);
+    void Cancel();
+    void EndGesture();
     void MovePointer(Vector2 p);
     void UpdateHover(SceneObject* hit);
     void Scroll(Vector2 delta);

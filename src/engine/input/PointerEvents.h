@@ -17,6 +17,10 @@ struct PointerEventData {
     Ref<SceneObject> pointerDrag;   // the element that receives the drag
     bool dragging = false;
     bool eligibleForClick = false;
+    // The gesture was called off rather than released (a touch the system
+    // took over, the window losing focus): its end of drag comes without a
+    // drop, and the handlers put back what the drag had moved.
+    bool cancelled = false;
     // The wheel's movement for OnScroll, in notches: y > 0 away from the
     // user ("up"), x > 0 to the right.
     Vector2 scrollDelta;
@@ -40,6 +44,11 @@ struct PointerEventData {
 // the one dragged (a button inside a scrolling list), that element gets its
 // OnPointerUp as the drag begins. After a release the pointer stays where it
 // is (a mouse); Scene::PointerLeave sends the exits (a lifted finger).
+//   cancel  (Scene::PointerCancel) the exits, then OnPointerUp to the pressed
+//          element and OnEndDrag to the dragged one, both with `cancelled`
+//          set; no click and no drop.
+// An element under a CanvasGroup that is not interactable gets no press and
+// no click; its drags still begin.
 class IPointerDownHandler {
   public:
     virtual ~IPointerDownHandler() = default;

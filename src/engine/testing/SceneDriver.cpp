@@ -103,6 +103,11 @@ void SceneDriver::Release(Vector2 point) {
     Frame();
 }
 
+void SceneDriver::Cancel() {
+    _scene.PointerCancel();
+    Frame();
+}
+
 void SceneDriver::Tap(Vector2 point) {
     Press(point);
     Release(point);

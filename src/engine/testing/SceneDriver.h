@@ -69,6 +69,9 @@ class SceneDriver {
     void MoveTo(Vector2 point);
     void Release(Vector2 point);
     void Release() { Release(_scene.pointerPosition()); }
+    // The gesture called off where the pointer is (Scene::PointerCancel),
+    // then a frame.
+    void Cancel();
     // Press at `from`, move in `steps` equal steps over as many frames, and
     // release at `to`.
     void Drag(Vector2 from, Vector2 to, int steps = 10);

@@ -11,6 +11,9 @@ class CanvasGroup final : public Component {
     float alpha = 1;
     // False: nothing in this subtree catches the pointer.
     bool blocksRaycasts = true;
+    // False: presses and clicks in this subtree are ignored, while drags
+    // and the wheel still arrive (a screen that is still sliding in).
+    bool interactable = true;
     // True: the alpha and blocking of enclosing groups do not apply here.
     bool ignoreParentGroups = false;
 };

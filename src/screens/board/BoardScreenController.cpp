@@ -56,6 +56,7 @@ void BoardScreenController::Initialize(const Args& args) {
 
     _ui = ShowView<BoardUI>(services().store.boardUI.get(), {1, 0},
                             &services().content.gameBackground);
+    AddBackdrop();
     _ui->SetupBoard(rules.Width(), rules.Height(), rules.BoxWidth(), rules.BoxHeight());
     _ui->SetDelegate(this);
 
@@ -206,6 +207,8 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
     DropHint();
     Deselect();
     if (_game->CountTile(id) < MaxValue()) {
+        _fromX = -1;
+        _fromY = -1;
         CreateTopping(id, false);
         ResetContainer(id);
         services().audio.PlaySound(services().content.pickupClip);
@@ -232,6 +235,8 @@ void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
     } else {
         state()->MarkBoardChanged();
         ShowStep(step);
+        _fromX = x;
+        _fromY = y;
         CreateTopping(id, true);
     }
     ResetContainer(id);
@@ -278,7 +283,51 @@ void BoardScreenController::HandleDragToppingToContainer() {
 }
 
 void BoardScreenController::HandleDrop() {
+    // The end of every drag; a cancelled one never dropped anywhere.
+    const engine::Scene* scene = engine::Scene::Current();
+    if (scene != nullptr && scene->pointerCancelled()) {
+        PutBackTopping();
+        return;
+    }
     ReturnTopping();
+}
+
+void BoardScreenController::PutBackTopping() {
+    if (disposed() || _toppingId == 0) {
+        return;
+    }
+    const int id = _toppingId;
+    ClearTopping();
+    if (_fromX >= 0) {
+        // On the tile it was lifted from, within the held step: Release
+        // then finds the grid as it was and records nothing.
+        const Step step = _play->Do(Move::Place(_fromX, _fromY, id, false));
+        if (!step.empty()) {
+            state()->MarkBoardChanged();
+            ShowStep(step);
+        }
+    }
+    _play->Release();
+    _fromX = -1;
+    _fromY = -1;
+    ResetContainer(id);
+    ResetConflicts();
+    ShowComforts();
+}
+
+void BoardScreenController::AddBackdrop() {
+    engine::SceneObject* view = _ui ? _ui->sceneObject() : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    engine::SceneObject* backdrop = engine::SceneObject::Create("Backdrop", view);
+    backdrop->SetAsFirstSibling();
+    engine::RectTransform* rect = backdrop->rectTransform();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto* picture = backdrop->AddComponent<engine::Image>();
+    picture->sprite = services().content.gameBackground.small;
+    picture->raycastTarget = false;
 }
 
 void BoardScreenController::ReturnTopping() {

@@ -122,6 +122,12 @@ class BoardScreenController : public ScreenController,
     // Puts the carried topping back into its tray (a release anywhere but a
     // tile that takes it).
     void ReturnTopping();
+    // A cancelled drag (the system took the touch over): the carried
+    // topping goes back where it was taken, leaving no undo step.
+    void PutBackTopping();
+    // The board's own background at the back of its view, so that the
+    // view slides in on its wood rather than over the screen it replaces.
+    void AddBackdrop();
     void PlaceFloatingTopping();
     int MaxValue() const;
     double Now() const;
@@ -137,6 +143,9 @@ class BoardScreenController : public ScreenController,
     std::optional<Hint> _hint;
     engine::Ref<engine::Image> _topping;
     int _toppingId = 0;
+    // The tile the carried topping was lifted from; -1: from its tray.
+    int _fromX = -1;
+    int _fromY = -1;
     bool _showInbox = false;
     bool _running = false;
     double _startAt = 0;

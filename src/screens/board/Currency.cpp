@@ -24,6 +24,35 @@ engine::Vector2 PositionOf(const engine::RectTransform* rect) {
     return {p.x, p.y};
 }
 
+// The coins of a burst not launched yet, counted as in the air. Kept on the
+// flights of the root object, which outlive the services: when the burst
+// ends with the game, the root is gone and nothing is left to correct.
+class Pending {
+  public:
+    Pending(Services& services, int32_t count) : _root(services.root), _flights(&services.coins) {
+        _flights->inFlight += count;
+        _left = count;
+    }
+    ~Pending() {
+        if (_root) {
+            _flights->inFlight -= _left;
+        }
+    }
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+
+    // A share leaves as a coin, which counts it from now on.
+    void Hand(int32_t share) {
+        _left -= share;
+        _flights->inFlight -= share;
+    }
+
+  private:
+    engine::Ref<engine::Component> _root;
+    CoinFlights* _flights;
+    int64_t _left = 0;
+};
+
 }  // namespace
 
 int64_t Currency::InFlight(const Services& services) {
@@ -51,6 +80,10 @@ engine::Routine Currency::BurstRoutine(Services& services, int32_t count, engine
     // The routine runs on the root object: it ends with the game, before
     // the services go.
     const engine::Component* root = services.root.get();
+    // The whole reward is in the air from the moment of the claim (it has
+    // been credited already), so the counter never shows it early; what is
+    // not yet launched when the burst ends early shows nothing any more.
+    Pending pending(services, count);
     const double start = Now(root);
     int32_t released = 0;
     platform::Random& random = services.random;
@@ -62,8 +95,10 @@ engine::Routine Currency::BurstRoutine(Services& services, int32_t count, engine
             const float angle = random.Value() * 6.2831855f;
             const float distance =
                 (0.1f + random.Value() * 0.9f) * static_cast<float>(BURST_RADIUS);
+            const int32_t share = shares[static_cast<size_t>(released)];
+            pending.Hand(share);
             Create(services, origin + engine::Vector2{std::cos(angle), std::sin(angle)} * distance,
-                   target.get(), shares[static_cast<size_t>(released)]);
+                   target.get(), share);
         }
         if (released < coins) {
             co_await engine::WaitFrame{};

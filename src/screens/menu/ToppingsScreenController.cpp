@@ -263,6 +263,9 @@ void ToppingsScreenController::HandleCoinBuyClick() {
     // The coins and the topping record go to the store in one write: a run
     // killed now has either both or neither.
     if (!state()->SaveWith([&] { return state()->topping->BuyWithCoin(t->id, needMoreCoins); })) {
+        if (needMoreCoins && _ui) {
+            _ui->ShowNotEnoughCoins();
+        }
         return;
     }
     SetToppingIdx(_currentToppingIdx);

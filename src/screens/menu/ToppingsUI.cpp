@@ -6,9 +6,11 @@
 
 #include "app/Services.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "screens/board/Currency.h"
 #include "state/StateManager.h"
 #include "toppings/TextUtility.h"
+#include "widgets/RoundRectGraphic.h"
 
 namespace {
 
@@ -146,4 +148,58 @@ void ToppingsUI::ShowBalance() {
     // the balance counts up as each one lands.
     coinBalance.Show(
         std::max<int64_t>(0, int64_t{state()->coin->GetCoins()} - Currency::InFlight(*services())));
+}
+
+void ToppingsUI::ShowNotEnoughCoins() {
+    if (!coinBuyButton || !coinCostText) {
+        return;
+    }
+    if (!_note) {
+        // A dark pill above the button, as the coin counter: cream on ink
+        // reads on any background.
+        engine::SceneObject* note =
+            engine::SceneObject::Create("NotEnoughCoins", coinBuyButton->sceneObject());
+        engine::RectTransform* r = note->rectTransform();
+        r->SetAnchors({0.5f, 1}, {0.5f, 1});
+        r->SetSizeDelta({250, 44});
+        r->SetAnchoredPosition({0, 34});
+        auto* pill = note->AddComponent<RoundRectGraphic>();
+        pill->radius = 22;
+        pill->color = engine::Color{0.23f, 0.16f, 0.10f, 1.0f};
+        pill->raycastTarget = false;
+        engine::SceneObject* label = engine::SceneObject::Create("Text", note);
+        label->rectTransform()->SetAnchors({0, 0}, {1, 1});
+        label->rectTransform()->SetSizeDelta({0, 0});
+        auto* text = label->AddComponent<engine::Text>();
+        text->text = NOT_ENOUGH_COINS;
+        text->fontSize = 22;
+        text->color = engine::Color{1.0f, 0.95f, 0.84f, 1.0f};
+        text->alignment = engine::Alignment::MiddleCenter;
+        text->wrap = false;
+        _note = note;
+    }
+    StopRoutine(_shake);
+    _shake = StartRoutine(ShakePrice());
+}
+
+engine::Routine ToppingsUI::ShakePrice() {
+    engine::Ref<engine::RectTransform> price = coinCostText->rectTransform();
+    const engine::Vector2 rest = price->anchoredPosition();
+    _note->SetActive(true);
+    const float start = engine::Time::time();
+    for (float t = 0; t < NOTE_DURATION; t = engine::Time::time() - start) {
+        if (price) {
+            // Three swings, dying away.
+            const float k = std::min(t / SHAKE_DURATION, 1.0f);
+            const float dx = 10 * (1 - k) * std::sin(k * 6 * 3.14159265f);
+            price->SetAnchoredPosition({rest.x + dx, rest.y});
+        }
+        co_await engine::WaitFrame{};
+    }
+    if (price) {
+        price->SetAnchoredPosition(rest);
+    }
+    if (_note) {
+        _note->SetActive(false);
+    }
 }

@@ -90,6 +90,12 @@ class ToppingsUI : public PanScreenView {
     void PlaceEntry(engine::SceneObject* entry, int index, int count);
     // Puts entry `index` in the middle at once, without a snap.
     void ShowEntryInMiddle(int index);
+    // The balance is short of the price: the price shakes and a note says
+    // so for a moment, so that a tap on Buy is never met with nothing.
+    void ShowNotEnoughCoins();
+    static constexpr float SHAKE_DURATION = 0.4f;
+    static constexpr float NOTE_DURATION = 1.5f;
+    static constexpr const char* NOT_ENOUGH_COINS = "Not enough coins";
 
     // The balance as shown: what the player has less the coins still flying
     // in, so that it counts up as they land.
@@ -101,6 +107,9 @@ class ToppingsUI : public PanScreenView {
   private:
     void ShowBalance();
     void ScaleEntries();
+    engine::Routine ShakePrice();
 
+    engine::RoutineHandle _shake;
+    engine::Ref<engine::SceneObject> _note;
     std::array<engine::Ref<ToppingContainerView>, SLOTS> _containers;
 };

@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "BoardFixture.h"
+#include "app/ContentStore.h"
+#include "app/PanScreenViewManager.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/NoticePopup.h"
@@ -510,4 +513,99 @@ TEST(BoardScreen, AnUnplayableStoredGridIsNotOfferedForResume) {
                                              WithHoles(9, {{0, 0}}));
     f.state().board->SaveCurrentBoard(Modes::SUDOKU_9x9_EASY, game);
     EXPECT_EQ(f.state().board->GetCurrentBoard(Modes::SUDOKU_9x9_EASY), game.get());
+}
+
+// --- faults of gestures and screen changes
+
+// A cancelled touch (the system took it over mid-drag) drops nothing: a
+// topping lifted off a tile goes back on that tile with no undo step left,
+// one from a tray back to its tray.
+TEST(BoardScreen, ACancelledDragPutsTheToppingBackWhereItCameFrom) {
+    struct Case {
+        const char* from;
+        bool fromTile;
+    } cases[] = {{"a tile", true}, {"a tray", false}};
+    for (const Case& k : cases) {
+        BoardFixture f;
+        Board clues = WithHoles(9, {{0, 0}, {1, 0}, {2, 0}});
+        auto game = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues);
+        const int v = Solved(9)(1, 0);
+        if (k.fromTile) {
+            game->Set(1, 0, v);
+        }
+        BoardScreenController& c = f.Open(game);
+        const int trayBefore = f.TrayCount(v);
+        f.driver().Press(k.fromTile ? f.Tile(1, 0) : f.Tray(v));
+        f.driver().MoveTo(f.CenterOfTile(1, 0) + Vector2{0, -30});
+        f.driver().MoveTo(f.CenterOfTile(0, 0));  // over an empty tile that takes it
+        ASSERT_EQ(c.carriedValue(), v) << k.from;
+        f.driver().Cancel();
+        EXPECT_EQ(c.carriedValue(), 0) << k.from;
+        EXPECT_EQ(f.driver().Find("FloatingTopping"), nullptr) << k.from;
+        EXPECT_EQ(c.game()->Get(0, 0), 0) << k.from << ": not dropped under the finger";
+        EXPECT_EQ(c.game()->Get(1, 0), k.fromTile ? v : 0) << k.from;
+        EXPECT_EQ(f.TrayCount(v), trayBefore) << k.from;
+        EXPECT_NE(f.TrayIcon(v), "drop") << k.from;
+        EXPECT_FALSE(c.history().CanUndo()) << k.from << ": no undo step";
+        // And the next drag works as ever.
+        f.DragTo(f.Tray(Solved(9)(2, 0)), f.Tile(2, 0));
+        EXPECT_EQ(c.game()->Get(2, 0), Solved(9)(2, 0)) << k.from;
+    }
+}
+
+// The window losing focus mid-drag is the same cancel.
+TEST(BoardScreen, AFocusLossMidDragPutsTheToppingBackOnItsTile) {
+    BoardFixture f;
+    Board clues = WithHoles(9, {{0, 0}, {1, 0}});
+    auto game = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues);
+    const int v = Solved(9)(1, 0);
+    game->Set(1, 0, v);
+    BoardScreenController& c = f.Open(game);
+    f.driver().Press(f.Tile(1, 0));
+    f.driver().MoveTo(f.CenterOfTile(0, 0));
+    ASSERT_EQ(c.carriedValue(), v);
+    f.driver().scene().NotifyFocus(false);
+    f.driver().Frame();
+    EXPECT_EQ(c.carriedValue(), 0);
+    EXPECT_EQ(c.game()->Get(1, 0), v);
+    EXPECT_EQ(c.game()->Get(0, 0), 0);
+}
+
+// Two taps on the board's back button 300 ms apart: the second lands where
+// the home screen's settings button slides in, and must reach nothing.
+TEST(BoardScreen, ASecondTapOnBackDuringTheSlideReachesNothing) {
+    BoardFixture f;
+    BoardScreenController& c = f.Open(Modes::SUDOKU_9x9_EASY, WithHoles(9, {{0, 0}}));
+    const Vector2 back = engine::SceneDriver::CenterOf(c.ui()->backButton->sceneObject());
+    f.driver().Tap(back);
+    f.driver().Advance(0.3f);
+    f.driver().Tap(back);
+    f.driver().Advance(1.5f);
+    EXPECT_EQ(f.driver().Find("SettingPopup"), nullptr);
+    // Once the home screen is at rest, its buttons answer.
+    f.driver().Tap(back);
+    f.driver().Advance(0.8f);
+    EXPECT_NE(f.driver().Find("SettingPopup"), nullptr);
+}
+
+// From the first frame of its slide the board shows its own wood behind
+// its title, not the pink of the screen it replaces (whose background is
+// still fading out behind everything).
+TEST(BoardScreen, TheBoardSlidesInOnItsOwnBackground) {
+    BoardFixture f;
+    f.Open(Modes::SUDOKU_9x9_EASY, WithHoles(9, {{0, 0}}));
+    RunningServices().controller.TransitionTo<BoardScreenController>({std::make_shared<SudokuGame>(
+        *Modes::GetMode(Modes::SUDOKU_9x9_EASY), WithHoles(9, {{0, 0}}))});
+    f.driver().Frame();
+    PanScreenView* view = RunningServices().screens.currentScreen();
+    ASSERT_NE(view, nullptr);
+    engine::SceneObject* first = view->sceneObject()->GetChild(0);
+    auto* picture = first->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr) << first->name;
+    EXPECT_EQ(picture->sprite.name, RunningServices().content.gameBackground.small.name);
+    EXPECT_EQ(picture->color.a, 1.0f);
+    const engine::Rect behind = first->rectTransform()->rect();
+    const engine::Rect whole = view->sceneObject()->rectTransform()->rect();
+    EXPECT_EQ(behind.width, whole.width);
+    EXPECT_EQ(behind.height, whole.height);
 }

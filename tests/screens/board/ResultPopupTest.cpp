@@ -181,3 +181,39 @@ TEST(ResultPopup, ADoubledProBurstLaunchesEveryCoinWithinHalfASecond) {
     EXPECT_EQ(CoinsAlive(), 0);
     EXPECT_EQ(Currency::InFlight(RunningServices()), 0);
 }
+
+// The counter counts up from the old balance to the new one, frame by
+// frame as the coins land, and never down: the reward is credited at the
+// claim, and the whole of it is in the air from then on, not only the coins
+// the burst has released so far.
+TEST(ResultPopup, TheCounterOnlyCountsUpFromTheOldBalanceToTheNew) {
+    struct Case {
+        const char* button;
+        int32_t mode, duration, reward;
+    } cases[] = {
+        {"Claim", Modes::SUDOKU_9x9_EASY, 60, 187},
+        {"Double it!", Modes::SUDOKU_9x9_EASY, 60, 374},
+        {"Double it!", Modes::SUDOKU_9x9_EXPERT, 200, 5000},
+    };
+    for (const Case& k : cases) {
+        BoardFixture f;
+        RunningServices().routes.toppings = [] {};
+        ResultPopup& p = OpenResult(f, k.mode, k.duration);
+        CoinCounter* counter = CoinCounter::Ensure(RunningServices());
+        ASSERT_NE(counter, nullptr);
+        f.driver().Frame();
+        const int64_t before = f.state().coin->GetCoins();
+        ASSERT_EQ(counter->shown(), before);
+        const bool doubled = std::string(k.button) != "Claim";
+        f.driver().Tap((doubled ? p.doubleButton : p.claimButton)->sceneObject());
+        int64_t last = counter->shown();
+        EXPECT_EQ(last, before) << k.button << ": nothing has landed yet";
+        for (int frame = 0; frame < 60 * 5; ++frame) {
+            f.driver().Frame();
+            EXPECT_GE(counter->shown(), last) << k.button << " " << k.reward << ", frame " << frame;
+            last = counter->shown();
+        }
+        EXPECT_EQ(last, before + k.reward) << k.button;
+        RunningServices().routes.toppings = nullptr;
+    }
+}

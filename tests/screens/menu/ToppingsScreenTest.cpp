@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ToppingsFixture.h"
 #include "screens/board/Currency.h"
@@ -141,6 +142,37 @@ TEST_P(BuyingBacon, TakesItsPriceOnlyWhenTheBalanceCoversIt) {
     SelectByDrag(Toppings::BACON);
     EXPECT_EQ(BuyShown(), !c.bought);
     EXPECT_EQ(Shown(Ui().chooseTrayGO), c.bought);
+}
+
+// Short of the price, Buy answers: the price shakes and a note says why,
+// then both settle; with the price in hand no note shows.
+TEST_F(ToppingsScreenTest, BuyingWithoutEnoughCoinsShakesThePriceAndSaysSo) {
+    SetCoins(7499);
+    OpenToppings();
+    SelectByDrag(Toppings::BACON);
+    ToppingsUI& ui = Ui();
+    engine::RectTransform* price = ui.coinCostText->rectTransform();
+    const engine::Vector2 rest = price->anchoredPosition();
+    TapBuy();
+    float moved = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        moved = std::max(moved, std::abs(price->anchoredPosition().x - rest.x));
+        game->Frame();
+    }
+    EXPECT_GT(moved, 2.0f) << "the price shook";
+    EXPECT_TRUE(game->Visible("NotEnoughCoins"));
+    engine::SceneObject* note = game->Require("NotEnoughCoins");
+    ASSERT_EQ(note->childCount(), 1u);
+    EXPECT_EQ(note->GetChild(0)->GetComponent<engine::Text>()->text, ToppingsUI::NOT_ENOUGH_COINS);
+    game->Advance(ToppingsUI::NOTE_DURATION);
+    EXPECT_EQ(price->anchoredPosition().x, rest.x) << "and came to rest where it was";
+    EXPECT_FALSE(game->Visible("NotEnoughCoins")) << "briefly";
+    EXPECT_EQ(State().coin->GetCoins(), 7499);
+
+    SetCoins(7500);
+    TapBuy();
+    EXPECT_FALSE(game->Visible("NotEnoughCoins"));
+    EXPECT_TRUE(State().topping->CanEquip(Toppings::BACON));
 }
 
 // The daily gift of the restart's home visit is not due again on the same
