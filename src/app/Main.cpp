@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
+#include "platform/LinkOpener.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "puzzle/Modes.h"
 #include "save/Save.h"
 #include "state/StateManager.h"
@@ -289,6 +292,12 @@ void Main::OnApplicationPause(bool paused) {
 }
 
 void Main::OnApplicationQuit() {
+    // A link opened just before (the rating page) still counts when its
+    // opener says it worked: its answer is taken before the last save.
+    if (_services) {
+        _services->links.FinishReports(std::chrono::seconds(2));
+        platform::MainThreadQueue::Shared().RunPending();
+    }
     SaveState();
 }
 

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -62,6 +64,12 @@ std::optional<std::string> RunForOutput(std::vector<std::string> args) {
 
 }  // namespace
 
+struct DesktopLinkOpener::Running {
+    std::mutex mutex;
+    std::condition_variable reaped;
+    int count = 0;
+};
+
 bool DesktopLinkOpener::Open(std::string_view url) {
     return OpenAndReport(url, nullptr);
 }
@@ -82,7 +90,14 @@ bool DesktopLinkOpener::OpenAndReport(std::string_view url, std::function<void(b
     // Opener programs return once the browser or mail program has started;
     // waiting on the main thread would stall a frame, so reap it aside and
     // hand its answer back to the game loop.
-    std::thread([pid, done = std::move(done), program = _program] {
+    if (!_running) {
+        _running = std::make_shared<Running>();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(_running->mutex);
+        ++_running->count;
+    }
+    std::thread([pid, done = std::move(done), program = _program, running = _running] {
         int status = 0;
         const bool reaped = waitpid(pid, &status, 0) == pid;
         const bool succeeded = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -95,8 +110,19 @@ bool DesktopLinkOpener::OpenAndReport(std::string_view url, std::function<void(b
                 done(succeeded);
             }
         });
+        const std::lock_guard<std::mutex> lock(running->mutex);
+        --running->count;
+        running->reaped.notify_all();
     }).detach();
     return true;
+}
+
+void DesktopLinkOpener::FinishReports(std::chrono::milliseconds limit) {
+    if (!_running) {
+        return;
+    }
+    std::unique_lock<std::mutex> lock(_running->mutex);
+    _running->reaped.wait_for(lock, limit, [this] { return _running->count == 0; });
 }
 
 bool DesktopLinkOpener::HasHandler(std::string_view url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ class LinkOpener {
     // `done` is called only when Open would answer true, on the main thread;
     // the default reports success at once.
     virtual bool OpenAndReport(std::string_view url, std::function<void(bool)> done);
+
+    // Waits, at most `limit`, for the openers still running to report, so
+    // that a game closed right after a link still hears its answer (their
+    // reports are then on the main-thread queue). The default has none.
+    virtual void FinishReports(std::chrono::milliseconds /*limit*/) {}
 
     // Whether some program on this machine takes links of this kind. Web
     // pages and mail always have one (the desktop falls back to a browser);
@@ -59,14 +65,20 @@ class DesktopLinkOpener final : public LinkOpener {
     // The opener program's exit status, handed to the main-thread queue.
     // (In the browser, window.open answers at once: the default applies.)
     bool OpenAndReport(std::string_view url, std::function<void(bool)> done) override;
+    void FinishReports(std::chrono::milliseconds limit) override;
 #endif
     // Asks the desktop's default-application table (xdg-mime) for a handler
     // of the link's scheme, for links other than web pages and mail.
     bool HasHandler(std::string_view url) override;
 
   private:
+    // The openers started and not yet reaped; shared with their reapers,
+    // which may outlive this opener.
+    struct Running;
+
     std::string _program;
     std::string _mimeProgram;
+    std::shared_ptr<Running> _running;
 };
 
 // Keeps the links instead of opening them: for tests.

@@ -113,6 +113,8 @@ Soak::Soak(Options options)
     _store.onIntWrite = [this](std::string_view key, int32_t before, int32_t after) {
         OnIntWrite(key, before, after);
     };
+    _store.onStringWrite = [this](std::string_view key, std::string_view before,
+                                  std::string_view after) { OnHintCount(key, before, after); };
 }
 
 Soak::~Soak() {
@@ -142,6 +144,25 @@ void Soak::OnIntWrite(std::string_view key, int32_t before, int32_t after) {
         _credited += DailyGiftState::GIFT;
         ++_report.gifts;
     }
+}
+
+// A hint taken is written as the grid's count ("<count>|<clues>"): each
+// step up of the same grid's count spent the hint's price.
+void Soak::OnHintCount(std::string_view key, std::string_view before, std::string_view after) {
+    if (!key.starts_with("hints/")) {
+        return;
+    }
+    const auto count = [](std::string_view text) {
+        const size_t bar = text.find('|');
+        return bar == std::string_view::npos ? 0
+                                             : std::atoi(std::string(text.substr(0, bar)).c_str());
+    };
+    const auto clues = [](std::string_view text) {
+        const size_t bar = text.find('|');
+        return bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
+    };
+    const int32_t was = clues(before) == clues(after) ? count(before) : 0;
+    _spent += static_cast<int64_t>(count(after) - was) * BoardScreenController::HINT_COST;
 }
 
 // --- running

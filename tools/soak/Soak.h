@@ -146,6 +146,7 @@ class Soak {
 
     // --- checks
     void OnIntWrite(std::string_view key, int32_t before, int32_t after);
+    void OnHintCount(std::string_view key, std::string_view before, std::string_view after);
     void CheckLog(bool slideWasRunning);
     void CheckControllers();
     void CheckBoards();

@@ -21,7 +21,11 @@ class WatchedStore final : public platform::PreferenceStore {
 
     std::string GetString(std::string_view key) const override { return _inner.GetString(key); }
     void SetString(std::string_view key, std::string_view value) override {
+        const std::string before = _inner.GetString(key);
         _inner.SetString(key, value);
+        if (onStringWrite) {
+            onStringWrite(key, before, value);
+        }
     }
     int32_t GetInt(std::string_view key) const override { return _inner.GetInt(key); }
     void SetInt(std::string_view key, int32_t value) override;
@@ -31,6 +35,8 @@ class WatchedStore final : public platform::PreferenceStore {
     void DeleteAll() override;
 
     IntWrite onIntWrite;
+    std::function<void(std::string_view key, std::string_view before, std::string_view after)>
+        onStringWrite;
 
   private:
     platform::MemoryPreferenceStore _inner;
