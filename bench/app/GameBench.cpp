@@ -1,4 +1,5 @@
-// The whole game drawn offscreen with the software renderer at 540 x 960:
+// The whole game drawn offscreen with the software renderer at 540 x 960
+// (or the size of --size WxH):
 // the time from nothing to the first frame of the home screen, the CPU time
 // per frame of each screen and popup a player meets (600 frames: scene
 // step, draw list and drawing; median and worst), and StateManager.Save()
@@ -23,6 +24,7 @@
 #include "state/BoardState.h"
 #include "state/StateManager.h"
 #include "support/BenchAssets.h"
+#include "support/BenchSize.h"
 #include "support/FrameTiming.h"
 #include "support/PhoneGame.h"
 #include "testing/GameHarness.h"
@@ -156,7 +158,7 @@ void BM_ScreenFrames(benchmark::State& state) {
     constexpr int FRAMES = 600;
     const Screen& screen = SCREENS[state.range(0)];
     state.SetLabel(screen.name);
-    engine::sdl::OffscreenTarget target(540, 960);
+    engine::sdl::OffscreenTarget target(bench::Screen().width, bench::Screen().height);
     engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
                                            bench::FontFile());
     bench::FrameRecord record;
@@ -166,7 +168,8 @@ void BM_ScreenFrames(benchmark::State& state) {
         GameHarness game(bench::PhoneOptions(renderer));
         // Every frame on the way drawn too, as a player's session draws it.
         game.driver.afterFrame = [&] {
-            renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
+            renderer.Render(game.driver.scene().BuildDrawList(), bench::Screen().height,
+                            engine::Color{0, 0, 0, 1});
         };
         game.Start();
         game.driver.afterFrame();
@@ -177,12 +180,13 @@ void BM_ScreenFrames(benchmark::State& state) {
         state.ResumeTiming();
         record.StartRun();
         for (int i = 0; i < FRAMES; ++i) {
-            record.Add(bench::MeasureFrame(game.driver.scene(), renderer, 960, [&] {
-                if (screen.during) {
-                    screen.during(game, i);
-                }
-                game.Frame();
-            }));
+            record.Add(
+                bench::MeasureFrame(game.driver.scene(), renderer, bench::Screen().height, [&] {
+                    if (screen.during) {
+                        screen.during(game, i);
+                    }
+                    game.Frame();
+                }));
         }
         if (firstVisitWorst == 0) {
             firstVisitWorst = record.Worst();
@@ -219,7 +223,7 @@ void BM_ScreenAtRest(benchmark::State& state) {
     const Screen& screen = SCREENS[state.range(0)];
     const bool paced = state.range(1) != 0;
     state.SetLabel(std::string(screen.name) + (paced ? " paced" : " every frame"));
-    engine::sdl::OffscreenTarget target(540, 960);
+    engine::sdl::OffscreenTarget target(bench::Screen().width, bench::Screen().height);
     engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
                                            bench::FontFile());
     double cpu = 0;
@@ -228,7 +232,8 @@ void BM_ScreenAtRest(benchmark::State& state) {
         state.PauseTiming();
         GameHarness game(bench::PhoneOptions(renderer));
         game.driver.afterFrame = [&] {
-            renderer.Render(game.driver.scene().BuildDrawList(), 960, engine::Color{0, 0, 0, 1});
+            renderer.Render(game.driver.scene().BuildDrawList(), bench::Screen().height,
+                            engine::Color{0, 0, 0, 1});
         };
         game.Start();
         screen.open(game);
@@ -247,7 +252,7 @@ void BM_ScreenAtRest(benchmark::State& state) {
             ++steps;
             engine::DrawList list = scene.BuildDrawList();
             if (!paced || pacer.NeedsDraw(list)) {
-                renderer.Render(std::move(list), 960, engine::Color{0, 0, 0, 1});
+                renderer.Render(std::move(list), bench::Screen().height, engine::Color{0, 0, 0, 1});
                 ++drawn;
             }
             const double rest = paced ? pacer.RestSeconds(scene) : 0;
@@ -320,4 +325,4 @@ BENCHMARK(BM_StateManagerSaveSixGridsSqlite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SP_BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "backend/sdl/OffscreenTarget.h"
 #include "popups/NoticePopup.h"
 #include "support/BenchAssets.h"
+#include "support/BenchSize.h"
 #include "support/FrameTiming.h"
 #include "support/PhoneGame.h"
 #include "testing/GameHarness.h"
@@ -30,7 +31,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 // confetti changes every frame too.
 void SplashFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
-    engine::sdl::OffscreenTarget target(540, 960);
+    engine::sdl::OffscreenTarget target(bench::Screen().width, bench::Screen().height);
     engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
                                            bench::FontFile());
     renderer.SetFrameReuse(reuse);
@@ -47,7 +48,8 @@ void SplashFrames(benchmark::State& state, bool reuse) {
         record.StartRun();
         for (int i = 0; i < FRAMES; ++i) {
             record.Add(bench::MeasureFrame(
-                game.driver.scene(), renderer, 960, [&] { game.Frame(); }, bench::ProcessMicros));
+                game.driver.scene(), renderer, bench::Screen().height, [&] { game.Frame(); },
+                bench::ProcessMicros));
         }
         pieces = Confetti::container() ? Confetti::container()->childCount() : 0;
     }
@@ -66,4 +68,4 @@ BENCHMARK(BM_SplashPopupConfettiFramesDrawnWhole)->Iterations(3)->Unit(benchmark
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SP_BENCHMARK_MAIN();

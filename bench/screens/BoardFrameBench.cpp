@@ -57,7 +57,9 @@ std::shared_ptr<SudokuGame> MarkedGame() {
 // topping changes every frame too.
 void DragFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
-    constexpr int W = ScreenDrawing::WIDTH, H = ScreenDrawing::HEIGHT;
+    const int H = ScreenDrawing::Height();
+    const auto w = static_cast<float>(ScreenDrawing::Width());
+    const auto h = static_cast<float>(H);
     ScreenDrawing drawing;
     engine::sdl::DrawListRenderer& renderer = drawing.renderer;
     renderer.SetFrameReuse(reuse);
@@ -83,7 +85,7 @@ void DragFrames(benchmark::State& state, bool reuse) {
             // Round and round over the board.
             const float a = static_cast<float>(i) * 0.05f;
             record.Add(
-                run.FingerFrame({W * 0.5f + 200 * std::cos(a), H * 0.55f + 200 * std::sin(a)}));
+                run.FingerFrame({w * 0.5f + 200 * std::cos(a), h * 0.55f + 200 * std::sin(a)}));
             churn.Sample(d.scene());
         }
         created = churn.changed();
@@ -106,4 +108,4 @@ BENCHMARK(BM_BoardDragFramesDrawnWhole)->Iterations(3)->Unit(benchmark::kMillise
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SP_BENCHMARK_MAIN();

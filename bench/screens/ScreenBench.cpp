@@ -19,12 +19,13 @@ std::unique_ptr<GameContext> BenchContext(engine::sdl::DrawListRenderer& rendere
 }  // namespace
 
 ScreenDrawing::ScreenDrawing()
-    : target(WIDTH, HEIGHT), renderer(target.renderer(), bench::AssetsDir(), bench::FontFile()) {}
+    : target(Width(), Height()),
+      renderer(target.renderer(), bench::AssetsDir(), bench::FontFile()) {}
 
 ScreenRun::ScreenRun(ScreenDrawing& drawing)
     : _renderer(drawing.renderer),
       _context(BenchContext(drawing.renderer)),
-      _driver(ScreenDrawing::WIDTH, ScreenDrawing::HEIGHT) {
+      _driver(ScreenDrawing::Width(), ScreenDrawing::Height()) {
     Main::CreateRoot(*_context);
     _driver.Frame();
 }
@@ -35,7 +36,7 @@ ScreenRun::~ScreenRun() {
 }
 
 bench::FrameTimes ScreenRun::FingerFrame(engine::Vector2 to) {
-    return bench::MeasureFrame(_driver.scene(), _renderer, ScreenDrawing::HEIGHT, [&] {
+    return bench::MeasureFrame(_driver.scene(), _renderer, ScreenDrawing::Height(), [&] {
         _driver.scene().PointerMove(to);
         _driver.clock().Advance(1.0f / 60);
         _driver.scene().Step(1.0f / 60);

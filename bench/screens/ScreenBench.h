@@ -8,12 +8,15 @@
 #include "backend/sdl/SdlLibrary.h"
 #include "engine/testing/SceneDriver.h"
 #include "platform/Log.h"
+#include "support/BenchSize.h"
 #include "support/FrameTiming.h"
 
 // What a screen benchmark keeps across its runs: the log kept quiet, SDL,
-// a phone-sized target and the renderer with its caches.
+// a target of the benchmarks' screen size (--size) and the renderer with
+// its caches.
 struct ScreenDrawing {
-    static constexpr int WIDTH = 540, HEIGHT = 960;
+    static int Width() { return bench::Screen().width; }
+    static int Height() { return bench::Screen().height; }
 
     ScreenDrawing();
 

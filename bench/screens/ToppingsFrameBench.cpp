@@ -18,7 +18,7 @@ namespace {
 
 void BM_ToppingsListDragFrames(benchmark::State& state) {
     constexpr int FRAMES = 600;
-    constexpr int H = ScreenDrawing::HEIGHT;
+    const int H = ScreenDrawing::Height();
     ScreenDrawing drawing;
     engine::sdl::DrawListRenderer& renderer = drawing.renderer;
     bench::FrameRecord record;
@@ -74,4 +74,4 @@ BENCHMARK(BM_ToppingsListDragFrames)->Iterations(3)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SP_BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The desktop program: the game in a window with real input and sound, or
 // headless under a script (--headless --script FILE).
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -328,6 +329,10 @@ int main(int argc, char** argv) {
         return status;
     }
     platform::AppInfo::SetDevelopmentMode(options.dev);
+    // A write past the file size limit (ulimit -f, a quota) would otherwise
+    // end the game on the spot; ignored, it fails like a full disk, which
+    // the store survives and tells the player about.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return options.headless ? RunHeadless(options) : RunWindow(options, started);
     } catch (const platform::HomeDirectory::MissingError& error) {

@@ -104,8 +104,25 @@ platform::SilentAudioPlayer* GameHarness::sound() const {
                         : nullptr;
 }
 
+engine::SceneObject* GameHarness::Find(std::string_view path) const {
+    if (engine::SceneObject* found = driver.Find(path)) {
+        return found;
+    }
+    if (path.find('/') == std::string_view::npos) {
+        return nullptr;  // a name is looked for everywhere already
+    }
+    return driver.Find("Container/" + std::string(path));
+}
+
+engine::SceneObject* GameHarness::Require(std::string_view path) const {
+    if (engine::SceneObject* found = Find(path)) {
+        return found;
+    }
+    return driver.Require(path);  // throws, naming it
+}
+
 PressButton* GameHarness::Button(std::string_view path) const {
-    auto* button = driver.Require(path)->GetComponent<PressButton>();
+    auto* button = Require(path)->GetComponent<PressButton>();
     if (button == nullptr) {
         throw std::out_of_range("GameHarness: \"" + std::string(path) + "\" is not a press button");
     }

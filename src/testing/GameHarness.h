@@ -105,17 +105,21 @@ class GameHarness {
     // --- the scene, as the player sees it
     void Frame(int count = 1) { driver.Frame(count); }
     void Advance(float seconds) { driver.Advance(seconds); }
-    engine::SceneObject* Find(std::string_view path) const { return driver.Find(path); }
-    engine::SceneObject* Require(std::string_view path) const { return driver.Require(path); }
+    // A path from the canvas is also looked for in the phone-like column
+    // (Container) that holds every view on a large display, so that one
+    // path names an element at every screen size.
+    engine::SceneObject* Find(std::string_view path) const;
+    // As Find; a missing element throws std::out_of_range naming it.
+    engine::SceneObject* Require(std::string_view path) const;
     PressButton* Button(std::string_view path) const;
     // Active, not faded out to nothing, and on screen.
     bool Visible(std::string_view path) const;
     std::string TextOf(std::string_view path) const;
-    void Tap(std::string_view path) { driver.Tap(path); }
-    void Press(std::string_view path) { driver.Press(driver.Require(path)); }
+    void Tap(std::string_view path) { driver.Tap(Require(path)); }
+    void Press(std::string_view path) { driver.Press(Require(path)); }
     void Release() { driver.Release(); }
     void Drag(std::string_view from, std::string_view to, int steps = 10) {
-        driver.Drag(driver.Require(from), driver.Require(to), steps);
+        driver.Drag(Require(from), Require(to), steps);
     }
     // The back gesture, then a frame.
     void Back();

@@ -106,6 +106,8 @@ class Child {
 
     // The exec itself may still fail (status 127).
     bool started() const { return _pid > 0; }
+    // For what only the process id can reach (its resource limits, say).
+    pid_t pid() const { return _pid; }
     // The exit status, or -1 if it had not ended within the time.
     int Wait(std::chrono::milliseconds timeout) {
         const auto end = std::chrono::steady_clock::now() + timeout;

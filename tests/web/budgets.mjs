@@ -1,16 +1,18 @@
 // Measures the browser build against its budgets and prints the figures:
 // the compressed download of a first visit (what the service worker keeps),
-// the time from navigation to the first frame, and the CPU time of a frame
-// during a finger's drag on the board (on the first screen while the game
-// has no board), from the page's own clock.
+// the time from navigation to the first frame, and on a phone and a tablet
+// the game's own CPU time per frame (its clock) during a finger's drag on
+// the board (also with the CPU slowed 4x, as on a mid-range phone) and at
+// rest, the frame intervals against a blank page's in the same browser and
+// what the sprites' rasters take.
 // Figures only: nothing here passes or fails.
 //   node tests/web/budgets.mjs [SITE]
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {SITE, start} from './browser.mjs';
-import {EASY, ENTRANCE, NEW, PHONE, SLIDE, TUTORIAL_DONE, emptyTile, find, fingerDrag, fingerPath, fullTray,
-        openGame, pageSpot, rest, tap, tilePath, waitFor} from './game.mjs';
+import {PHONE, TABLET, fingerPath, openGame, rest} from './game.mjs';
+import {blankPacing, boardDragPath, frameIntervals, frames, median, openBoard} from './pacing.mjs';
 
 const site = process.argv[2] || SITE;
 const sw = readFileSync(join(site, 'sw.js'), 'utf8');
@@ -29,45 +31,48 @@ for (const [group, size] of Object.entries(groups).sort((a, b) => b[1] - a[1])) 
   console.log(`  ${group.padEnd(28)} ${kb(size)}`);
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-};
-// The CPU time of the frames during a drag: on the board (a topping from a
-// tray carried in loops over the grid, then dropped) once the game has one,
-// else a finger held on the first screen's play button and moved about.
-async function dragFrames(page) {
-  await page.evaluate(() => { Module.spPage.cpu = []; });
-  await rest(page, 0.2);
-  if ((await find(page, 'ModeSelectUI')).found) {
-    await rest(page, ENTRANCE);
-    await tap(page, EASY);
-    await waitFor(page, NEW);
-    await rest(page, SLIDE);
-    await tap(page, NEW);
-    await waitFor(page, TUTORIAL_DONE);
-    await rest(page, SLIDE);
-    await tap(page, TUTORIAL_DONE);
-    await waitFor(page, 'TutorialPopup', false);
-    await rest(page, SLIDE);
-    const from = await pageSpot(page, (await fullTray(page)).name);
-    const to = await pageSpot(page, (await emptyTile(page)).path);
-    const centre = await pageSpot(page, tilePath(4, 4));
-    const points = [from];
-    for (let i = 0; i < 120; i++) {
-      const a = (i / 40) * 2 * Math.PI;
-      points.push({x: centre.x + 120 * Math.cos(a), y: centre.y + 120 * Math.sin(a)});
-    }
-    points.push(to);
-    await page.evaluate(() => { Module.spPage.cpu = []; });
-    await fingerPath(page, points);
-    return {where: 'board screen, a topping carried over the grid', cpu: await page.evaluate(() => Module.spPage.cpu)};
-  }
-  const play = await pageSpot(page, 'SplashUI/Play');
-  await page.evaluate(() => { Module.spPage.cpu = []; });
-  await fingerDrag(page, play, {x: play.x - 120, y: play.y - 200}, 60);
-  await fingerDrag(page, play, {x: play.x + 120, y: play.y + 100}, 60);
-  return {where: 'first screen, a finger on the play button', cpu: await page.evaluate(() => Module.spPage.cpu)};
+const ms = (v) => v.toFixed(2) + ' ms';
+const cpuOf = (page) => page.evaluate(() => Module.spPage.cpu.slice());
+const resetCpu = (page) => page.evaluate(() => { Module.spPage.cpu = []; });
+
+// The board on `device`: the game's CPU per frame during a drag (plain and
+// with the CPU slowed 4x) and at rest, the frame intervals against a blank
+// page's, the rasters kept.
+async function boardFigures(device) {
+  const page = await openGame(env.browser, env.base, device, '?nosw');
+  await openBoard(page);
+  const points = await boardDragPath(page, 3);
+  await resetCpu(page);
+  const drag = await frameIntervals(page, () => fingerPath(page, points));
+  const dragCpu = await cpuOf(page);
+  await rest(page, 0.8);
+  await resetCpu(page);
+  const drawnBefore = await page.evaluate(() => Module.spPage.drawn);
+  const still = await frameIntervals(page, () => frames(page, 120));
+  const restCpu = await cpuOf(page);
+  const drawnAtRest = (await page.evaluate(() => Module.spPage.drawn)) - drawnBefore;
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await resetCpu(page);
+  await fingerPath(page, points);
+  const slowCpu = await cpuOf(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  await cdp.detach();
+  const rasters = await page.evaluate(() => ({bytes: Module.spPage.rasterBytes, count: Module.spPage.rasters}));
+  await page.context().close();
+  const blank = await blankPacing(env.browser, device, points, 120);
+  const size = `${device.name} ${device.viewport.width}x${device.viewport.height} at ${device.deviceScaleFactor}x`;
+  console.log(`board, ${size}:`);
+  console.log(`  game CPU per frame during a drag: median ${ms(median(dragCpu))}, worst ` +
+              `${ms(Math.max(...dragCpu))} over ${dragCpu.length} frames; CPU slowed 4x: median ` +
+              `${ms(median(slowCpu))}`);
+  console.log(`  game CPU per frame at rest: median ${ms(median(restCpu))}, mean ` +
+              `${ms(restCpu.reduce((a, b) => a + b, 0) / Math.max(restCpu.length, 1))}; ` +
+              `${drawnAtRest} of ${still.length} frames drawn`);
+  console.log(`  frame interval median: drag ${ms(median(drag))} (blank page ${ms(blank.drag)}, ratio ` +
+              `${(median(drag) / blank.drag).toFixed(2)}), rest ${ms(median(still))} (blank ` +
+              `${ms(blank.atRest)}, ratio ${(median(still) / blank.atRest).toFixed(2)})`);
+  console.log(`  rasters kept: ${rasters.count}, ${(rasters.bytes / 1048576).toFixed(1)} MiB`);
 }
 
 const env = await start();
@@ -76,16 +81,11 @@ try {
   for (let run = 0; run < 5; run++) {
     const page = await openGame(env.browser, env.base, PHONE, '?nosw');
     firsts.push(await page.evaluate(() => Module.spPage.firstFrame));
-    if (run === 4) {
-      const {where, cpu} = await dragFrames(page);
-      console.log(`CPU time per frame during a drag (phone 390x844 at 3x, ${where}): ` +
-                  `median ${median(cpu).toFixed(2)} ms, mean ${(cpu.reduce((a, b) => a + b, 0) / cpu.length).toFixed(2)} ms, ` +
-                  `worst ${Math.max(...cpu).toFixed(2)} ms over ${cpu.length} frames`);
-    }
     await page.context().close();
   }
   console.log(`navigation to first frame (phone, no cache, no service worker): median ${median(firsts).toFixed(0)} ms ` +
               `(runs: ${firsts.map((t) => t.toFixed(0)).join(', ')})`);
+  for (const device of [PHONE, TABLET]) await boardFigures(device);
 } finally {
   await env.close();
 }

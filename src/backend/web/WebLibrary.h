@@ -13,9 +13,10 @@ int sp_page_has_query(const char* name);  // 1: the query names it, with or with
 int sp_page_fit();                        // canvas size in pixels: width * 65536 + height
 void sp_page_listen();
 int sp_page_hidden();
-void sp_page_frame_done(int frames, double cpuMilliseconds);
+void sp_page_frame_done(int frames, int drawn, double cpuMilliseconds);
 
 // Drawing
+int sp_canvas_stale();  // 1: a sprite, a font or a resize arrived since the last call
 void sp_canvas_begin(float r, float g, float b);
 void sp_canvas_clip(int enabled, float x, float y, float width, float height);
 void sp_canvas_quad(const char* url, float r, float g, float b, float a, float x0, float y0,

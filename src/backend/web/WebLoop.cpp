@@ -47,8 +47,12 @@ EMSCRIPTEN_KEEPALIVE void sp_web_back() {
     }
 }
 
-// The canvas is refitted at every frame; nothing to do at once.
-EMSCRIPTEN_KEEPALIVE void sp_web_resize() {}
+// The canvas is refitted at the next frame; a loop at rest steps it now.
+EMSCRIPTEN_KEEPALIVE void sp_web_resize() {
+    if (g_loop != nullptr) {
+        g_loop->Wake();
+    }
+}
 
 }  // extern "C"
 
@@ -73,7 +77,7 @@ void PageClock::Resume() {
 }
 
 WebLoop::WebLoop(CanvasRenderer& renderer, Scene& scene, Options options)
-    : _renderer(renderer), _scene(scene), _options(std::move(options)) {
+    : _renderer(renderer), _scene(scene), _options(std::move(options)), _pacer(_options.pacing) {
     g_loop = this;
 }
 
@@ -101,6 +105,8 @@ void WebLoop::Fit() {
         _width = width;
         _height = height;
         _scene.SetScreenSize(width, height);
+        _pacer.Invalidate();
+        Wake();
     }
 }
 
@@ -108,19 +114,40 @@ void WebLoop::Frame() {
     if (_clock.paused() || _quit) {
         return;
     }
-    double start = emscripten_get_now();
+    const double start = emscripten_get_now();
+    ++_frames;
     Fit();
+    if (sp_canvas_stale() != 0) {
+        _pacer.Invalidate();
+        Wake();
+    }
+    if (platform::MainThreadQueue::Shared().RunPending() > 0) {
+        Wake();
+    }
+    if (start < _restUntil) {
+        // At rest: the animation frame costs a comparison, and the canvas
+        // keeps the picture it has.
+        sp_page_frame_done(static_cast<int>(_frames), static_cast<int>(_pacer.framesDrawn()),
+                           emscripten_get_now() - start);
+        return;
+    }
     _scene.Tick(_clock);
     platform::MainThreadQueue::Shared().RunPending();
-    _renderer.Render(_scene.BuildDrawList(), _height, _options.background);
-    ++_frames;
-    sp_page_frame_done(static_cast<int>(_frames), emscripten_get_now() - start);
+    const DrawList list = _scene.BuildDrawList();
+    if (_pacer.NeedsDraw(list)) {
+        _renderer.Render(list, _height, _options.background);
+    }
+    const double rest = _pacer.RestSeconds(_scene);
+    _restUntil = rest > 0 ? emscripten_get_now() + rest * 1000 : 0;
+    sp_page_frame_done(static_cast<int>(_frames), static_cast<int>(_pacer.framesDrawn()),
+                       emscripten_get_now() - start);
     if (_frames == 1 && _options.onFirstFrame) {
         _options.onFirstFrame();
     }
 }
 
 void WebLoop::Pointer(int kind, float x, float y, bool touch) {
+    Wake();
     Vector2 at{x, y};
     switch (kind) {
         case 0:
@@ -148,6 +175,7 @@ void WebLoop::Pointer(int kind, float x, float y, bool touch) {
 }
 
 void WebLoop::Visible(bool visible) {
+    Wake();
     if (!visible && !_clock.paused()) {
         _clock.Pause();
         _scene.NotifyPause(true);
@@ -173,10 +201,12 @@ void WebLoop::PageHide(bool mayReturn) {
 }
 
 void WebLoop::Focus(bool focused) {
+    Wake();
     _scene.NotifyFocus(focused);
 }
 
 void WebLoop::Back() {
+    Wake();
     if (_options.onBack) {
         _options.onBack();
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Math.h"
+#include "engine/render/FramePacer.h"
 #include "platform/FrameClock.h"
 
 namespace engine {
@@ -31,7 +32,10 @@ class PageClock final : public platform::FrameClock {
 
 // Runs the game in the page, the browser's counterpart of the desktop loop:
 // one scene frame per animation frame (requestAnimationFrame, which the
-// browser stops for a hidden page), the first pointer (Pointer Events:
+// browser stops for a hidden page), drawn only when its draw list differs
+// from the one on the canvas, and none stepped at all while the frame pacer
+// says the game may rest (until a page event, the pacer's rest poll or a
+// sprite or font that arrived wakes it); the first pointer (Pointer Events:
 // touch, pen or mouse) as the scene's pointer, touch or pen telling the
 // game to lift what a finger carries, the canvas kept at the
 // element's size times the device's pixel ratio. The scene hears of focus,
@@ -48,6 +52,7 @@ class WebLoop {
         // Called when the page is hidden or goes away, after the scene has
         // heard of it: write out whatever waits.
         std::function<void()> onHidden;
+        FramePacer::Options pacing;
     };
 
     WebLoop(CanvasRenderer& renderer, Scene& scene, Options options);
@@ -68,6 +73,8 @@ class WebLoop {
     void Focus(bool focused);
     void Back();
     void Frame();
+    // The next animation frame steps the scene, rest or not.
+    void Wake() { _restUntil = 0; }
 
     long long frames() const { return _frames; }
 
@@ -78,6 +85,8 @@ class WebLoop {
     Scene& _scene;
     Options _options;
     PageClock _clock;
+    FramePacer _pacer;
+    double _restUntil = 0;  // page time (ms) before which frames are not stepped
     long long _frames = 0;
     int _width = 0;
     int _height = 0;

@@ -8,13 +8,23 @@ var SpWebLibrary = {
   $SP: {
     canvas: null,
     ctx: null,
-    sprites: {},     // url -> {state, img, width, height, tinted: Map}
+    sprites: {},     // url -> {state, img, width, height}
     pending: 0,      // sprites and fonts still loading
     fonts: {},       // url -> family name
     spans: [],       // the runs of the text being drawn
     clip: null,      // the clip rectangle in force, or null
     placeholder: null,
-    tintBudget: 384, // tinted rasters kept, as the desktop's texture cache
+    // Rasters of sprites at a size step (and a tint), least recently drawn
+    // first: key -> {canvas, bytes}. Drawing an SVG image straight onto the
+    // canvas has the browser rasterise it again at every frame's commit; a
+    // bitmap only has to be copied.
+    rasters: null,           // made by init: the library's text cannot hold a Map
+    rasterBytes: 0,
+    rasterBudget: 64 << 20,  // bytes, four a pixel; the least recently drawn go first
+    rasterCount: 0,          // rasters ever made, for the tests and the budgets
+    // Something arrived (a sprite, a font) since the last frame: the
+    // picture on the canvas is out of date whatever the draw list says.
+    stale: false,
 
     error: function(message) {
       console.error(message);
@@ -22,6 +32,7 @@ var SpWebLibrary = {
 
     init: function() {
       if (SP.ctx) return SP.ctx;
+      SP.rasters = new Map();
       SP.canvas = Module['canvas'] || document.getElementById('game');
       SP.ctx = SP.canvas.getContext('2d', {alpha: false});
       return SP.ctx;
@@ -45,9 +56,11 @@ var SpWebLibrary = {
         face.load().then(function(loaded) {
           document.fonts.add(loaded);
           SP.pending--;
+          SP.stale = true;
         }, function() {
           console.warn('Font ' + url + ' could not be loaded; text uses the browser\'s own');
           SP.pending--;
+          SP.stale = true;
         });
       }
       return family;
@@ -56,7 +69,7 @@ var SpWebLibrary = {
     sprite: function(url) {
       var entry = SP.sprites[url];
       if (entry) return entry;
-      entry = {state: 'loading', img: new Image(), width: 1, height: 1, tinted: new Map()};
+      entry = {state: 'loading', img: new Image(), width: 1, height: 1};
       SP.sprites[url] = entry;
       SP.pending++;
       // A name without an extension is an SVG sprite, else a PNG one.
@@ -65,6 +78,7 @@ var SpWebLibrary = {
         if (candidates.length === 0) {
           entry.state = 'broken';
           SP.pending--;
+          SP.stale = true;
           SP.error('Cannot load the sprite ' + url + '; drawing a placeholder');
           return;
         }
@@ -75,6 +89,7 @@ var SpWebLibrary = {
         entry.height = entry.img.naturalHeight || 1;
         entry.state = 'ok';
         SP.pending--;
+        SP.stale = true;
       };
       entry.img.onerror = tryNext;
       tryNext();
@@ -99,24 +114,54 @@ var SpWebLibrary = {
       return SP.placeholder;
     },
 
-    // The sprite multiplied by a colour, rasterised at the size drawn.
-    tinted: function(entry, w, h, r, g, b) {
-      var key = w + 'x' + h + ':' + r + ',' + g + ',' + b;
-      var found = entry.tinted.get(key);
-      if (found) return found;
-      var c = document.createElement('canvas');
+    // The size step a drawn size is rounded up to, as the desktop's texture
+    // cache rounds: steps of at most an eighth of the size, sharp enough that
+    // the downscale does not show, coarse enough that a scale animation
+    // reuses a few rasters instead of making one a frame.
+    stepUp: function(pixels) {
+      pixels = Math.max(1, Math.ceil(pixels));
+      if (pixels <= 16) return pixels;
+      var step = 1;
+      while (step * 16 < pixels) step *= 2;
+      return Math.min(Math.ceil(pixels / step) * step, 4096);
+    },
+
+    // The sprite rasterised at w x h pixels (size steps), multiplied by a
+    // colour unless it is white, from the cache or made now.
+    raster: function(url, entry, w, h, r, g, b) {
+      var white = r >= 1 && g >= 1 && b >= 1;
+      var key = white ? url + '|' + w + 'x' + h : url + '|' + w + 'x' + h + ':' + r + ',' + g + ',' + b;
+      var found = SP.rasters.get(key);
+      if (found) {
+        SP.rasters.delete(key);
+        SP.rasters.set(key, found);
+        return found.canvas;
+      }
+      var c = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(w, h)
+                                                     : document.createElement('canvas');
       c.width = w;
       c.height = h;
       var t = c.getContext('2d');
       t.drawImage(entry.img, 0, 0, w, h);
-      t.globalCompositeOperation = 'multiply';
-      t.fillStyle = SP.rgba(r, g, b, 1);
-      t.fillRect(0, 0, w, h);
-      // Multiply filled the transparent parts too: keep the sprite's own alpha.
-      t.globalCompositeOperation = 'destination-in';
-      t.drawImage(entry.img, 0, 0, w, h);
-      if (entry.tinted.size >= SP.tintBudget) entry.tinted.clear();
-      entry.tinted.set(key, c);
+      if (!white) {
+        t.globalCompositeOperation = 'multiply';
+        t.fillStyle = SP.rgba(r, g, b, 1);
+        t.fillRect(0, 0, w, h);
+        // Multiply filled the transparent parts too: keep the sprite's own alpha.
+        t.globalCompositeOperation = 'destination-in';
+        t.drawImage(entry.img, 0, 0, w, h);
+      }
+      var bytes = w * h * 4;
+      // A raster larger than the whole budget is still drawn, alone.
+      for (var oldest of SP.rasters) {
+        if (SP.rasterBytes + bytes <= SP.rasterBudget) break;
+        SP.rasters.delete(oldest[0]);
+        SP.rasterBytes -= oldest[1].bytes;
+        oldest[1].canvas.width = 0;  // its pixels go now, not when collected
+      }
+      SP.rasters.set(key, {canvas: c, bytes: bytes});
+      SP.rasterBytes += bytes;
+      SP.rasterCount++;
       return c;
     },
 
@@ -240,6 +285,7 @@ var SpWebLibrary = {
       SP.canvas.width = w;
       SP.canvas.height = h;
       SP.clip = null;
+      SP.stale = true;  // resizing cleared the canvas
     }
     return w * 65536 + h;
   },
@@ -311,13 +357,18 @@ var SpWebLibrary = {
     return document.visibilityState === 'hidden' ? 1 : 0;
   },
 
-  // Called after each frame: the page learns of the first one (timing and
-  // the tests), and how many sprites and fonts are still on their way.
+  // Called after each animation frame, drawn or not: the page learns of
+  // the first one (timing and the tests), how many were drawn, how many
+  // sprites and fonts are still on their way and what the rasters take.
   sp_page_frame_done__deps: ['$SP'],
-  sp_page_frame_done: function(frames, cpuMs) {
+  sp_page_frame_done: function(frames, drawn, cpuMs) {
     var page = Module['spPage'] || (Module['spPage'] = {});
     page.frames = frames;
+    page.drawn = drawn;
     page.pending = SP.pending;
+    page.rasterBytes = SP.rasterBytes;
+    page.rasters = SP.rasters ? SP.rasters.size : 0;
+    page.rastersMade = SP.rasterCount;
     page.cpu = page.cpu || [];
     page.cpu.push(cpuMs);
     if (page.cpu.length > 600) page.cpu.shift();
@@ -325,6 +376,15 @@ var SpWebLibrary = {
   },
 
   // --- drawing
+
+  // Whether something arrived since the last call that the canvas does not
+  // show yet (a sprite, a font, a resize); asking clears it.
+  sp_canvas_stale__deps: ['$SP'],
+  sp_canvas_stale: function() {
+    var stale = SP.stale;
+    SP.stale = false;
+    return stale ? 1 : 0;
+  },
 
   sp_canvas_begin__deps: ['$SP'],
   sp_canvas_begin: function(r, g, b) {
@@ -376,7 +436,8 @@ var SpWebLibrary = {
       ctx.fill();
       return;
     }
-    var entry = SP.sprite(UTF8ToString(url));
+    var name = UTF8ToString(url);
+    var entry = SP.sprite(name);
     if (entry.state === 'loading') return;
     // Image axes: from the top-left corner along the top edge and down the left one.
     var ex = x2 - x1, ey = y2 - y1, fx = x0 - x1, fy = y0 - y1;
@@ -397,8 +458,7 @@ var SpWebLibrary = {
         dw = W * kx;
         dh = H * ky;
       }
-      var white = r >= 1 && g >= 1 && b >= 1;
-      source = white ? entry.img : SP.tinted(entry, Math.ceil(dw), Math.ceil(dh), r, g, b);
+      source = SP.raster(name, entry, SP.stepUp(dw), SP.stepUp(dh), r, g, b);
       ctx.imageSmoothingEnabled = true;
     }
     ctx.globalAlpha = a;
