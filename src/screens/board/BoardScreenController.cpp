@@ -284,7 +284,7 @@ void BoardScreenController::HandleDragToppingToContainer() {
 
 void BoardScreenController::HandleDrop() {
     // The end of every drag; a cancelled one never dropped anywhere.
-    const engine::Scene* scene = engine::Scene::Current();
+    const engine::Scene* scene = _ui ? _ui->scene() : nullptr;
     if (scene != nullptr && scene->pointerCancelled()) {
         PutBackTopping();
         return;
