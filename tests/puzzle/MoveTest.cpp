@@ -32,8 +32,15 @@ struct After {
 std::string Describe(const Step& step) {
     std::string text;
     for (const CellChange& c : step) {
-        text += "(" + std::to_string(c.x) + "," + std::to_string(c.y) +
-                ")=" + std::to_string(c.after.value) + ":";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about
+        // a string literal plus a temporary.
+        text += '(';
+        text += std::to_string(c.x);
+        text += ',';
+        text += std::to_string(c.y);
+        text += ")=";
+        text += std::to_string(c.after.value);
+        text += ':';
         for (int32_t m : c.after.marks) {
             text += std::to_string(m);
         }
