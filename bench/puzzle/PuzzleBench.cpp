@@ -29,6 +29,7 @@ const ModeInfo& Mode(const benchmark::State& state) {
 std::vector<Board> Puzzles(const ModeInfo& mode, int count) {
     platform::Random::Shared().Seed(2024);
     std::vector<Board> puzzles;
+    puzzles.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         puzzles.push_back(SudokuGenerator::GenerateBoard(*mode.logic, mode.difficulty));
     }

@@ -80,8 +80,8 @@ class BandBoard {
     int32_t FirstByChecks(State& state, Cells& witness);
     int32_t CountRankOrder(State& state, int32_t limit, Cells* first);
 
-    State _start;
-    Cells _givens;
+    State _start{};
+    Cells _givens{};
     // Every given is one of 1..9 and no two givens of a group are equal, so
     // every solution holds each value once in every group and hidden
     // singles are sound. Odd boards are searched with naked singles alone.
