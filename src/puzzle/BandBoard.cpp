@@ -438,23 +438,19 @@ int32_t BandBoard::CountFewestFirst(State& state, int32_t limit, Cells* first) {
 // the first such cell. False when no cell is empty.
 bool BandBoard::ChooseBranch(const State& state, int32_t& bestBand, int32_t& bestBit) {
     uint32_t pairs[3];
-    uint32_t triples[3];
     uint32_t anyPairs = 0;
     uint32_t anyEmpty = 0;
     for (int32_t band = 0; band < 3; ++band) {
         uint32_t once = 0;
         uint32_t twice = 0;
         uint32_t thrice = 0;
-        uint32_t more = 0;
         for (const auto& digit : state.candidates) {
-            more |= thrice & digit[band];
             thrice |= twice & digit[band];
             twice |= once & digit[band];
             once |= digit[band];
         }
         // After propagation every empty cell has two values or more.
         pairs[band] = state.empty[band] & ~thrice;
-        triples[band] = state.empty[band] & thrice & ~more;
         anyPairs |= pairs[band];
         anyEmpty |= state.empty[band];
     }
@@ -462,44 +458,31 @@ bool BandBoard::ChooseBranch(const State& state, int32_t& bestBand, int32_t& bes
         return false;
     }
     if (anyPairs != 0) {
+        int32_t open[9];
+        for (int32_t digit = 0; digit < 9; ++digit) {
+            const uint32_t* const cells = state.candidates[digit];
+            open[digit] = CountBits(cells[0] & state.empty[0]) +
+                          CountBits(cells[1] & state.empty[1]) +
+                          CountBits(cells[2] & state.empty[2]);
+        }
         int32_t bestScore = INT32_MAX;
         for (int32_t band = 0; band < 3; ++band) {
-            if (pairs[band] == 0) {
-                continue;
-            }
-            // Each cell's score from the two values it has, value by value.
-            int32_t score[27] = {};
-            for (const auto& digit : state.candidates) {
-                uint32_t cells = digit[band] & pairs[band];
-                if (cells == 0) {
-                    continue;
-                }
-                const int32_t open = CountBits(digit[0] & state.empty[0]) +
-                                     CountBits(digit[1] & state.empty[1]) +
-                                     CountBits(digit[2] & state.empty[2]);
-                for (; cells != 0; cells &= cells - 1) {
-                    score[std::countr_zero(cells)] += open;
-                }
-            }
             for (uint32_t cells = pairs[band]; cells != 0; cells &= cells - 1) {
                 const int32_t bit = std::countr_zero(cells);
-                if (score[bit] < bestScore) {
-                    bestScore = score[bit];
+                int32_t score = 0;
+                for (int32_t digit = 0; digit < 9; ++digit) {
+                    if (((state.candidates[digit][band] >> bit) & 1u) != 0) {
+                        score += open[digit];
+                    }
+                }
+                if (score < bestScore) {
+                    bestScore = score;
                     bestBand = band;
                     bestBit = bit;
                 }
             }
         }
         return true;
-    }
-    // No cell with two values: the first with three, else the first with
-    // the fewest.
-    for (int32_t band = 0; band < 3; ++band) {
-        if (triples[band] != 0) {
-            bestBand = band;
-            bestBit = std::countr_zero(triples[band]);
-            return true;
-        }
     }
     int32_t bestCount = 10;
     for (int32_t band = 0; band < 3; ++band) {
