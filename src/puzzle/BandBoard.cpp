@@ -534,19 +534,28 @@ int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first) {
     return found;
 }
 
-// One count in any order, which proves a hard puzzle fastest, answers both
-// questions when it meets at most one solution: that one is also the first
-// in rank order. Only when it meets a second is the first in rank order
-// still open; the solution met then guides a descent in rank order that
-// asks only about the values below its own (FirstByChecks), without counting
-// again. Odd boards, on which the count in any order can wander past its
-// budget, are left to the plain rank-order count.
+// Boards with many solutions (few givens) meet their first two in rank
+// order within a few steps, so a short look in that order comes first: when
+// it ends, it has answered both questions. Otherwise one count in any order,
+// which proves a hard puzzle fastest, answers both when it meets at most one
+// solution: that one is also the first in rank order. Only when it meets a
+// second is the first in rank order still open; the solutions met then
+// guide a descent in rank order that asks only about the values below their
+// own (FirstByChecks), without counting again. Odd boards, on which the
+// count in any order can wander past its budget, are left to the plain
+// rank-order count.
 int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
     if (limit <= 0 || _dead) {
         return 0;
     }
-    _stepsLeft = _stepBudget;
+    _stepsLeft = std::min(_stepBudget, RANK_ORDER_LOOK_STEPS);
     State state = _start;
+    const int32_t looked = LookInRankOrder(state, limit, &first);
+    if (looked >= 0) {
+        return looked;
+    }
+    _stepsLeft = _stepBudget;
+    state = _start;
     // Of the solutions met, the earliest in rank order is the best guide.
     _earliest = &first;
     const int32_t count = CountFewestFirst(state, limit, &first);
@@ -564,6 +573,42 @@ int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
         }
     }
     return CountInRankOrder(limit, &first);
+}
+
+// CountRankOrder within _stepsLeft: -1 once they run out.
+int32_t BandBoard::LookInRankOrder(State& state, int32_t limit, Cells* first) {
+    if (--_stepsLeft < 0) {
+        return -1;
+    }
+    if (!Propagate(state)) {
+        return 0;
+    }
+    int32_t band = 0;
+    while (band < 3 && state.empty[band] == 0) {
+        ++band;
+    }
+    if (band == 3) {
+        if (first != nullptr) {
+            Record(state, *first);
+        }
+        return 1;
+    }
+    const int32_t bit = std::countr_zero(state.empty[band]);
+    const uint32_t mask = 1u << bit;
+    int32_t found = 0;
+    for (int32_t digit = 0; digit < 9 && found < limit; ++digit) {
+        if ((state.candidates[digit][band] & mask) == 0) {
+            continue;
+        }
+        State next = state;
+        Place(next, digit, band, bit);
+        const int32_t below = LookInRankOrder(next, limit - found, found == 0 ? first : nullptr);
+        if (below < 0) {
+            return -1;
+        }
+        found += below;
+    }
+    return found;
 }
 
 bool BandBoard::MakeFirstInRankOrder(Cells& solution) {

@@ -68,6 +68,11 @@ class BandBoard {
     // See the .cpp for why a search in this order stays within the plain
     // search's steps and the fewest-candidates one need not.
     static constexpr int64_t DEFAULT_STEP_BUDGET = 100000;
+    // The steps of CountWithFirst's first look in rank order (see the .cpp):
+    // enough for the boards with many solutions, on which propagation fills
+    // most cells between two branches, and little beside a hard puzzle's
+    // count.
+    static constexpr int64_t RANK_ORDER_LOOK_STEPS = 32;
 
     void Load(const Cells& values);
     static void Place(State& state, int32_t digit, int32_t band, int32_t bit);
@@ -78,6 +83,7 @@ class BandBoard {
     // -1 once the steps run out.
     int32_t CountFewestFirst(State& state, int32_t limit, Cells* first);
     int32_t FirstByChecks(State& state, Cells& witness);
+    int32_t LookInRankOrder(State& state, int32_t limit, Cells* first);
     int32_t CountRankOrder(State& state, int32_t limit, Cells* first);
 
     State _start{};
