@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BoardText.h"
 #include "PlainSudoku.h"
 #include "platform/Random.h"
 #include "puzzle/Modes.h"
@@ -25,6 +29,7 @@ const ModeInfo& Mode(const benchmark::State& state) {
 std::vector<Board> Puzzles(const ModeInfo& mode, int count) {
     platform::Random::Shared().Seed(2024);
     std::vector<Board> puzzles;
+    puzzles.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         puzzles.push_back(SudokuGenerator::GenerateBoard(*mode.logic, mode.difficulty));
     }
@@ -199,6 +204,84 @@ void CountKind(benchmark::State& state) {
     state.SetLabel(KIND_NAMES[state.range(0)]);
 }
 BENCHMARK(CountKind)->DenseRange(0, KIND_COUNT - 1)->Unit(benchmark::kMicrosecond);
+
+// The hard set of bench/data/hard9x9.txt: well-known hard puzzles and the
+// slowest found among many generated ones.
+const std::vector<Board>& HardBoards() {
+    static const std::vector<Board> boards = [] {
+        std::ifstream in(SP_HARD_SET);
+        if (!in) {
+            throw std::runtime_error("cannot read " SP_HARD_SET);
+        }
+        std::vector<Board> read;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string puzzle;
+            if (fields >> puzzle && puzzle[0] != '#') {
+                read.push_back(ParseBoard(9, puzzle));
+            }
+        }
+        return read;
+    }();
+    return boards;
+}
+
+enum Question { WITH_FIRST_SOLUTION, COUNT_ONLY };
+
+bool Ask(Question question, const SudokuLogic& logic, const Board& board) {
+    if (question == COUNT_ONLY) {
+        return SudokuSolver::SolveBoard(logic, board);
+    }
+    std::optional<Board> solution;
+    const bool unique = SudokuSolver::SolveBoard(logic, board, solution);
+    benchmark::DoNotOptimize(solution);
+    return unique;
+}
+
+// The hard set against the unique "Pro" puzzles (those of SolveKind/0), both
+// timed in every iteration so that the ratio comes from one run on a shared
+// machine: hard_us and pro_us are the mean times per puzzle, ratio their
+// quotient. slowest_us is the slowest hard puzzle, each taken at its fastest
+// iteration. Argument 0 asks for the answer and the first solution, 1 for the
+// answer alone.
+void HardVersusPro(benchmark::State& state) {
+    const auto question = static_cast<Question>(state.range(0));
+    const std::vector<Board>& hard = HardBoards();
+    const std::vector<Board>& pro = KindBoards(PRO);
+    static const Sudoku9x9Logic logic;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> fastest(hard.size(), 1e300);
+    double hardTotal = 0;
+    double proTotal = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < hard.size(); ++i) {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(Ask(question, logic, hard[i]));
+            const double us =
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+            fastest[i] = std::min(fastest[i], us);
+            hardTotal += us;
+        }
+        const auto start = Clock::now();
+        for (const Board& board : pro) {
+            benchmark::DoNotOptimize(Ask(question, logic, board));
+        }
+        proTotal += std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    const double hardUs = hardTotal / iterations / static_cast<double>(hard.size());
+    const double proUs = proTotal / iterations / static_cast<double>(pro.size());
+    state.counters["hard_us"] = hardUs;
+    state.counters["pro_us"] = proUs;
+    state.counters["ratio"] = hardUs / proUs;
+    const auto slowest = std::max_element(fastest.begin(), fastest.end());
+    state.counters["slowest_us"] = *slowest;
+    // Its place in the file, counting puzzles only.
+    state.counters["slowest_at"] = static_cast<double>(slowest - fastest.begin());
+    state.SetLabel(std::to_string(hard.size()) + " hard against " + std::to_string(pro.size()) +
+                   (question == COUNT_ONLY ? " Pro, answer alone" : " Pro, with first solution"));
+}
+BENCHMARK(HardVersusPro)->Arg(WITH_FIRST_SOLUTION)->Arg(COUNT_ONLY)->Unit(benchmark::kMillisecond);
 
 void PlainGenerateBoard(benchmark::State& state) {
     const ModeInfo& mode = Mode(state);

@@ -11,6 +11,10 @@ constexpr uint32_t ROW = 0x1FFu;       // row 0 of a band
 constexpr uint32_t BOX = 0x1C0E07u;    // box 0 of a band
 constexpr uint32_t COLUMN = 0x40201u;  // column 0 of a band
 constexpr int32_t NEXT_BAND[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+// The first cell of every three-cell segment (a row of a box) of a band, and
+// of row 0's: with a segment folded onto its first cell, one bit per box.
+constexpr uint32_t SEGMENTS = 0x1249249u;
+constexpr uint32_t ROW_SEGMENTS = 0x49u;
 
 struct Peers {
     uint32_t inBand;  // row, box and column within the cell's band, itself included
@@ -33,6 +37,19 @@ constexpr std::array<Peers, 27> PEERS = MakePeers();
 // At most one bit set.
 constexpr bool Lone(uint32_t bits) {
     return (bits & (bits - 1)) == 0;
+}
+
+// std::popcount becomes a library call where the target has no popcount
+// instruction; this stays inline.
+constexpr int32_t CountBits(uint32_t bits) {
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    return static_cast<int32_t>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// The bits set in exactly one of the three words.
+constexpr uint32_t OneOfThree(uint32_t a, uint32_t b, uint32_t c) {
+    return (a ^ b ^ c) & ~(a & b & c);
 }
 
 }  // namespace
@@ -138,6 +155,10 @@ void BandBoard::Fix(int32_t rank, int32_t value) {
 // solutions, and the order in which a rank-order search meets them, as it
 // was.
 bool BandBoard::Propagate(State& state) const {
+    // Locked candidates once a call: what they uncover is mostly found by the
+    // singles that follow, and a second pass over every value seldom finds
+    // more than it costs.
+    bool locked = false;
     for (;;) {
         bool placed = false;
         for (int32_t band = 0; band < 3; ++band) {
@@ -240,10 +261,96 @@ bool BandBoard::Propagate(State& state) const {
                 }
             }
         }
-        if (!placed) {
+        if (!placed && (locked || !(locked = LockCandidates(state)))) {
             return true;
         }
     }
+}
+
+// Locked candidates: where a box has a value only in one row or column (its
+// cells of the value all lie there), the value cannot go anywhere else in
+// that line; and where a line has it only inside one box, it cannot go
+// anywhere else in that box. Every solution holds the value once in each
+// group, so on a regular board these take away only candidates that no
+// solution below the state uses: the solutions, and so the order in which a
+// rank-order search meets them, stay as they were. True when a candidate
+// went.
+//
+// A filled cell keeps its value's bit, so a group that holds the value
+// shows it on that cell alone, and the line or box it "locks" has already
+// lost the value everywhere else: no special case.
+bool BandBoard::LockCandidates(State& state) {
+    bool changed = false;
+    for (auto& cells : state.candidates) {
+        // Placed everywhere: nothing left to lock.
+        if (((cells[0] & state.empty[0]) | (cells[1] & state.empty[1]) |
+             (cells[2] & state.empty[2])) == 0) {
+            continue;
+        }
+        // Rows and boxes, within each band: every row of three cells of a
+        // box (a segment) folded onto its lowest cell, then the band's three
+        // rows side by side, one bit per box.
+        for (uint32_t& band : cells) {
+            const uint32_t bits = band;
+            const uint32_t segments = (bits | (bits >> 1) | (bits >> 2)) & SEGMENTS;
+            const uint32_t rows[3] = {segments & ROW_SEGMENTS, (segments >> 9) & ROW_SEGMENTS,
+                                      segments >> 18};
+            // The boxes that have the value in one of their rows only.
+            const uint32_t oneRow = OneOfThree(rows[0], rows[1], rows[2]);
+            uint32_t drop = 0;
+            for (int32_t i = 0; i < 3; ++i) {
+                // That row loses the value outside those boxes.
+                const uint32_t pointing = oneRow & rows[i];
+                if (pointing != 0) {
+                    drop |= (ROW & ~(pointing * 7u)) << (9 * i);
+                }
+                // A row with the value in one box only: the box loses it in
+                // its other rows.
+                if (rows[i] != 0 && Lone(rows[i])) {
+                    drop |= ((rows[i] * 7u) * COLUMN) & ~(ROW << (9 * i));
+                }
+            }
+            if ((bits & drop) != 0) {
+                band = bits & ~drop;
+                changed = true;
+            }
+        }
+        // Columns and boxes: by band, the columns that still have the value.
+        uint32_t columns[3];
+        for (int32_t band = 0; band < 3; ++band) {
+            const uint32_t bits = cells[band];
+            columns[band] = (bits | (bits >> 9) | (bits >> 18)) & ROW;
+        }
+        for (int32_t band = 0; band < 3; ++band) {
+            const uint32_t here = columns[band];
+            // The boxes of this band with the value in one column only: that
+            // column loses it in the other bands.
+            const uint32_t pointing =
+                here & (OneOfThree(here & ROW_SEGMENTS, (here >> 1) & ROW_SEGMENTS,
+                                   (here >> 2) & ROW_SEGMENTS) *
+                        7u);
+            // Columns with the value in this band only: the box it is in
+            // loses the value in its other columns.
+            const uint32_t only =
+                here & ~(columns[NEXT_BAND[band][0]] | columns[NEXT_BAND[band][1]]);
+            const uint32_t stacks = ((only | (only >> 1) | (only >> 2)) & ROW_SEGMENTS) * 7u;
+            const uint32_t drop = (stacks & ~only) * COLUMN;
+            if ((cells[band] & drop) != 0) {
+                cells[band] &= ~drop;
+                changed = true;
+            }
+            if (pointing != 0) {
+                const uint32_t column = pointing * COLUMN;
+                for (const int32_t other : NEXT_BAND[band]) {
+                    if ((cells[other] & column) != 0) {
+                        cells[other] &= ~column;
+                        changed = true;
+                    }
+                }
+            }
+        }
+    }
+    return changed;
 }
 
 void BandBoard::Record(const State& state, Cells& out) const {
@@ -279,7 +386,7 @@ int32_t BandBoard::CountInRankOrder(int32_t limit, Cells* first) {
         return 0;
     }
     State state = _start;
-    return CountRankOrder(state, limit, first, false);
+    return CountRankOrder(state, limit, first);
 }
 
 // The count does not depend on the order in which cells are filled: this
@@ -296,44 +403,14 @@ int32_t BandBoard::CountFewestFirst(State& state, int32_t limit, Cells* first) {
     }
     int32_t bestBand = -1;
     int32_t bestBit = 0;
-    int32_t bestCount = 10;
-    for (int32_t band = 0; band < 3 && bestCount > 2; ++band) {
-        const uint32_t empty = state.empty[band];
-        if (empty == 0) {
-            continue;
-        }
-        uint32_t once = 0;
-        uint32_t twice = 0;
-        uint32_t thrice = 0;
-        for (const auto& digit : state.candidates) {
-            thrice |= twice & digit[band];
-            twice |= once & digit[band];
-            once |= digit[band];
-        }
-        // After propagation every empty cell has two values or more.
-        const uint32_t pairs = empty & ~thrice;
-        if (pairs != 0) {
-            bestBand = band;
-            bestBit = std::countr_zero(pairs);
-            bestCount = 2;
-            break;
-        }
-        for (uint32_t cells = empty; cells != 0; cells &= cells - 1) {
-            const int32_t bit = std::countr_zero(cells);
-            int32_t count = 0;
-            for (const auto& digit : state.candidates) {
-                count += static_cast<int32_t>((digit[band] >> bit) & 1u);
-            }
-            if (count < bestCount) {
-                bestBand = band;
-                bestBit = bit;
-                bestCount = count;
-            }
-        }
-    }
-    if (bestBand < 0) {
+    if (!ChooseBranch(state, bestBand, bestBit)) {
         if (first != nullptr) {
             Record(state, *first);
+        } else if (_earliest != nullptr) {
+            Cells other;
+            Record(state, other);
+            // Arrays compare in rank order, values ascending.
+            *_earliest = std::min(*_earliest, other);
         }
         return 1;
     }
@@ -354,18 +431,153 @@ int32_t BandBoard::CountFewestFirst(State& state, int32_t limit, Cells* first) {
     return found;
 }
 
+// The cell to branch on: one with two values where there is one, else one
+// with the fewest. Of the cells with two values, the one whose two values
+// have the fewest open cells left in all: a wrong choice there runs into a
+// contradiction soonest, and hard puzzles take far fewer nodes than with
+// the first such cell. False when no cell is empty.
+bool BandBoard::ChooseBranch(const State& state, int32_t& bestBand, int32_t& bestBit) {
+    uint32_t pairs[3];
+    uint32_t anyPairs = 0;
+    uint32_t anyEmpty = 0;
+    for (int32_t band = 0; band < 3; ++band) {
+        uint32_t once = 0;
+        uint32_t twice = 0;
+        uint32_t thrice = 0;
+        for (const auto& digit : state.candidates) {
+            thrice |= twice & digit[band];
+            twice |= once & digit[band];
+            once |= digit[band];
+        }
+        // After propagation every empty cell has two values or more.
+        pairs[band] = state.empty[band] & ~thrice;
+        anyPairs |= pairs[band];
+        anyEmpty |= state.empty[band];
+    }
+    if (anyEmpty == 0) {
+        return false;
+    }
+    if (anyPairs != 0) {
+        int32_t open[9];
+        for (int32_t digit = 0; digit < 9; ++digit) {
+            const uint32_t* const cells = state.candidates[digit];
+            open[digit] = CountBits(cells[0] & state.empty[0]) +
+                          CountBits(cells[1] & state.empty[1]) +
+                          CountBits(cells[2] & state.empty[2]);
+        }
+        int32_t bestScore = INT32_MAX;
+        for (int32_t band = 0; band < 3; ++band) {
+            for (uint32_t cells = pairs[band]; cells != 0; cells &= cells - 1) {
+                const int32_t bit = std::countr_zero(cells);
+                int32_t score = 0;
+                for (int32_t digit = 0; digit < 9; ++digit) {
+                    if (((state.candidates[digit][band] >> bit) & 1u) != 0) {
+                        score += open[digit];
+                    }
+                }
+                if (score < bestScore) {
+                    bestScore = score;
+                    bestBand = band;
+                    bestBit = bit;
+                }
+            }
+        }
+        return true;
+    }
+    int32_t bestCount = 10;
+    for (int32_t band = 0; band < 3; ++band) {
+        for (uint32_t cells = state.empty[band]; cells != 0; cells &= cells - 1) {
+            const int32_t bit = std::countr_zero(cells);
+            int32_t count = 0;
+            for (const auto& digit : state.candidates) {
+                count += static_cast<int32_t>((digit[band] >> bit) & 1u);
+            }
+            if (count < bestCount) {
+                bestBand = band;
+                bestBit = bit;
+                bestCount = count;
+            }
+        }
+    }
+    return true;
+}
+
 // Branches on the first empty cell in rank order, values ascending, so the
 // solutions come in the plain search's order. Every state it branches on
 // gives the cells up to that rank values the plain search also tries in
 // that combination, so it never takes more steps than the plain search.
-//
-// With anyOrderAfterFirst, the search only needs the first solution in that
-// order: once it is met, the subtrees left are only asked whether they hold
-// another, which the fewest-candidates count answers sooner. That search
-// and the rank-order steps draw on _stepsLeft; -1 once it runs out.
-int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first,
-                                  bool anyOrderAfterFirst) {
-    if (anyOrderAfterFirst && --_stepsLeft < 0) {
+int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first) {
+    if (!Propagate(state)) {
+        return 0;
+    }
+    int32_t band = 0;
+    while (band < 3 && state.empty[band] == 0) {
+        ++band;
+    }
+    if (band == 3) {
+        if (first != nullptr) {
+            Record(state, *first);
+        }
+        return 1;
+    }
+    const int32_t bit = std::countr_zero(state.empty[band]);
+    const uint32_t mask = 1u << bit;
+    int32_t found = 0;
+    for (int32_t digit = 0; digit < 9 && found < limit; ++digit) {
+        if ((state.candidates[digit][band] & mask) == 0) {
+            continue;
+        }
+        State next = state;
+        Place(next, digit, band, bit);
+        found += CountRankOrder(next, limit - found, found == 0 ? first : nullptr);
+    }
+    return found;
+}
+
+// Boards with many solutions (few givens) meet their first two in rank
+// order within a few steps, so a short look in that order comes first: when
+// it ends, it has answered both questions. Otherwise one count in any order,
+// which proves a hard puzzle fastest, answers both when it meets at most one
+// solution: that one is also the first in rank order. Only when it meets a
+// second is the first in rank order still open; the solutions met then
+// guide a descent in rank order that asks only about the values below their
+// own (FirstByChecks), without counting again. Odd boards, on which the
+// count in any order can wander past its budget, are left to the plain
+// rank-order count.
+int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
+    if (limit <= 0 || _dead) {
+        return 0;
+    }
+    _stepsLeft = std::min(_stepBudget, RANK_ORDER_LOOK_STEPS);
+    State state = _start;
+    const int32_t looked = LookInRankOrder(state, limit, &first);
+    if (looked >= 0) {
+        return looked;
+    }
+    _stepsLeft = _stepBudget;
+    state = _start;
+    // Of the solutions met, the earliest in rank order is the best guide.
+    _earliest = &first;
+    const int32_t count = CountFewestFirst(state, limit, &first);
+    _earliest = nullptr;
+    if (count >= 0 && count <= 1) {
+        return count;
+    }
+    // Without hidden singles, the checks of an odd board can wander where
+    // the rank-order count, which has solutions to meet, ends soon.
+    if (count > 1 && _regular) {
+        _stepsLeft = _stepBudget;
+        state = _start;
+        if (FirstByChecks(state, first) > 0) {
+            return count;
+        }
+    }
+    return CountInRankOrder(limit, &first);
+}
+
+// CountRankOrder within _stepsLeft: -1 once they run out.
+int32_t BandBoard::LookInRankOrder(State& state, int32_t limit, Cells* first) {
+    if (--_stepsLeft < 0) {
         return -1;
     }
     if (!Propagate(state)) {
@@ -390,55 +602,13 @@ int32_t BandBoard::CountRankOrder(State& state, int32_t limit, Cells* first,
         }
         State next = state;
         Place(next, digit, band, bit);
-        const int32_t below =
-            anyOrderAfterFirst && found > 0
-                ? CountFewestFirst(next, limit - found, nullptr)
-                : CountRankOrder(next, limit - found, found == 0 ? first : nullptr,
-                                 anyOrderAfterFirst);
+        const int32_t below = LookInRankOrder(next, limit - found, found == 0 ? first : nullptr);
         if (below < 0) {
             return -1;
         }
         found += below;
     }
     return found;
-}
-
-int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
-    if (limit <= 0 || _dead) {
-        return 0;
-    }
-    // Puzzles with several solutions, or with one that the first cells in
-    // rank order lead to, end fast in rank order. A hard puzzle with a
-    // single solution keeps the rank-order search busy refuting its first
-    // cells, where the count in any order finds the solution sooner; and on
-    // odd boards the count in any order can wander. Neither is known
-    // beforehand, so both take turns with growing budgets, and the plain
-    // rank-order search ends it when the budget is spent.
-    for (int64_t steps = std::min(_stepBudget, FIRST_TURN_STEPS);; steps *= 4) {
-        steps = std::min(steps, _stepBudget);
-        _stepsLeft = steps;
-        State state = _start;
-        const int32_t found = CountRankOrder(state, limit, &first, true);
-        if (found >= 0) {
-            return found;
-        }
-        _stepsLeft = steps;
-        state = _start;
-        const int32_t count = CountFewestFirst(state, limit, &first);
-        if (count >= 0 && count <= 1) {
-            return count;
-        }
-        if (count > 1) {
-            _stepsLeft = steps;
-            state = _start;
-            if (FirstByChecks(state, first) > 0) {
-                return count;
-            }
-        }
-        if (steps >= _stepBudget) {
-            return CountInRankOrder(limit, &first);
-        }
-    }
 }
 
 bool BandBoard::MakeFirstInRankOrder(Cells& solution) {

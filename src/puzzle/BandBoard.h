@@ -10,10 +10,10 @@
 // The solver of the 9x9 rules, which every main mode plays: for each value,
 // the set of cells that can still take it, kept as three bands of three rows
 // (27 bits each, rank order within a band). A whole row, box or column of one
-// value is then one or three masked words, so naked and hidden singles are
-// found with a few word operations instead of a walk over the cells, and a
-// search state is small enough to be copied at every branch instead of being
-// undone.
+// value is then one or three masked words, so naked and hidden singles and
+// locked candidates are found with a few word operations instead of a walk
+// over the cells, and a search state is small enough to be copied at every
+// branch instead of being undone.
 //
 // Answers are those of the plain backtracking search over the cells in rank
 // order (rank = y * 9 + x), values ascending, filled cells taken as they are:
@@ -38,7 +38,8 @@ class BandBoard {
     // The same count, met in the plain search's order: first receives the
     // first solution in rank order, values ascending.
     int32_t CountInRankOrder(int32_t limit, Cells* first = nullptr);
-    // The same count and first solution, by whichever way ends soonest.
+    // The same count and first solution, from one count in any order (see
+    // the .cpp).
     int32_t CountWithFirst(int32_t limit, Cells& first);
     // Turns solution, any solution of the board, into the first one in rank
     // order. False when the step budget runs out first; solution is then
@@ -51,8 +52,8 @@ class BandBoard {
     void Fix(int32_t rank, int32_t value);
 
     // Nodes the fewest-candidates count may visit before the rank-order
-    // count takes over; 0 uses the rank-order count alone (and makes
-    // CountWithFirst take its last way at once).
+    // count takes over; 0 uses the rank-order count alone (in
+    // CountWithFirst too).
     void SetStepBudget(int64_t steps) { _stepBudget = steps; }
 
   private:
@@ -67,26 +68,35 @@ class BandBoard {
     // See the .cpp for why a search in this order stays within the plain
     // search's steps and the fewest-candidates one need not.
     static constexpr int64_t DEFAULT_STEP_BUDGET = 100000;
-    // The budget of the first turns of CountWithFirst's searches.
-    static constexpr int64_t FIRST_TURN_STEPS = 500;
+    // The steps of CountWithFirst's first look in rank order (see the .cpp):
+    // enough for the boards with many solutions, on which propagation fills
+    // most cells between two branches, and little beside a hard puzzle's
+    // count.
+    static constexpr int64_t RANK_ORDER_LOOK_STEPS = 32;
 
     void Load(const Cells& values);
     static void Place(State& state, int32_t digit, int32_t band, int32_t bit);
     bool Propagate(State& state) const;
+    static bool LockCandidates(State& state);
+    static bool ChooseBranch(const State& state, int32_t& bestBand, int32_t& bestBit);
     void Record(const State& state, Cells& out) const;
     // -1 once the steps run out.
     int32_t CountFewestFirst(State& state, int32_t limit, Cells* first);
     int32_t FirstByChecks(State& state, Cells& witness);
-    int32_t CountRankOrder(State& state, int32_t limit, Cells* first, bool anyOrderAfterFirst);
+    int32_t LookInRankOrder(State& state, int32_t limit, Cells* first);
+    int32_t CountRankOrder(State& state, int32_t limit, Cells* first);
 
-    State _start;
-    Cells _givens;
+    State _start{};
+    Cells _givens{};
     // Every given is one of 1..9 and no two givens of a group are equal, so
     // every solution holds each value once in every group and hidden
     // singles are sound. Odd boards are searched with naked singles alone.
     bool _regular = true;
     // A narrowing left an empty cell without any value.
     bool _dead = false;
+    // While CountWithFirst counts: receives the earliest in rank order of
+    // the solutions met after the first.
+    Cells* _earliest = nullptr;
     int64_t _stepBudget = DEFAULT_STEP_BUDGET;
     int64_t _stepsLeft = 0;
 };

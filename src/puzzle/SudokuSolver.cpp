@@ -18,7 +18,8 @@ Board ToBoard(const BandBoard::Cells& cells) {
 // Only "none, one or several" is asked, so counting stops at the second
 // solution. The kept solution must be the first in rank order: when the
 // board has a single solution it is whichever the count met; with several,
-// it is searched for in rank order (on 9x9 boards, in the same search).
+// it is searched for in rank order (on 9x9 boards, guided by the solutions
+// the count met, without counting again).
 bool SudokuSolver::SolveBoard(const SudokuLogic& logic, const Board& board,
                               std::optional<Board>& solution) {
     if (BandBoard::Fits(logic)) {

@@ -136,8 +136,8 @@ TEST(Moves, ADropLandsOnItsCellOrPastAFilledOneOnTheSideOfTheRelease) {
     ASSERT_FALSE(game.Apply(Move::Place(1, 1, 2)).empty());
     using Tile = SudokuLogic::Tile;
     const struct {
-        const char* what;
-        int32_t x, y, sideX, sideY;
+        const char* what = nullptr;
+        int32_t x = 0, y = 0, sideX = 0, sideY = 0;
         std::optional<Tile> lands;
     } cases[] = {
         {"an empty cell takes it whatever the side", 1, 0, 1, 0, Tile{1, 0}},

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <numeric>
+#include <sstream>
 #include <string>
 
 #include "BoardText.h"
@@ -334,6 +336,84 @@ TEST(Oracle, NineByNineWaysAgreeWithTheRankOrderSearchOnSparseBoards) {
             ASSERT_EQ(ToBoard(any), ToBoard(expected)) << Describe(board);
         }
     }
+}
+
+// The hard set of the benchmark (bench/data/hard9x9.txt): published hard
+// puzzles, some spoiled to have several solutions or none, and the slowest
+// of many generated ones. Each line records the plain search's answer and
+// first solution; the plain search is run again here on the lines it
+// finishes within a budget, so the records are proven rather than trusted.
+TEST(Oracle, HardSetAnswersAsThePlainSearchDoes) {
+    std::ifstream in(SP_HARD_SET);
+    ASSERT_TRUE(in) << SP_HARD_SET;
+    const Sudoku9x9Logic logic;
+    int32_t lines = 0;
+    int32_t provedAgain = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string puzzle;
+        std::string answer;
+        std::string first;
+        if (!(fields >> puzzle) || puzzle[0] == '#') {
+            continue;
+        }
+        ++lines;
+        ASSERT_TRUE(fields >> answer >> first) << line;
+        ASSERT_TRUE(answer == "none" || answer == "unique" || answer == "multiple") << line;
+        ASSERT_EQ(puzzle.size(), 81u) << line;
+        const Board board = ParseBoard(9, puzzle);
+        std::optional<Board> expected;
+        if (first != "-") {
+            expected = ParseBoard(9, first);
+        }
+        ASSERT_EQ(expected.has_value(), answer != "none") << line;
+
+        {
+            int64_t budget = PLAIN_BUDGET * 16 / SCALE_DOWN;
+            Board work = board;
+            std::optional<Board> plainSolution;
+            try {
+                const int64_t count =
+                    plain::AddNumber(logic, work, 0, true, plainSolution, budget, 2);
+                ASSERT_EQ(count == 0 ? "none" : count == 1 ? "unique" : "multiple", answer) << line;
+                ASSERT_EQ(plainSolution, expected) << line;
+                ++provedAgain;
+            } catch (const plain::OutOfBudget&) {
+            }
+        }
+
+        std::optional<Board> solution;
+        ASSERT_EQ(SudokuSolver::SolveBoard(logic, board, solution), answer == "unique") << line;
+        ASSERT_EQ(solution, expected) << line;
+        ASSERT_EQ(SudokuSolver::SolveBoard(logic, board), answer == "unique") << line;
+
+        // The ways the 9x9 search falls back on, each on its own.
+        const int32_t count = answer == "none" ? 0 : answer == "unique" ? 1 : 2;
+        BandBoard::Cells cells{};
+        ASSERT_EQ(BandBoard(board).CountInRankOrder(2, &cells), count) << line;
+        if (expected) {
+            ASSERT_EQ(ToBoard(cells), *expected) << line;
+        }
+        for (int64_t budget : {0, 3, 40, 400}) {
+            BandBoard bands(board);
+            bands.SetStepBudget(budget);
+            cells = {};
+            ASSERT_EQ(bands.CountWithFirst(2, cells), count) << line << " budget " << budget;
+            if (expected) {
+                ASSERT_EQ(ToBoard(cells), *expected) << line << " budget " << budget;
+            }
+        }
+        if (expected) {
+            BandBoard bands(board);
+            cells = {};
+            bands.CountSolutions(2, &cells);
+            ASSERT_TRUE(bands.MakeFirstInRankOrder(cells)) << line;
+            ASSERT_EQ(ToBoard(cells), *expected) << line;
+        }
+    }
+    std::printf("[ oracle ] hard set: %d puzzles, %d proved again by the plain search\n", lines,
+                provedAgain);
+    EXPECT_GT(lines, 0);
 }
 
 // The same draws must give the same puzzle, and leave the random source in
