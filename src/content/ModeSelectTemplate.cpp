@@ -33,11 +33,9 @@ engine::Text* DifficultyButton(Element modes, int row, const Difficulty& d,
     PressButton* pressButton = MakePressButton(element, "", d.colors);
     button = pressButton;
     Element face = FaceOf(pressButton);
-    const engine::Color& c = d.colors.topColor;
-    const bool lightFace = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f;
     face.Child("Name")
         .Stretch({30, 0, 150, 0})
-        .Label(d.caption, 32, Alignment::MiddleLeft, lightFace ? Palette::INK : Palette::WHITE);
+        .Label(d.caption, 32, Alignment::MiddleLeft, CaptionInk(d.colors.topColor, 32));
     Element tag = face.Child("Reward").Dock(Side::Right, 128, {0, 14, 14, 14});
     tag.Panel(Palette::CREAM, 18);
     tag.Child("Coin").Dock(Side::Left, 36, {8, 8, 0, 8}).Picture("sprites/coin");

@@ -91,7 +91,7 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     popup->doubleButton = TextButton("DoubleButton", panel, {0.5f, 0}, {0, 160},
                                      {PANEL_WIDTH - 80, 76}, "Double it!", BASIL, CREAM);
     popup->claimButton = TextButton("ClaimButton", panel, {0.5f, 0}, {0, 66},
-                                    {PANEL_WIDTH - 80, 64}, "Claim", CRUST, CREAM);
+                                    {PANEL_WIDTH - 80, 64}, "Claim", CRUST, INK);
 
     // In front of the panel; the pieces never catch the pointer.
     popup->confettiContainer = Stretch("Confetti", root);
