@@ -53,6 +53,13 @@ class BoardScreenController : public ScreenController,
     // A first tap shows the hint (its tiles and its sentence); a second
     // applies it as one undoable step and takes its price in the same write.
     void HandleHintClick();
+    // The pause button, P and a controller's Start: the board and trays
+    // covered, the clock stopped, no moves; again to go on.
+    void TogglePause();
+    bool paused() const { return _paused; }
+    // Whether the play clock runs now: playing, not paused, the window
+    // active and no popup over the board.
+    bool clockRunning() const;
 
     // What a hint costs.
     static constexpr int32_t HINT_COST = 25;
@@ -66,6 +73,7 @@ class BoardScreenController : public ScreenController,
     void HandleContainerClick(int id) override;
     void HandleDrop() override;
     void HandleUpdate() override;
+    bool HandleKey(const engine::KeyEventData& key) override;
 
     // IClearPopupDelegate
     void HandleConfirmClick() override;
@@ -88,6 +96,9 @@ class BoardScreenController : public ScreenController,
     engine::Image* floatingTopping() const { return _topping.get(); }
     int selectedX() const { return _selectedX; }
     int selectedY() const { return _selectedY; }
+    // The value Return (a controller's A) places; T steps it.
+    int keyValue() const { return _keyValue; }
+    bool keyNotes() const { return _keyNotes; }
 
   private:
     // Shows the cells a step changed (tiles and marks), then the trays,
@@ -130,7 +141,17 @@ class BoardScreenController : public ScreenController,
     void AddBackdrop();
     void PlaceFloatingTopping();
     int MaxValue() const;
-    double Now() const;
+    // A popup (settings, clear, tutorial, comforts) lies over the board.
+    bool Covered() const;
+    // The arrows: the selection moves one tile, stopping at the edge; the
+    // first arrow selects the top-left tile.
+    void MoveSelection(int dx, int dy);
+    // A digit: value id placed on the selected empty tile as a drop, or its
+    // mark toggled.
+    void KeyPlace(int id);
+    void KeyMark(int id);
+    // Backspace and Delete: the selected topping lifted back to its tray.
+    void KeyLift();
 
     std::shared_ptr<SudokuGame> _game;
     std::unique_ptr<PlaySession> _play;
@@ -148,7 +169,13 @@ class BoardScreenController : public ScreenController,
     int _fromY = -1;
     bool _showInbox = false;
     bool _running = false;
-    double _startAt = 0;
+    // Seconds played: frame time added only while the clock runs.
+    double _played = 0;
+    bool _paused = false;
+    // N, or a controller's X, without the tap-to-place notes switch: digits
+    // mark instead of placing.
+    bool _keyNotes = false;
+    int _keyValue = 1;
     int _selectedX = -1;
     int _selectedY = -1;
     int _width = 0;
