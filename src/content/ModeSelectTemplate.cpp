@@ -95,9 +95,16 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
     view->expertCoinText =
         DifficultyButton(modes, 4, {"Pro", "Pro", menu_layout::OnionButton()}, view->expertButton);
 
-    view->customizeButton =
-        MakePressButton(content.Child("CustomizeButton").Bottom(76, {100, 0, 100, 34}),
-                        "Customise toppings", Palette::CreamButton(), 28);
+    // The foot: the daily pizza beside the toppings, sharing the width
+    // (40 units in from each side, 16 between them).
+    Element daily = content.Child("DailyButton").Bottom(76, {40, 0, 8, 34});
+    Element toppings = content.Child("CustomizeButton").Bottom(76, {8, 0, 40, 34});
+    const engine::Vector2 low = daily.rect()->anchorMin();
+    const engine::Vector2 high = daily.rect()->anchorMax();
+    daily.rect()->SetAnchors(low, {0.42f, high.y});
+    toppings.rect()->SetAnchors({0.42f, low.y}, high);
+    view->dailyButton = MakePressButton(daily, "Daily pizza", Palette::TomatoButton(), 26);
+    view->customizeButton = MakePressButton(toppings, "Toppings", Palette::CreamButton(), 26);
     return t;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/AppInfo.h"
 #include "platform/PreferenceStore.h"
 #include "popups/Popup.h"
+#include "puzzle/GameGrade.h"
 #include "puzzle/Hint.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
@@ -45,6 +46,7 @@ int BoardScreenController::MaxValue() const {
 
 void BoardScreenController::Initialize(const Args& args) {
     _game = args.game;
+    _dailyDay = args.dailyDay;
     const SudokuLogic& rules = *_game->Logic();
     _width = rules.Width();
     _height = rules.Height();
@@ -66,7 +68,7 @@ void BoardScreenController::Initialize(const Args& args) {
         Popup::Show(services(), services().store.tutorialPopup.get());
     }
 
-    _ui->titleText->text = _game->Mode()->name;
+    _ui->titleText->text = _dailyDay ? "Daily pizza" : _game->Mode()->name;
 
     OnClick(_ui->backButton.get(), [this] { HandleBackClick(); });
     OnClick(_ui->settingButton.get(), [this] { HandleSettingClick(); });
@@ -90,7 +92,12 @@ void BoardScreenController::Initialize(const Args& args) {
     }
     ResetConflicts();
 
-    state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+    if (_dailyDay) {
+        state()->board->SaveCurrentBoard(DailyState::BOARD_KEY, _game);
+        state()->daily->SetBoardDay(_dailyDay);
+    } else {
+        state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+    }
     // A new grid replaces the mode's earlier one in the store too.
     state()->MarkBoardChanged();
 
@@ -673,6 +680,8 @@ void BoardScreenController::Win() {
     args.modeId = _game->Mode()->id;
     args.duration = _game->Duration();
     args.hints = hints;
+    args.grade = GradeTitle(GradeGame(*_game));
+    args.dailyDay = _dailyDay;
     Popup::Show(services(), services().store.resultPopup.get(), args);
 }
 

@@ -32,8 +32,15 @@ class BoardScreenController : public ScreenController,
                               public IClearPopupDelegate {
   public:
     struct Args {
+        Args() = default;
+        // NOLINTNEXTLINE(google-explicit-constructor): a grid alone reads as its Args.
+        Args(std::shared_ptr<SudokuGame> g, std::optional<int64_t> day = std::nullopt)
+            : game(std::move(g)), dailyDay(day) {}
         // The grid to play, new or resumed.
         std::shared_ptr<SudokuGame> game;
+        // The day (since 1970-01-01) when the grid is that day's daily
+        // pizza: it is then kept apart from its mode's grid in progress.
+        std::optional<int64_t> dailyDay;
     };
 
     explicit BoardScreenController(Services& services);
@@ -133,6 +140,7 @@ class BoardScreenController : public ScreenController,
     double Now() const;
 
     std::shared_ptr<SudokuGame> _game;
+    std::optional<int64_t> _dailyDay;
     std::unique_ptr<PlaySession> _play;
     ComfortSettings _settings;
     int _settingsRevision = -1;
