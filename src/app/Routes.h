@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ struct Routes {
     std::function<void()> home;
     // One difficulty: its best times and the way into a grid.
     std::function<void(const ModeInfo&)> mode;
+    // The daily pizza: the day's grid and the month's calendar.
+    std::function<void()> daily;
+    // The play screen on the daily grid of a day (since 1970-01-01).
+    std::function<void(std::shared_ptr<SudokuGame>, int64_t day)> dailyBoard;
     // The toppings screen.
     std::function<void()> toppings;
     // The play screen on a grid.

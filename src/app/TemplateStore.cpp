@@ -14,6 +14,7 @@ std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
         {"coin", coin != nullptr},
         {"modeSelectUI", modeSelectUI != nullptr},
         {"modeUI", modeUI != nullptr},
+        {"dailyUI", dailyUI != nullptr},
         {"boardUI", boardUI != nullptr},
         {"toppingUI", toppingUI != nullptr},
         {"popupOverlay", popupOverlay != nullptr},

@@ -23,6 +23,7 @@ class TemplateStore {
     Slot coin;
     Slot modeSelectUI;
     Slot modeUI;
+    Slot dailyUI;
     Slot boardUI;
     Slot toppingUI;
     Slot popupOverlay;

@@ -155,6 +155,9 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
         IconButton("BackButton", top, {0, 0.5f}, {52, 8}, 64, "sprites/icon_back", CREAM);
     ui->settingButton =
         IconButton("SettingButton", top, {1, 0.5f}, {-52, 8}, 64, "sprites/icon_settings", CREAM);
+    // Beside the settings, level with the timer, below the title's line.
+    ui->pauseButton =
+        IconButton("PauseButton", top, {1, 0.5f}, {-120, -22}, 48, "sprites/icon_pause", CREAM);
     SceneObject* title = Place("Title", top, {0.5f, 0.5f}, {0, 28}, {300, 44});
     ui->titleText = Label(title, "Easy", 34, CREAM);
     // The timer text and its pill are one element, hidden together at the win.
@@ -200,6 +203,17 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     ui->containerTemplate = MakeTray(templates);
     AddBoardComforts(ui);
     AddBoardHint(ui);
+
+    // Covers the board, the trays and the controls while the game is
+    // paused; the top bar (its pause button) stays over it.
+    SceneObject* paused = Stretch("PauseOverlay", root);
+    auto* cover = paused->AddComponent<engine::Image>();
+    cover->color = Color{0.23f, 0.16f, 0.10f, 0.96f};
+    SceneObject* pausedText = Place("Text", paused, {0.5f, 0.5f}, {0, 60}, {440, 60});
+    Label(pausedText, "Paused", 44, CREAM);
+    ui->resumeButton = TextButton("ResumeButton", paused, {0.5f, 0.5f}, {0, -30}, {220, 72},
+                                  "Resume", CREAM, Color{0.23f, 0.16f, 0.10f, 1});
+    ui->pauseOverlay = paused;
     return t;
 }
 

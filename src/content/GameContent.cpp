@@ -11,6 +11,7 @@
 #include "popups/NoticePopup.h"
 #include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/DailyScreenController.h"
 #include "screens/menu/ModeScreenController.h"
 #include "screens/menu/ModeSelectScreenController.h"
 #include "screens/menu/ToppingsScreenController.h"
@@ -38,6 +39,10 @@ void ConnectRoutes(Services& services) {
     services.routes.home = [&screens] { screens.TransitionTo<ModeSelectScreenController>(); };
     services.routes.mode = [&screens](const ModeInfo& mode) {
         screens.TransitionTo<ModeScreenController>({&mode});
+    };
+    services.routes.daily = [&screens] { screens.TransitionTo<DailyScreenController>(); };
+    services.routes.dailyBoard = [&screens](std::shared_ptr<SudokuGame> game, int64_t day) {
+        screens.TransitionTo<BoardScreenController>({std::move(game), day});
     };
     services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
@@ -74,6 +79,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.noticePopup = NoticePopupTemplate();
     templates.modeSelectUI = ModeSelectTemplate();
     templates.modeUI = ModeTemplate();
+    templates.dailyUI = DailyTemplate();
     templates.clearPopup = ClearPopupTemplate();
     templates.discardPopup = DiscardPopupTemplate();
     templates.settingPopup = SettingPopupTemplate();

@@ -34,7 +34,7 @@ Element FaceOf(PressButton* button) {
 
 void DisabledIcon(Element slot, const std::string& sprite) {
     const engine::Vector2 size = slot.rect()->sizeDelta();
-    slot.Child("Face").Stretch({0, 0, 0, 8}).Panel(Palette::Hex(0xf4d3a6, 0.45f), 24);
+    slot.Child("Face").Stretch({0, 0, 0, 8}).Panel(PressButton::unavailableFace, 24);
     const float icon = size.x * 0.62f;
     slot.Child("Icon").Center(icon, icon).Offset(0, -4).Picture(sprite);
 }

@@ -25,7 +25,7 @@ Element PopupCard(Element root, float width, float height, const std::string& ti
 PressButton* IconButton(Element button, const std::string& sprite, const ButtonColorInfo& colors);
 
 // A greyed stand-in for an icon button that cannot be pressed: the same
-// place and icon size, a faded face, no shadow.
+// place and icon size, the grey face of an unavailable button, no shadow.
 void DisabledIcon(Element slot, const std::string& sprite);
 
 // The face of a press button made by MakePressButton: what sinks when it

@@ -33,11 +33,9 @@ engine::Text* DifficultyButton(Element modes, int row, const Difficulty& d,
     PressButton* pressButton = MakePressButton(element, "", d.colors);
     button = pressButton;
     Element face = FaceOf(pressButton);
-    const engine::Color& c = d.colors.topColor;
-    const bool lightFace = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f;
     face.Child("Name")
         .Stretch({30, 0, 150, 0})
-        .Label(d.caption, 32, Alignment::MiddleLeft, lightFace ? Palette::INK : Palette::WHITE);
+        .Label(d.caption, 32, Alignment::MiddleLeft, CaptionInk(d.colors.topColor, 32));
     Element tag = face.Child("Reward").Dock(Side::Right, 128, {0, 14, 14, 14});
     tag.Panel(Palette::CREAM, 18);
     tag.Child("Coin").Dock(Side::Left, 36, {8, 8, 0, 8}).Picture("sprites/coin");
@@ -95,9 +93,16 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
     view->expertCoinText =
         DifficultyButton(modes, 4, {"Pro", "Pro", menu_layout::OnionButton()}, view->expertButton);
 
-    view->customizeButton =
-        MakePressButton(content.Child("CustomizeButton").Bottom(76, {100, 0, 100, 34}),
-                        "Customise toppings", Palette::CreamButton(), 28);
+    // The foot: the daily pizza beside the toppings, sharing the width
+    // (40 units in from each side, 16 between them).
+    Element daily = content.Child("DailyButton").Bottom(76, {40, 0, 8, 34});
+    Element toppings = content.Child("CustomizeButton").Bottom(76, {8, 0, 40, 34});
+    const engine::Vector2 low = daily.rect()->anchorMin();
+    const engine::Vector2 high = daily.rect()->anchorMax();
+    daily.rect()->SetAnchors(low, {0.42f, high.y});
+    toppings.rect()->SetAnchors({0.42f, low.y}, high);
+    view->dailyButton = MakePressButton(daily, "Daily pizza", Palette::TomatoButton(), 26);
+    view->customizeButton = MakePressButton(toppings, "Toppings", Palette::CreamButton(), 26);
     return t;
 }
 

@@ -74,6 +74,9 @@ std::unique_ptr<engine::Template> ModeTemplate() {
         view->stars.push_back(StarRow(row));
     }
 
+    view->gradeText = root.Child("Grade")
+                          .Bottom(34, {60, 0, 60, 258})
+                          .Label("", 24, Alignment::MiddleCenter, Palette::INK_SOFT);
     view->resumeButton = MakePressButton(root.Child("ResumeButton").Bottom(92, {90, 0, 90, 160}),
                                          "Resume", Palette::BasilButton(), 34);
     view->newButton = MakePressButton(root.Child("NewButton").Bottom(92, {90, 0, 90, 50}),

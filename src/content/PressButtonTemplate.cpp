@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Palette.h"
+#include "widgets/Contrast.h"
 
 namespace content {
 
@@ -40,14 +41,17 @@ PressButton* MakePressButton(Element button, const std::string& caption,
         // Beside the face, not inside it: the button stretches the caption
         // downwards as the face sinks, so the text follows the face.
         Element label = button.Child("Label").Top(faceHeight);
-        const engine::Color& c = colors.topColor;
-        const bool lightFace = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.75f;
         engine::Text* text = label.Label(caption, fontSize, engine::Alignment::MiddleCenter,
-                                         lightFace ? Palette::INK : Palette::WHITE);
+                                         CaptionInk(colors.topColor, fontSize));
         pressButton->text = text;
     }
     pressButton->SetColor(colors);
     return pressButton;
+}
+
+engine::Color CaptionInk(engine::Color face, float fontSize) {
+    return contrast::Ratio(Palette::WHITE, face) >= contrast::Required(fontSize) ? Palette::WHITE
+                                                                                 : Palette::INK;
 }
 
 }  // namespace content

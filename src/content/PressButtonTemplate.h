@@ -18,4 +18,9 @@ namespace content {
 PressButton* MakePressButton(Element button, const std::string& caption,
                              const ButtonColorInfo& colors, float fontSize = 34);
 
+// The colour of a caption of that size on a face: white where it reads
+// (the game's look on its red, green and purple buttons), else the
+// palette's dark ink (on the cheese and crust faces).
+engine::Color CaptionInk(engine::Color face, float fontSize);
+
 }  // namespace content

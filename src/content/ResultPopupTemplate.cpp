@@ -16,7 +16,7 @@ using engine::Color;
 using engine::SceneObject;
 
 constexpr float PANEL_WIDTH = 460;
-constexpr float PANEL_HEIGHT = 660;
+constexpr float PANEL_HEIGHT = 682;
 
 // A pill with a caption: the new-best and success banners.
 SceneObject* Banner(const char* name, SceneObject* parent, const char* caption, Color color) {
@@ -73,25 +73,27 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
 
     popup->durationText =
         Label(Place("Duration", panel, {0.5f, 1}, {0, -196}, {300, 52}), "00:00:00", 44, INK);
-    popup->hintsText = Label(Place("Hints", panel, {0.5f, 1}, {0, -232}, {300, 20}), "", 17,
+    popup->gradeText = Label(Place("Grade", panel, {0.5f, 1}, {0, -232}, {360, 22}), "", 19,
+                             content::Palette::INK_SOFT);
+    popup->hintsText = Label(Place("Hints", panel, {0.5f, 1}, {0, -254}, {300, 20}), "", 17,
                              content::Palette::INK_SOFT);
 
     engine::Text* difficultyLabel = nullptr;
     engine::Text* toppingLabel = nullptr;
     popup->difficultyCoinText =
-        RewardLine("DifficultyLine", panel, 262, &difficultyLabel, "Difficulty", 22);
-    popup->toppingCoinText = RewardLine("ToppingLine", panel, 306, &toppingLabel, "Toppings", 22);
-    popup->speedCoinText = RewardLine("SpeedLine", panel, 350, nullptr, "Speed bonus", 22);
+        RewardLine("DifficultyLine", panel, 284, &difficultyLabel, "Difficulty", 22);
+    popup->toppingCoinText = RewardLine("ToppingLine", panel, 328, &toppingLabel, "Toppings", 22);
+    popup->speedCoinText = RewardLine("SpeedLine", panel, 372, nullptr, "Speed bonus", 22);
     popup->difficultyLabel = difficultyLabel;
     popup->toppingLabel = toppingLabel;
-    Rounded(Place("Rule", panel, {0.5f, 1}, {0, -380}, {PANEL_WIDTH - 56, 3}), 1,
+    Rounded(Place("Rule", panel, {0.5f, 1}, {0, -402}, {PANEL_WIDTH - 56, 3}), 1,
             Color{0.23f, 0.16f, 0.10f, 0.35f});
-    popup->totalCoinText = RewardLine("TotalLine", panel, 414, nullptr, "Total", 30);
+    popup->totalCoinText = RewardLine("TotalLine", panel, 436, nullptr, "Total", 30);
 
     popup->doubleButton = TextButton("DoubleButton", panel, {0.5f, 0}, {0, 160},
                                      {PANEL_WIDTH - 80, 76}, "Double it!", BASIL, CREAM);
     popup->claimButton = TextButton("ClaimButton", panel, {0.5f, 0}, {0, 66},
-                                    {PANEL_WIDTH - 80, 64}, "Claim", CRUST, CREAM);
+                                    {PANEL_WIDTH - 80, 64}, "Claim", CRUST, INK);
 
     // In front of the panel; the pieces never catch the pointer.
     popup->confettiContainer = Stretch("Confetti", root);

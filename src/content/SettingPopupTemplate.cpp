@@ -28,9 +28,10 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
         popup->restoreBackupButton =
             MakePressButton(card.Child("RestoreBackupButton").At(236, 392, 164, 84),
                             "Restore a\nbackup", menu_layout::CrustButton(), 24);
-        popup->backupMessage = card.Child("BackupMessage")
-                                   .At(30, 480, 400, 60)
-                                   .Label("", 19, engine::Alignment::MiddleCenter, Palette::TOMATO);
+        popup->backupMessage =
+            card.Child("BackupMessage")
+                .At(30, 480, 400, 60)
+                .Label("", 19, engine::Alignment::MiddleCenter, Palette::TOMATO_DARK);
     }
     popup->tutorialButton = MakePressButton(card.Child("TutorialButton").At(60, 104, 340, 84),
                                             "How to play", Palette::BasilButton(), 30);

@@ -57,6 +57,7 @@ std::vector<std::unique_ptr<State>> StateManager::GenerateStates() {
     coin = add(std::make_unique<CoinState>());
     achievement = add(std::make_unique<AchievementState>());
     dailyGift = add(std::make_unique<DailyGiftState>());
+    daily = add(std::make_unique<DailyState>());
     return states;
 }
 

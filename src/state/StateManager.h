@@ -12,6 +12,7 @@
 #include "save/Save.h"
 #include "save/State.h"
 #include "state/BoardState.h"
+#include "state/DailyState.h"
 #include "state/HighscoreState.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
@@ -29,6 +30,8 @@ class StateManager : public IFlagDictionnary {
     CoinState* coin = nullptr;
     AchievementState* achievement = nullptr;
     DailyGiftState* dailyGift = nullptr;
+    // The daily pizzas won; its own record, saved after the six above.
+    DailyState* daily = nullptr;
 
     // Binds the save, replaces every state by a fresh one and loads each in
     // order. Each state falls back to a fresh model on its own.

@@ -96,6 +96,13 @@ void PressButton::ShowAsFree() {
 }
 
 void PressButton::SetColor(const ButtonColorInfo& colors) {
+    if (!_available) {
+        // Shown once the button is available again.
+        _availableTop = colors.topColor;
+        _availableShadow = colors.shadowColor;
+        _availableRim = colors.rimColor;
+        return;
+    }
     if (topGraphic) {
         topGraphic->color = colors.topColor;
     }
@@ -107,6 +114,40 @@ void PressButton::SetColor(const ButtonColorInfo& colors) {
     }
     if (lightRimGraphic) {
         lightRimGraphic->color = colors.rimColor;
+    }
+}
+
+void PressButton::SetAvailable(bool available) {
+    if (available == _available) {
+        return;
+    }
+    _available = available;
+    engine::Graphic* top = topGraphic.get();
+    engine::Graphic* shadow = shadowGraphic.get();
+    engine::Graphic* rim = lightRimGraphic.get();
+    if (!available) {
+        if (top) {
+            _availableTop = top->color;
+            top->color = unavailableFace;
+        }
+        if (shadow) {
+            _availableShadow = shadow->color;
+            shadow->color = unavailableShadow;
+        }
+        if (rim) {
+            _availableRim = rim->color;
+            rim->color = unavailableRim;
+        }
+        return;
+    }
+    if (top) {
+        top->color = _availableTop;
+    }
+    if (shadow) {
+        shadow->color = _availableShadow;
+    }
+    if (rim) {
+        rim->color = _availableRim;
     }
 }
 

@@ -25,6 +25,12 @@ class PressButton : public engine::Component,
     static constexpr float OFFSET = 4;
     // The tint that turns a face colour into its shadow.
     static constexpr engine::Color shadowColor{0.8f, 0.8f, 0.8f, 1};
+    // The warm grey of a button that cannot do its job now: face, rim
+    // highlight and shadow. Clearly apart from every colour scheme, and
+    // the palette's dark ink still reads on it.
+    static constexpr engine::Color unavailableFace{0.74f, 0.71f, 0.68f, 1};
+    static constexpr engine::Color unavailableRim{0.85f, 0.82f, 0.79f, 1};
+    static constexpr engine::Color unavailableShadow{0.55f, 0.52f, 0.50f, 1};
 
     engine::Event<> onStartClick;
     engine::Event<> onEndClick;
@@ -51,6 +57,12 @@ class PressButton : public engine::Component,
     void ShowAsPressed(engine::Color color);
     void ShowAsFree();
     void SetColor(const ButtonColorInfo& colors);
+    // Greys the button while what it does is not possible now (undo with
+    // nothing to undo, a hint without the coins), and gives it its colours
+    // back after. The look only: it still takes presses, so that the screen
+    // can say why nothing happens.
+    void SetAvailable(bool available);
+    bool isAvailable() const { return _available; }
     // Drops every listener of onClick (the press and release events keep
     // theirs).
     void RemoveAllListener() { onClick.RemoveAllListeners(); }
@@ -80,6 +92,9 @@ class PressButton : public engine::Component,
     double Now() const;
 
     bool _ignoreNextClick = false;
+    bool _available = true;
+    // The colours the grey of SetAvailable(false) covers.
+    engine::Color _availableTop, _availableShadow, _availableRim;
     float _cacheTextHeight = 0;
     float _cacheTopHeight = 0;
     bool _heldDown = false;

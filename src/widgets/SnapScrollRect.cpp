@@ -219,7 +219,9 @@ void SnapScrollRect::OnKeyDown(const engine::KeyEventData& e) {
     }
     if (e.key == engine::Key::Right) {
         Step(1);
+        e.Use();
     } else if (e.key == engine::Key::Left) {
         Step(-1);
+        e.Use();
     }
 }

@@ -7,6 +7,9 @@ namespace road {
 
 namespace {
 
+// Frames of the road's first board under a popup, when its clock stands.
+constexpr int COVERED_FRAMES = 36;
+
 constexpr int N = 9;
 // From the tap on "new" to the winning drop, at 60 frames per second.
 constexpr int PLAY_FRAMES = 210 * 60 + 30;
@@ -190,8 +193,10 @@ std::string MediumRoad(const std::string& clues, const std::string& solution,
             // of 2 frames, drags of 12 (press, ten moves, release). A pause
             // before the last drop makes the play time the same for every
             // puzzle: the last drop lands 210.5 s after the tap on "new".
+            // The clock stands while the popup that closes just before the
+            // board still slides away: those frames are added.
             const int frames = 2 * 48 + 5 * 2 + 3 * 12 + static_cast<int>(moves.size() - 1) * 12;
-            const int pause = PLAY_FRAMES - frames - 12;
+            const int pause = PLAY_FRAMES - frames - 12 + COVERED_FRAMES;
             s << "frames " << pause << "\n";
         }
         s << "drag " << Q(TrayPath(each.value)) << " " << tile(each.x, each.y) << "\n";

@@ -123,10 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"frames -1\n", "script line 1: usage: frames N\n"},
         FailureCase{"shot\n", "script line 1: usage: shot FILE.png\n"},
         FailureCase{"dump a b\n", "script line 1: usage: dump [FILE]\n"},
-        FailureCase{"expect Tagline\n",
-                    "script line 1: usage: expect PATH text|visible|hidden|sprite|alpha [VALUE]\n"},
-        FailureCase{"expect Tagline colour red\n",
-                    "script line 1: usage: expect PATH text|visible|hidden|sprite|alpha [VALUE]\n"},
+        FailureCase{
+            "expect Tagline\n",
+            "script line 1: usage: expect PATH text|visible|hidden|sprite|alpha|focused [VALUE]\n"},
+        FailureCase{
+            "expect Tagline colour red\n",
+            "script line 1: usage: expect PATH text|visible|hidden|sprite|alpha|focused [VALUE]\n"},
         FailureCase{"expect Nowhere visible\n", "script line 1: no element \"Nowhere\""}));
 
 TEST_F(ScriptTest, AScriptThatCannotBeReadGivesStatusTwo) {

@@ -192,7 +192,7 @@ TEST_F(StoreSafetyTest, PlayOnAFullStoreIsKeptWithAPurchaseOnceThereIsSpace) {
         // The first failed write is told at once, over the board.
         play += minute > 0 ? "wait 60\n"
                            : "wait 2\nexpect NoticePopup/Card/Title text Progress not saved\n"
-                             "tap NoticePopup/Card/OK\nwait 58\n";
+                             "tap NoticePopup/Card/OK\nwait 59\n";
     }
     play += "back\nwait 0.8\nback\nwait 1.6\nexpect ModeSelectUI visible\n";
     ASSERT_TRUE(send(play)) << test_support::ReadFile(dir / "output.txt");
@@ -223,5 +223,6 @@ TEST_F(StoreSafetyTest, PlayOnAFullStoreIsKeptWithAPurchaseOnceThereIsSpace) {
     ASSERT_TRUE(board);
     const auto medium = board->boards.find(4);
     ASSERT_TRUE(medium != board->boards.end() && medium->second);
-    EXPECT_GE(medium->second->Duration(), 600) << "the ten minutes on the full store";
+    // The clock stands while the notice lies over the board.
+    EXPECT_GE(medium->second->Duration(), 599) << "the ten minutes on the full store";
 }

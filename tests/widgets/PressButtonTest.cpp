@@ -52,6 +52,26 @@ TEST_F(PressButtonTest, TheFaceSitsOverADarkerShadowAndSinksFourUnits) {
     EXPECT_FLOAT_EQ(Top(), rest);
 }
 
+TEST_F(PressButtonTest, AnUnavailableButtonIsGreyStillTakesPressesAndGetsItsColoursBack) {
+    const ButtonColorInfo tomato = content::Palette::TomatoButton();
+    button->SetAvailable(false);
+    EXPECT_EQ(button->topGraphic->color, PressButton::unavailableFace);
+    EXPECT_EQ(button->shadowGraphic->color, PressButton::unavailableShadow);
+    EXPECT_EQ(button->lightRimGraphic->color, PressButton::unavailableRim);
+    button->SetAvailable(false);  // twice: the colours kept are still the scheme's
+    driver.Tap(Center());
+    EXPECT_THAT(events, ElementsAre("start", "click", "end")) << "the screen says why";
+    // A new scheme while grey shows once the button is available again.
+    button->SetColor(content::Palette::BasilButton());
+    EXPECT_EQ(button->topGraphic->color, PressButton::unavailableFace);
+    button->SetAvailable(true);
+    EXPECT_EQ(button->topGraphic->color, content::Palette::BasilButton().topColor);
+    EXPECT_EQ(button->shadowGraphic->color, content::Palette::BasilButton().shadowColor);
+    EXPECT_EQ(button->lightRimGraphic->color, content::Palette::BasilButton().rimColor);
+    button->SetColor(tomato);
+    EXPECT_EQ(button->topGraphic->color, tomato.topColor);
+}
+
 TEST_F(PressButtonTest, AReleaseRaisesClickWithTheButtonSoundBetweenStartAndEnd) {
     driver.Tap(Center());
     EXPECT_THAT(events, ElementsAre("start", "click", "end"));

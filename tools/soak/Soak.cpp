@@ -180,7 +180,7 @@ void Soak::Start() {
     if (RunningGame() != nullptr && RunningServices().state.board != nullptr) {
         for (const auto& [modeId, saved] : RunningServices().state.board->model().boards) {
             if (saved) {
-                CheckGame(saved, "the saved grid of mode " + std::to_string(modeId));
+                CheckGame(saved, modeId, "the saved grid of mode " + std::to_string(modeId));
             }
         }
     }
@@ -811,7 +811,8 @@ void Soak::CheckControllers() {
     }
 }
 
-void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, const std::string& where) {
+void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, int32_t key,
+                     const std::string& where) {
     const SudokuGame& game = *shared;
     if (game.Logic() == nullptr) {
         return;
@@ -847,7 +848,6 @@ void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, const std::strin
             now.marks.push_back(marks);
         }
     }
-    const int32_t modeId = game.Mode() != nullptr ? game.Mode()->id : -1;
     auto compare = [&](const ClueSnapshot& was, const char* since) {
         if (was.width != now.width || was.height != now.height || was.clues != now.clues) {
             Note("the clues of " + where + " changed " + since);
@@ -856,7 +856,7 @@ void Soak::CheckGame(const std::shared_ptr<SudokuGame>& shared, const std::strin
     auto it = _cluesByGame.find(&game);
     if (it != _cluesByGame.end() && it->second.game.lock() == shared) {
         compare(it->second.clues, "during play");
-    } else if (auto saved = _savedClues.find(modeId); saved != _savedClues.end()) {
+    } else if (auto saved = _savedClues.find(key); saved != _savedClues.end()) {
         compare(saved->second, "across the restart");
         // The quit saved the grid: it comes back as it was left.
         if (saved->second.values != now.values || saved->second.marks != now.marks) {
@@ -876,13 +876,21 @@ void Soak::CheckBoards() {
                       ? dynamic_cast<BoardScreenController*>(controller->current())
                       : nullptr;
     if (board != nullptr && board->game()) {
-        CheckGame(board->game(), "the grid in play");
+        // Saved under its mode's id, or under a key of its own (the daily
+        // grid): the store's key is what a restart brings it back by.
+        int32_t key = board->game()->Mode() != nullptr ? board->game()->Mode()->id : -1;
+        for (const auto& [boardKey, saved] : RunningServices().state.board->model().boards) {
+            if (saved == board->game()) {
+                key = boardKey;
+            }
+        }
+        CheckGame(board->game(), key, "the grid in play");
         seen.insert(board->game().get());
         CheckBoardView(*board);
     }
     for (const auto& [modeId, saved] : RunningServices().state.board->model().boards) {
         if (saved && seen.insert(saved.get()).second) {
-            CheckGame(saved, "the saved grid of mode " + std::to_string(modeId));
+            CheckGame(saved, modeId, "the saved grid of mode " + std::to_string(modeId));
         }
     }
     // Forget grids that are gone.

@@ -152,7 +152,7 @@ class Soak {
     void CheckBoards();
     void CheckCoins();
     void CheckBoardView(const BoardScreenController& board);
-    void CheckGame(const std::shared_ptr<SudokuGame>& game, const std::string& where);
+    void CheckGame(const std::shared_ptr<SudokuGame>& game, int32_t key, const std::string& where);
     void Note(const std::string& what);
     void Observe();
 

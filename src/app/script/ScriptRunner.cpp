@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include "app/Main.h"
+#include "engine/input/ControllerMap.h"
+#include "engine/input/KeyNames.h"
 #include "engine/query/ScenePath.h"
 #include "platform/MainThreadQueue.h"
 
@@ -115,13 +118,16 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"frames", 1, 1, "frames N", &ScriptRunner::RunFrames},
         {"shot", 1, 1, "shot FILE.png", &ScriptRunner::RunShot},
         {"dump", 0, 1, "dump [FILE]", &ScriptRunner::RunDump},
-        {"expect", 2, ANY, "expect PATH text|visible|hidden|sprite|alpha [VALUE]",
+        {"expect", 2, ANY, "expect PATH text|visible|hidden|sprite|alpha|focused [VALUE]",
          &ScriptRunner::RunExpect},
         {"resize", 1, 1, "resize WxH", &ScriptRunner::RunResize},
         {"back", 0, ANY, "back", &ScriptRunner::RunBack},
         {"focus-lost", 0, ANY, "focus-lost", &ScriptRunner::RunFocus},
         {"focus-gained", 0, ANY, "focus-gained", &ScriptRunner::RunFocus},
         {"quit", 0, ANY, "quit", &ScriptRunner::RunQuit},
+        {"key", 1, 1, "key NAME (Tab, Return, 5, shift+5, ctrl+z, Left...)", &ScriptRunner::RunKey},
+        {"controller", 1, 1, "controller BUTTON (a, b, x, y, start, dpad-up...)",
+         &ScriptRunner::RunController},
     };
     return COMMANDS;
 }
@@ -292,6 +298,12 @@ std::string ScriptRunner::RunExpect(const Words& w, std::ostream& /*out*/) {
         if (sprite != value) {
             return Quoted(w[1]) + " shows sprite " + Quoted(sprite) + ", not " + Quoted(value);
         }
+    } else if (what == "focused") {
+        const engine::SceneObject* focused = _scene.focus().focused();
+        if (focused != o) {
+            return Quoted(w[1]) + " is not focused (" +
+                   (focused != nullptr ? Quoted(focused->Path()) : std::string("nothing")) + " is)";
+        }
     } else if (what == "alpha") {
         float wanted = 0;
         if (!ParseFloat(value, wanted)) {
@@ -330,6 +342,36 @@ std::string ScriptRunner::RunFocus(const Words& w, std::ostream& /*out*/) {
 std::string ScriptRunner::RunQuit(const Words& /*w*/, std::ostream& /*out*/) {
     _scene.NotifyQuit();
     _quit = true;
+    return {};
+}
+
+std::string ScriptRunner::RunKey(const Words& w, std::ostream& out) {
+    const std::optional<engine::KeyEventData> key = engine::ParseKey(w[1]);
+    if (!key) {
+        return "no key " + Quoted(w[1]) + "; " + Usage("key");
+    }
+    if (key->ctrl && key->key == engine::Key::Q) {
+        // The desktop's Ctrl+Q ends the loop, and the quit event saves.
+        return RunQuit(w, out);
+    }
+    _scene.KeyDown(*key);
+    if (key->key == engine::Key::Escape) {
+        return RunBack(w, out);
+    }
+    Frame();
+    return {};
+}
+
+std::string ScriptRunner::RunController(const Words& w, std::ostream& out) {
+    const std::optional<engine::ControllerButton> button = engine::ControllerButtonNamed(w[1]);
+    if (!button) {
+        return "no button " + Quoted(w[1]) + "; " + Usage("controller");
+    }
+    _scene.ControllerDown(*button);
+    if (*button == engine::ControllerButton::B) {
+        return RunBack(w, out);
+    }
+    Frame();
     return {};
 }
 

@@ -26,6 +26,12 @@
 //   resize WxH                 the window becomes W x H pixels (a resize,
 //                              a rotation, fullscreen), then one frame
 //   back                       the back gesture (Escape)
+//   key NAME                   a key with its modifiers: key Tab, key shift+5,
+//                              key ctrl+z (Escape is the back gesture too,
+//                              ctrl+q saves and quits, as on the desktop)
+//   controller BUTTON          a controller's button: a, b, x, y, start,
+//                              dpad-left..., leftshoulder, rightshoulder
+//   expect PATH focused        the keyboard focus is on the element
 //   focus-lost | focus-gained | quit   as the platform events (each saves)
 //
 // PATH is a scene path or name as the scene driver takes it; put it in
@@ -90,6 +96,8 @@ class ScriptRunner {
     std::string RunBack(const Words& words, std::ostream& out);
     std::string RunFocus(const Words& words, std::ostream& out);
     std::string RunQuit(const Words& words, std::ostream& out);
+    std::string RunKey(const Words& words, std::ostream& out);
+    std::string RunController(const Words& words, std::ostream& out);
     // The element at a path, or the "no element" reason.
     std::string Require(const std::string& path, engine::SceneObject*& object) const;
     void Wait(float seconds);

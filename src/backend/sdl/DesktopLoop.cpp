@@ -56,8 +56,54 @@ bool ToKey(SDL_Keycode code, Key& key) {
         case SDLK_BACKSPACE:
             key = Key::Backspace;
             return true;
+        case SDLK_DELETE:
+            key = Key::Delete;
+            return true;
+        case SDLK_KP_ENTER:
+            key = Key::Enter;
+            return true;
         case SDLK_TAB:
             key = Key::Tab;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ToButton(Uint8 button, ControllerButton& out) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            out = ControllerButton::DPadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            out = ControllerButton::DPadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            out = ControllerButton::DPadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            out = ControllerButton::DPadRight;
+            return true;
+        case SDL_CONTROLLER_BUTTON_A:
+            out = ControllerButton::A;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            out = ControllerButton::B;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            out = ControllerButton::X;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            out = ControllerButton::Y;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            out = ControllerButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            out = ControllerButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            out = ControllerButton::Start;
             return true;
         default:
             return false;
@@ -90,7 +136,23 @@ DesktopLoop::DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& s
       _renderer(renderer),
       _scene(scene),
       _options(std::move(options)),
-      _pacer(_options.pacing) {}
+      _pacer(_options.pacing) {
+    // Without controllers the game plays on: the keyboard and pointer do.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        _controllers = true;
+    } else {
+        platform::Log::Info(std::string("No game controllers: ") + SDL_GetError());
+    }
+}
+
+DesktopLoop::~DesktopLoop() {
+    for (SDL_GameController* pad : _pads) {
+        SDL_GameControllerClose(pad);
+    }
+    if (_controllers) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+}
 
 Vector2 DesktopLoop::ToScreen(float windowX, float windowY, float pixelScaleX, float pixelScaleY,
                               int pixelHeight) {
@@ -251,10 +313,44 @@ bool DesktopLoop::HandleEvents() {
                         {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
                 }
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+                    _pads.push_back(pad);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                for (auto it = _pads.begin(); it != _pads.end(); ++it) {
+                    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) ==
+                        event.cdevice.which) {
+                        SDL_GameControllerClose(*it);
+                        _pads.erase(it);
+                        break;
+                    }
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN: {
+                ControllerButton button{};
+                if (ToButton(event.cbutton.button, button)) {
+                    _scene.ControllerDown(button);
+                    // B is the back gesture, as Escape is.
+                    if (button == ControllerButton::B && _options.onBack) {
+                        _options.onBack();
+                    }
+                }
+                break;
+            }
             case SDL_KEYDOWN: {
-                Key key{};
-                if (ToKey(event.key.keysym.sym, key)) {
-                    _scene.KeyDown(key, event.key.repeat != 0);
+                KeyEventData key;
+                if (ToKey(event.key.keysym.sym, key.key)) {
+                    const SDL_Keymod mods = SDL_GetModState();
+                    key.repeat = event.key.repeat != 0;
+                    key.shift = (mods & KMOD_SHIFT) != 0;
+                    key.ctrl = (mods & (KMOD_CTRL | KMOD_GUI)) != 0;
+                    if (key.ctrl && key.key == Key::Q) {
+                        // Save and quit: the quit event after the loop saves.
+                        return false;
+                    }
+                    _scene.KeyDown(key);
                 }
                 if (event.key.repeat != 0) {
                     break;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <SDL_gamecontroller.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/FramePacer.h"
@@ -60,6 +63,9 @@ class DesktopLoop {
     };
 
     DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);
+    ~DesktopLoop();
+    DesktopLoop(const DesktopLoop&) = delete;
+    DesktopLoop& operator=(const DesktopLoop&) = delete;
 
     // Runs until the window is closed; answers the exit status.
     int Run();
@@ -90,6 +96,8 @@ class DesktopLoop {
     bool _screenshotRequested = false;
     long long _touchFinger = -1;  // the finger that acts as the pointer, -1: none
     int _exitStatus = 0;
+    bool _controllers = false;  // the controller subsystem is up
+    std::vector<SDL_GameController*> _pads;
 };
 
 }  // namespace engine::sdl

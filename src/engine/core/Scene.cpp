@@ -366,7 +366,22 @@ void Scene::PointerScroll(Vector2 notches) {
     _events->QueueScroll(notches);
 }
 void Scene::KeyDown(Key key, bool repeat) {
-    _events->QueueKey({key, repeat});
+    KeyEventData e;
+    e.key = key;
+    e.repeat = repeat;
+    _events->QueueKey(e);
+}
+void Scene::KeyDown(const KeyEventData& key) {
+    _events->QueueKey(key);
+}
+void Scene::ControllerDown(ControllerButton button) {
+    _events->QueueKey(ControllerKey(button));
+}
+KeyboardFocus& Scene::focus() {
+    return _events->focus();
+}
+const KeyboardFocus& Scene::focus() const {
+    return _events->focus();
 }
 Vector2 Scene::pointerPosition() const {
     return _events->position();

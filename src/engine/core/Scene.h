@@ -7,7 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/ControllerMap.h"
 #include "engine/input/KeyEvents.h"
+#include "engine/input/KeyboardFocus.h"
 #include "engine/render/DrawList.h"
 #include "platform/FrameClock.h"
 
@@ -111,6 +113,14 @@ class Scene {
     // A key went down (repeat: sent again while held); see IKeyDownHandler.
     // Queued with the pointer input, in order.
     void KeyDown(Key key, bool repeat = false);
+    // The same with its modifiers.
+    void KeyDown(const KeyEventData& key);
+    // A controller's button went down: queued as the key it stands for
+    // (see ControllerMap).
+    void ControllerDown(ControllerButton button);
+    // The control the keyboard is on (Tab, the arrows, Return).
+    KeyboardFocus& focus();
+    const KeyboardFocus& focus() const;
     Vector2 pointerPosition() const;
     bool pointerPressed() const;
     // While the handlers of a cancelled gesture run (see PointerCancel).

@@ -6,22 +6,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/HandlerQuery.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Log.h"
 
 namespace engine {
 
 namespace {
-
-template <class I>
-bool Handles(const SceneObject* o) {
-    for (const auto& c : o->components()) {
-        if (c->Is<I>() && c->isActiveAndEnabled()) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // The object itself or its nearest ancestor with an active handler.
 template <class I>
@@ -71,22 +63,6 @@ void Execute(SceneObject* o, F call) {
     }
 }
 
-// Whether presses and clicks reach the object: no group around it, up to
-// one that ignores its parents, says otherwise.
-bool Interactable(const SceneObject* o) {
-    for (; o != nullptr; o = o->parent()) {
-        if (const auto* group = o->GetComponent<CanvasGroup>()) {
-            if (!group->interactable) {
-                return false;
-            }
-            if (group->ignoreParentGroups) {
-                return true;
-            }
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void EventSystem::Process() {
@@ -96,6 +72,8 @@ void EventSystem::Process() {
     for (const Queued& q : queue) {
         switch (q.kind) {
             case Kind::Down:
+                // The pointer is back: the ring is the keyboard's.
+                _focus.HideRing();
                 Down(q.position);
                 break;
             case Kind::Move:
@@ -118,6 +96,7 @@ void EventSystem::Process() {
                 break;
         }
     }
+    _focus.UpdateRing();
 }
 
 void EventSystem::MovePointer(Vector2 p) {
@@ -286,6 +265,34 @@ void EventSystem::KeyDown(const KeyEventData& key) {
     for (const auto& ref : targets) {
         Execute<IKeyDownHandler>(ref.get(), [&](auto& h) { h.OnKeyDown(key); });
     }
+    if (key.isUsed() || key.ctrl) {
+        return;
+    }
+    if (_focus.Navigate(key)) {
+        return;
+    }
+    if ((key.key == Key::Enter || key.key == Key::Space) && !key.repeat) {
+        PressFocused();
+    }
+}
+
+void EventSystem::PressFocused() {
+    SceneObject* target = _focus.focused();
+    if (target == nullptr || _pressed) {
+        // Nothing focused yet: the first Return shows where the ring is.
+        if (target == nullptr) {
+            _focus.Step(1);
+        }
+        return;
+    }
+    const Rect r = target->rectTransform()->screenRect();
+    const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    const Vector2 was = _position;
+    Down(centre);
+    Up(centre);
+    // The mouse did not move: what it hovers stays hovered.
+    MovePointer(was);
+    UpdateHover(_scene.Raycast(was));
 }
 
 void EventSystem::UpdateHover(SceneObject* hit) {

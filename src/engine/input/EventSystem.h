@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyEvents.h"
+#include "engine/input/KeyboardFocus.h"
 #include "engine/input/PointerEvents.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class SceneObject;
 // PointerEvents.h for the order). Owned by the scene, run once per frame.
 class EventSystem {
   public:
-    explicit EventSystem(Scene& scene) : _scene(scene) {}
+    explicit EventSystem(Scene& scene) : _scene(scene), _focus(scene) {}
 
     void QueueDown(Vector2 p) { _queue.push_back({Kind::Down, p, {}}); }
     void QueueMove(Vector2 p) { _queue.push_back({Kind::Move, p, {}}); }
@@ -34,6 +35,8 @@ class EventSystem {
     bool pressed() const { return _pressed; }
     // The gesture whose handlers run now was cancelled.
     bool cancelled() const { return _data.cancelled; }
+    KeyboardFocus& focus() { return _focus; }
+    const KeyboardFocus& focus() const { return _focus; }
 
   private:
     enum class Kind { Down, Move, Up, Leave, Cancel, Scroll, Key };
@@ -52,8 +55,12 @@ class EventSystem {
     void UpdateHover(SceneObject* hit);
     void Scroll(Vector2 delta);
     void KeyDown(const KeyEventData& key);
+    // Return or Space on the focused control: a press and release on its
+    // centre, as a click.
+    void PressFocused();
 
     Scene& _scene;
+    KeyboardFocus _focus;
     std::vector<Queued> _queue;
     Vector2 _position;
     bool _pressed = false;

@@ -13,6 +13,7 @@ enum class Key {
     Escape,
     Space,
     Backspace,
+    Delete,
     Tab,
     Digit0,
     Digit1,
@@ -55,12 +56,26 @@ enum class Key {
 struct KeyEventData {
     Key key = Key::Escape;
     bool repeat = false;  // sent again while the key is held
+    bool shift = false;
+    // Control, or Command on a Mac: the modifier of shortcuts.
+    bool ctrl = false;
+
+    // A handler that acted on the key says so, and the keyboard focus (Tab,
+    // the arrows, Return and Space over the buttons; see KeyboardFocus)
+    // leaves it be. Mutable: the handlers see the event as const, and this
+    // is the one answer they give back.
+    void Use() const { used = true; }
+    bool isUsed() const { return used; }
+
+  private:
+    mutable bool used = false;
 };
 
 // Components that want key presses implement this. A key press (see
-// Scene::KeyDown) goes to every active and enabled handler in tree order:
-// there is no keyboard focus, so a handler decides for itself whether the
-// key is its business (a list under an open popup should let it be).
+// Scene::KeyDown) goes to every active and enabled handler in tree order,
+// then, unless one used it, to the keyboard focus. A handler decides for
+// itself whether the key is its business (a list under an open popup
+// should let it be).
 class IKeyDownHandler {
   public:
     virtual ~IKeyDownHandler() = default;

@@ -233,15 +233,11 @@ void BoardComforts::ShowButtons() {
     const bool live = !_shown.won;
     if (undoButton) {
         undoButton->sceneObject()->SetActive(live);
-        if (auto* g = undoButton->topGraphic.get()) {
-            g->color.a = _shown.canUndo ? 1.0f : 0.45f;
-        }
+        undoButton->SetAvailable(_shown.canUndo);
     }
     if (redoButton) {
         redoButton->sceneObject()->SetActive(live);
-        if (auto* g = redoButton->topGraphic.get()) {
-            g->color.a = _shown.canRedo ? 1.0f : 0.45f;
-        }
+        redoButton->SetAvailable(_shown.canRedo);
     }
     if (notesButton) {
         notesButton->sceneObject()->SetActive(live && _shown.settings.tapToPlace);

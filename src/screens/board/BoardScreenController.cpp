@@ -15,6 +15,7 @@
 #include "platform/AppInfo.h"
 #include "platform/PreferenceStore.h"
 #include "popups/Popup.h"
+#include "puzzle/GameGrade.h"
 #include "puzzle/Hint.h"
 #include "puzzle/SudokuLogic.h"
 #include "save/Flags.h"
@@ -33,10 +34,28 @@ BoardScreenController::~BoardScreenController() {
     ClearTopping();
 }
 
-double BoardScreenController::Now() const {
-    // The play time runs on the game's scene clock: manual in tests.
-    const engine::RectTransform* canvas = services().canvas.get();
-    return canvas != nullptr ? canvas->scene()->time() : 0.0;
+bool BoardScreenController::Covered() const {
+    const engine::RectTransform* container = services().uiContainer.get();
+    if (container == nullptr) {
+        return false;
+    }
+    const engine::SceneObject* o = container->sceneObject();
+    for (size_t i = 0; i < o->childCount(); ++i) {
+        const engine::SceneObject* child = o->GetChild(i);
+        if (!child->activeSelf() || child->isDestroying()) {
+            continue;
+        }
+        if (const Popup* popup = child->GetComponent<Popup>(); popup != nullptr && !popup->Dead()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoardScreenController::clockRunning() const {
+    // Time counts while the player can play: not paused, the window in
+    // front, nothing over the board.
+    return !disposed() && _running && !_paused && _ui && _ui->windowActive() && !Covered();
 }
 
 int BoardScreenController::MaxValue() const {
@@ -45,6 +64,7 @@ int BoardScreenController::MaxValue() const {
 
 void BoardScreenController::Initialize(const Args& args) {
     _game = args.game;
+    _dailyDay = args.dailyDay;
     const SudokuLogic& rules = *_game->Logic();
     _width = rules.Width();
     _height = rules.Height();
@@ -52,7 +72,7 @@ void BoardScreenController::Initialize(const Args& args) {
     _play = std::make_unique<PlaySession>(_game, services().preferences);
     ReadSettings();
     _running = true;
-    _startAt = Now() - _game->Duration();
+    _played = _game->Duration();
 
     _ui = ShowView<BoardUI>(services().store.boardUI.get(), {1, 0},
                             &services().content.gameBackground);
@@ -66,10 +86,16 @@ void BoardScreenController::Initialize(const Args& args) {
         Popup::Show(services(), services().store.tutorialPopup.get());
     }
 
-    _ui->titleText->text = _game->Mode()->name;
+    _ui->titleText->text = _dailyDay ? "Daily pizza" : _game->Mode()->name;
 
     OnClick(_ui->backButton.get(), [this] { HandleBackClick(); });
     OnClick(_ui->settingButton.get(), [this] { HandleSettingClick(); });
+    OnClick(_ui->pauseButton.get(), [this] { TogglePause(); });
+    OnClick(_ui->resumeButton.get(), [this] {
+        if (_paused) {
+            TogglePause();
+        }
+    });
     _ui->clearButton->onClick.AddListener(_ui->clearButton.get(),
                                           Guard([this] { HandleClearClick(); }));
 
@@ -90,7 +116,12 @@ void BoardScreenController::Initialize(const Args& args) {
     }
     ResetConflicts();
 
-    state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+    if (_dailyDay) {
+        state()->board->SaveCurrentBoard(DailyState::BOARD_KEY, _game);
+        state()->daily->SetBoardDay(_dailyDay);
+    } else {
+        state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+    }
     // A new grid replaces the mode's earlier one in the store too.
     state()->MarkBoardChanged();
 
@@ -118,6 +149,13 @@ void BoardScreenController::Initialize(const Args& args) {
     }
     ShowHintButton();
     ShowComforts();
+    // The cover goes over everything the view holds but its top bar, whose
+    // pause button takes it off again.
+    if (engine::SceneObject* cover = _ui->pauseOverlay.get()) {
+        cover->SetAsLastSibling();
+        cover->SetActive(false);
+    }
+    _ui->topBar->SetAsLastSibling();
 
     services().analytics.Track("Puzzle_Start", {{"difficulty", _game->Mode()->name}}, -1);
 }
@@ -167,10 +205,15 @@ void BoardScreenController::HandleUpdate() {
     if (disposed() || !_running) {
         return;
     }
-    // Clamped before the conversion: a clock far ahead must not wrap the
-    // play time negative.
+    if (clockRunning()) {
+        if (const engine::Scene* scene = engine::Scene::Current()) {
+            _played += std::max(0.0f, scene->deltaTime());
+        }
+    }
+    // Clamped before the conversion: a long game must not wrap the play
+    // time negative.
     const double elapsed =
-        std::clamp(Now() - _startAt, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
+        std::clamp(_played, 0.0, static_cast<double>(std::numeric_limits<int32_t>::max()));
     if (static_cast<int32_t>(elapsed) != _game->Duration()) {
         _game->SetDuration(static_cast<int32_t>(elapsed));
         // Saved with the moves, so that a crash cannot take play time off.
@@ -201,7 +244,7 @@ void BoardScreenController::PlaceFloatingTopping() {
 }
 
 void BoardScreenController::HandleDragToppingOffContainer(int id) {
-    if (disposed() || !_running) {
+    if (disposed() || !_running || _paused) {
         return;
     }
     DropHint();
@@ -217,7 +260,7 @@ void BoardScreenController::HandleDragToppingOffContainer(int id) {
 }
 
 void BoardScreenController::HandleDragToppingOffTile(int x, int y) {
-    if (disposed() || !_running) {
+    if (disposed() || !_running || _paused) {
         return;
     }
     DropHint();
@@ -344,7 +387,7 @@ void BoardScreenController::ReturnTopping() {
 }
 
 void BoardScreenController::HandleTileClick(int x, int y) {
-    if (disposed() || _toppingId != 0) {
+    if (disposed() || _toppingId != 0 || _paused) {
         return;
     }
     DropHint();
@@ -353,7 +396,7 @@ void BoardScreenController::HandleTileClick(int x, int y) {
 }
 
 void BoardScreenController::HandleContainerClick(int id) {
-    if (disposed() || _selectedX == -1) {
+    if (disposed() || _selectedX == -1 || _paused) {
         return;
     }
     DropHint();
@@ -400,7 +443,7 @@ void BoardScreenController::ToggleMark(int id) {
 }
 
 void BoardScreenController::Undo() {
-    if (disposed() || !_running || _toppingId != 0) {
+    if (disposed() || !_running || _toppingId != 0 || _paused) {
         return;
     }
     DropHint();
@@ -408,7 +451,7 @@ void BoardScreenController::Undo() {
 }
 
 void BoardScreenController::Redo() {
-    if (disposed() || !_running || _toppingId != 0) {
+    if (disposed() || !_running || _toppingId != 0 || _paused) {
         return;
     }
     DropHint();
@@ -427,13 +470,190 @@ void BoardScreenController::ShowHistoryStep(const Step& step) {
     ShowComforts();
 }
 
+void BoardScreenController::TogglePause() {
+    if (disposed() || !_running) {
+        return;
+    }
+    // A topping in the hand goes back where it came from: nothing moves
+    // under the cover.
+    PutBackTopping();
+    _paused = !_paused;
+    if (engine::SceneObject* cover = _ui->pauseOverlay.get()) {
+        cover->SetActive(_paused);
+    }
+    services().audio.PlaySound(services().content.buttonClip);
+}
+
+bool BoardScreenController::HandleKey(const engine::KeyEventData& key) {
+    using engine::Key;
+    // A popup over the board has the keys (its focus, its buttons); a won
+    // grid has none left.
+    if (disposed() || !_running || Covered()) {
+        return false;
+    }
+    if (key.key == Key::P && !key.ctrl && !key.repeat) {
+        TogglePause();
+        return true;
+    }
+    if (_paused) {
+        return false;
+    }
+    const bool digit = key.key >= Key::Digit1 && key.key <= Key::Digit9;
+    if (key.ctrl && !digit) {
+        if (key.key == Key::Z && !key.shift) {
+            Undo();
+            return true;
+        }
+        if ((key.key == Key::Z && key.shift) || key.key == Key::Y) {
+            Redo();
+            return true;
+        }
+        return false;
+    }
+    if (digit) {
+        const int id = static_cast<int>(key.key) - static_cast<int>(Key::Digit0);
+        if (id > MaxValue()) {
+            return false;
+        }
+        if (key.shift || key.ctrl || _notes || _keyNotes) {
+            KeyMark(id);
+        } else {
+            KeyPlace(id);
+        }
+        return true;
+    }
+    switch (key.key) {
+        case Key::Left:
+            MoveSelection(-1, 0);
+            return true;
+        case Key::Right:
+            MoveSelection(1, 0);
+            return true;
+        case Key::Up:
+            MoveSelection(0, -1);
+            return true;
+        case Key::Down:
+            MoveSelection(0, 1);
+            return true;
+        case Key::Backspace:
+        case Key::Delete:
+            KeyLift();
+            return true;
+        case Key::N:
+            if (key.repeat) {
+                return true;
+            }
+            if (_settings.tapToPlace) {
+                SetNotesMode(!_notes);
+            } else {
+                _keyNotes = !_keyNotes;
+            }
+            return true;
+        case Key::T:
+            _keyValue = _keyValue % MaxValue() + 1;
+            return true;
+        case Key::Enter:
+        case Key::Space: {
+            // A control the keyboard is on takes the press; else the tile.
+            const engine::Scene* scene = engine::Scene::Current();
+            if (scene != nullptr && scene->focus().focused() != nullptr &&
+                scene->focus().ringShown()) {
+                return false;
+            }
+            if (key.repeat || _selectedX < 0) {
+                return _selectedX >= 0;
+            }
+            if (_notes || _keyNotes) {
+                KeyMark(_keyValue);
+            } else {
+                KeyPlace(_keyValue);
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void BoardScreenController::MoveSelection(int dx, int dy) {
+    if (_toppingId != 0) {
+        return;
+    }
+    DropHint();
+    // The tile is the keyboard's focus now, not a button.
+    if (engine::Scene* scene = engine::Scene::Current()) {
+        scene->focus().Clear();
+    }
+    if (_selectedX < 0) {
+        Select(0, 0);
+    } else {
+        Select(std::clamp(_selectedX + dx, 0, _width - 1),
+               std::clamp(_selectedY + dy, 0, _height - 1));
+    }
+    ShowComforts();
+}
+
+void BoardScreenController::KeyPlace(int id) {
+    _keyValue = id;
+    if (_selectedX < 0 || _toppingId != 0) {
+        return;
+    }
+    const int sx = _selectedX;
+    const int sy = _selectedY;
+    if (_game->Get(sx, sy) != 0 || _game->CountTile(id) >= MaxValue()) {
+        services().audio.PlaySound(services().content.metallicClip);
+        return;
+    }
+    DropHint();
+    Deselect();
+    Place(sx, sy, id);
+    if (_running) {
+        Select(sx, sy);
+    }
+    ShowComforts();
+}
+
+void BoardScreenController::KeyMark(int id) {
+    _keyValue = id;
+    if (_selectedX < 0 || _toppingId != 0) {
+        return;
+    }
+    DropHint();
+    ToggleMark(id);
+    Select(_selectedX, _selectedY);
+    ShowComforts();
+}
+
+void BoardScreenController::KeyLift() {
+    if (_selectedX < 0 || _toppingId != 0) {
+        return;
+    }
+    const int sx = _selectedX;
+    const int sy = _selectedY;
+    const int id = _game->Get(sx, sy);
+    if (id == 0 || _game->IsClue(sx, sy)) {
+        return;
+    }
+    DropHint();
+    const Step step = _play->Do(Move::Lift(sx, sy));
+    if (!step.empty()) {
+        state()->MarkBoardChanged();
+        ShowStep(step);
+        ResetContainer(id);
+        ResetConflicts();
+        services().audio.PlaySound(services().content.dropOffClip);
+    }
+    Select(sx, sy);
+    ShowComforts();
+}
+
 void BoardScreenController::SetNotesMode(bool on) {
     _notes = on && _settings.tapToPlace;
     ShowComforts();
 }
 
 void BoardScreenController::HandleHintClick() {
-    if (disposed() || !_running || _toppingId != 0) {
+    if (disposed() || !_running || _toppingId != 0 || _paused) {
         return;
     }
     if (state()->coin->GetCoins() < HINT_COST) {
@@ -673,6 +893,8 @@ void BoardScreenController::Win() {
     args.modeId = _game->Mode()->id;
     args.duration = _game->Duration();
     args.hints = hints;
+    args.grade = GradeTitle(GradeGame(*_game));
+    args.dailyDay = _dailyDay;
     Popup::Show(services(), services().store.resultPopup.get(), args);
 }
 

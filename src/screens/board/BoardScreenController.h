@@ -32,8 +32,15 @@ class BoardScreenController : public ScreenController,
                               public IClearPopupDelegate {
   public:
     struct Args {
+        Args() = default;
+        // NOLINTNEXTLINE(google-explicit-constructor): a grid alone reads as its Args.
+        Args(std::shared_ptr<SudokuGame> g, std::optional<int64_t> day = std::nullopt)
+            : game(std::move(g)), dailyDay(day) {}
         // The grid to play, new or resumed.
         std::shared_ptr<SudokuGame> game;
+        // The day (since 1970-01-01) when the grid is that day's daily
+        // pizza: it is then kept apart from its mode's grid in progress.
+        std::optional<int64_t> dailyDay;
     };
 
     explicit BoardScreenController(Services& services);
@@ -53,6 +60,13 @@ class BoardScreenController : public ScreenController,
     // A first tap shows the hint (its tiles and its sentence); a second
     // applies it as one undoable step and takes its price in the same write.
     void HandleHintClick();
+    // The pause button, P and a controller's Start: the board and trays
+    // covered, the clock stopped, no moves; again to go on.
+    void TogglePause();
+    bool paused() const { return _paused; }
+    // Whether the play clock runs now: playing, not paused, the window
+    // active and no popup over the board.
+    bool clockRunning() const;
 
     // What a hint costs.
     static constexpr int32_t HINT_COST = 25;
@@ -66,6 +80,7 @@ class BoardScreenController : public ScreenController,
     void HandleContainerClick(int id) override;
     void HandleDrop() override;
     void HandleUpdate() override;
+    bool HandleKey(const engine::KeyEventData& key) override;
 
     // IClearPopupDelegate
     void HandleConfirmClick() override;
@@ -88,6 +103,9 @@ class BoardScreenController : public ScreenController,
     engine::Image* floatingTopping() const { return _topping.get(); }
     int selectedX() const { return _selectedX; }
     int selectedY() const { return _selectedY; }
+    // The value Return (a controller's A) places; T steps it.
+    int keyValue() const { return _keyValue; }
+    bool keyNotes() const { return _keyNotes; }
 
   private:
     // Shows the cells a step changed (tiles and marks), then the trays,
@@ -130,9 +148,20 @@ class BoardScreenController : public ScreenController,
     void AddBackdrop();
     void PlaceFloatingTopping();
     int MaxValue() const;
-    double Now() const;
+    // A popup (settings, clear, tutorial, comforts) lies over the board.
+    bool Covered() const;
+    // The arrows: the selection moves one tile, stopping at the edge; the
+    // first arrow selects the top-left tile.
+    void MoveSelection(int dx, int dy);
+    // A digit: value id placed on the selected empty tile as a drop, or its
+    // mark toggled.
+    void KeyPlace(int id);
+    void KeyMark(int id);
+    // Backspace and Delete: the selected topping lifted back to its tray.
+    void KeyLift();
 
     std::shared_ptr<SudokuGame> _game;
+    std::optional<int64_t> _dailyDay;
     std::unique_ptr<PlaySession> _play;
     ComfortSettings _settings;
     int _settingsRevision = -1;
@@ -148,7 +177,13 @@ class BoardScreenController : public ScreenController,
     int _fromY = -1;
     bool _showInbox = false;
     bool _running = false;
-    double _startAt = 0;
+    // Seconds played: frame time added only while the clock runs.
+    double _played = 0;
+    bool _paused = false;
+    // N, or a controller's X, without the tap-to-place notes switch: digits
+    // mark instead of placing.
+    bool _keyNotes = false;
+    int _keyValue = 1;
     int _selectedX = -1;
     int _selectedY = -1;
     int _width = 0;

@@ -286,8 +286,11 @@ void BoardUI::OnDrop(const engine::PointerEventData&) {
 }
 
 void BoardUI::OnKeyDown(const engine::KeyEventData& e) {
-    if (e.key == engine::Key::D && !e.repeat) {
+    if (e.key == engine::Key::D && !e.repeat && !e.ctrl && !e.shift) {
         _winKey = true;
+    }
+    if (_delegate != nullptr && _delegate->HandleKey(e)) {
+        e.Use();
     }
 }
 

@@ -32,6 +32,10 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     std::array<engine::Sprite, 4> slices4x4;
     // backButton: the view's own (PanScreenView), pressed by the back gesture too.
     engine::Ref<PressButton> settingButton;
+    engine::Ref<PressButton> pauseButton;
+    // Over the board and the trays while paused, with its resume button.
+    engine::Ref<engine::SceneObject> pauseOverlay;
+    engine::Ref<PressButton> resumeButton;
     engine::Ref<engine::Button> clearButton;
     engine::Ref<engine::Text> timerText;
     engine::Ref<engine::Text> titleText;
@@ -76,6 +80,11 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
 
     void OnDrop(const engine::PointerEventData& e) override;
     void OnKeyDown(const engine::KeyEventData& e) override;
+    void OnApplicationFocus(bool hasFocus) override { _windowFocused = hasFocus; }
+    void OnApplicationPause(bool paused) override { _windowPaused = paused; }
+    // The window has the focus and is shown (not minimised, hidden, nor a
+    // tab in the background): the play clock may run.
+    bool windowActive() const { return _windowFocused && !_windowPaused; }
 
   protected:
     void Update() override;
@@ -88,6 +97,8 @@ class BoardUI : public PanScreenView, public engine::IDropHandler, public engine
     engine::Vector3 _laidOutFor{};
     float _boardScale = 1;
     bool _winKey = false;
+    bool _windowFocused = true;
+    bool _windowPaused = false;
     int _width = 0;
     int _height = 0;
     std::vector<engine::Ref<TileView>> _grid;  // [x * height + y]

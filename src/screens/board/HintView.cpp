@@ -7,9 +7,7 @@ void HintView::ShowButton(const std::string& caption, bool available) {
         captionText->text = caption;
     }
     if (PressButton* button = hintButton.get()) {
-        if (engine::Graphic* top = button->topGraphic.get()) {
-            top->color.a = available ? 1.0f : 0.45f;
-        }
+        button->SetAvailable(available);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/KeyEvents.h"
+
 // What the board view reports to its controller: every drag, drop and tap on
 // its tiles and trays, and its per-frame step. Positions are board columns
 // (x, from the left) and rows (y, from the top); tray ids are the values
@@ -24,4 +26,8 @@ class IBoardUIDelegate {
     // end of every drag that began on a tile or a tray.
     virtual void HandleDrop() = 0;
     virtual void HandleUpdate() = 0;
+    // A key went down while the view is shown; true when it was the
+    // board's (a move, the selection, pause), so that the keyboard focus
+    // lets it be.
+    virtual bool HandleKey(const engine::KeyEventData& /*key*/) { return false; }
 };

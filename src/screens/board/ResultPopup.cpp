@@ -27,6 +27,7 @@ void ResultPopup::Initialize(const Args& args) {
 
     _modeId = args.modeId;
     _duration = args.duration;
+    _dailyDay = args.dailyDay;
 
     const int32_t stars = Modes::GetStar(_modeId, _duration);
     const int32_t rank = GetRank(_modeId, _duration);
@@ -41,10 +42,14 @@ void ResultPopup::Initialize(const Args& args) {
         hints->text = std::to_string(args.hints) + (args.hints == 1 ? " hint used" : " hints used");
         hints->sceneObject()->SetActive(args.hints > 0);
     }
+    if (engine::Text* grade = gradeText.get()) {
+        grade->text = "Needs: " + args.grade;
+        grade->sceneObject()->SetActive(!args.grade.empty());
+    }
     starContainer->Setup(stars);
     highscoreGO->SetActive(rank == 0);
     successGO->SetActive(rank != 0);
-    difficultyLabel->text = "Difficulty (" + mode.name + ")";
+    difficultyLabel->text = std::string(_dailyDay ? "Daily (" : "Difficulty (") + mode.name + ")";
     toppingLabel->text =
         "Toppings (+" + std::to_string(static_cast<int64_t>(reward.toppingPercentage)) + "%)";
     difficultyCoinText->text = TextUtility::CoinText(reward.baseCoins);
@@ -55,8 +60,14 @@ void ResultPopup::Initialize(const Args& args) {
     // One write: a run killed now leaves either the grid to win again, or
     // its best time with the reward waiting; never both, never neither.
     state()->SaveWith([this] {
-        state()->board->ClearBoard(_modeId);
-        state()->highscore->SubmitHighscore(_modeId, _duration);
+        if (_dailyDay) {
+            state()->board->ClearBoard(DailyState::BOARD_KEY);
+            state()->daily->SetBoardDay(std::nullopt);
+            state()->daily->RecordWin(*_dailyDay, _duration);
+        } else {
+            state()->board->ClearBoard(_modeId);
+            state()->highscore->SubmitHighscore(_modeId, _duration);
+        }
         // The reward is the player's from now on, whatever happens to the run.
         state()->SetInt(PENDING_REWARD, _total);
     });
@@ -88,9 +99,12 @@ void ResultPopup::OnDestroy() {
 }
 
 int32_t ResultPopup::GetRank(int32_t modeId, int32_t duration) const {
-    const HighscoreState::ModeHighscore scores = state()->highscore->GetHighscores(modeId);
+    // A daily pizza ranks among the daily's own times.
+    const std::vector<int32_t> times = _dailyDay
+                                           ? state()->daily->BestTimes()
+                                           : state()->highscore->GetHighscores(modeId).highscores;
     int32_t rank = 0;
-    for (int32_t best : scores.highscores) {
+    for (int32_t best : times) {
         if (best > duration) {
             return rank;
         }

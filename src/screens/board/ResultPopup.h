@@ -2,6 +2,8 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -18,6 +20,11 @@ struct ResultPopupArgs {
     int32_t duration = 0;
     // The hints the player took on the grid.
     int32_t hints = 0;
+    // The grid's grade as the player reads it ("X-Wing"); empty: not shown.
+    std::string grade;
+    // Set for a daily pizza: its day, since 1970-01-01. The win then goes
+    // to the daily record, not to the mode's best times.
+    std::optional<int64_t> dailyDay;
 };
 
 // Shown over the board at the win: the time with its stars, a new-best or
@@ -38,6 +45,8 @@ class ResultPopup : public PopupOf<ResultPopupArgs> {
     engine::Ref<engine::Text> durationText;
     // "2 hints used"; hidden when none were.
     engine::Ref<engine::Text> hintsText;
+    // "Needs: X-Wing"; hidden without a grade.
+    engine::Ref<engine::Text> gradeText;
     engine::Ref<StarContainer> starContainer;
     engine::Ref<engine::SceneObject> highscoreGO;
     engine::Ref<engine::SceneObject> successGO;
@@ -75,6 +84,7 @@ class ResultPopup : public PopupOf<ResultPopupArgs> {
 
     int32_t _modeId = 0;
     int32_t _duration = 0;
+    std::optional<int64_t> _dailyDay;
     int32_t _total = 0;
     int32_t _doubled = 0;
     bool _claimed = false;

@@ -7,6 +7,7 @@
 #include "app/TemplateStore.h"
 #include "popups/DiscardPopup.h"
 #include "popups/Popup.h"
+#include "puzzle/GameGrade.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "puzzle/SudokuGenerator.h"
@@ -56,8 +57,15 @@ void ModeScreenController::Initialize(const Args& args) {
     OnClick(ui.resumeButton.get(), [this] { HandleResumeClick(); });
     OnClick(ui.newButton.get(), [this] { HandleNewClick(); });
 
+    const std::shared_ptr<SudokuGame> current = CurrentGame(s.state, _mode->id);
     if (ui.resumeButton) {
-        ui.resumeButton->sceneObject()->SetActive(CurrentGame(s.state, _mode->id) != nullptr);
+        ui.resumeButton->sceneObject()->SetActive(current != nullptr);
+    }
+    if (engine::Text* grade = ui.gradeText.get()) {
+        // Graded here rather than kept in the save: it costs a fraction of
+        // a millisecond and old saves hold no grade.
+        grade->sceneObject()->SetActive(current != nullptr);
+        grade->text = current ? "Needs: " + GradeTitle(GradeGame(*current)) : "";
     }
 
     // A template with fewer star rows than time rows leaves those rows

@@ -49,6 +49,11 @@ void ModeSelectScreenController::Initialize(const Args& /*args*/) {
     OnClick(ui.veryHardButton.get(), [this] { OpenMode(Modes::SUDOKU_9x9_VERY_HARD); });
     OnClick(ui.expertButton.get(), [this] { OpenMode(Modes::SUDOKU_9x9_EXPERT); });
     OnClick(ui.customizeButton.get(), [this] { HandleCustomizeClick(); });
+    OnClick(ui.dailyButton.get(), [this] {
+        if (services().routes.daily) {
+            services().routes.daily();
+        }
+    });
 
     ui.Reveal(_isFirst);
 

@@ -16,6 +16,9 @@ class ModeUI : public PanScreenView {
     engine::Ref<PressButton> resumeButton;
     engine::Ref<PressButton> newButton;
     engine::Ref<engine::Text> titleText;
+    // The grade of the grid in progress, over the resume button; hidden
+    // with it.
+    engine::Ref<engine::Text> gradeText;
     // One label per best-time row, fastest first, and the stars beside each.
     std::vector<engine::Ref<engine::Text>> highscores;
     std::vector<engine::Ref<StarContainer>> stars;

@@ -25,6 +25,8 @@ class MoveSelectUI : public PanScreenView {
     engine::Ref<PressButton> veryHardButton;
     engine::Ref<PressButton> expertButton;
     engine::Ref<PressButton> customizeButton;
+    // The day's pizza and its calendar.
+    engine::Ref<PressButton> dailyButton;
     engine::Ref<engine::Text> easyCoinText;
     engine::Ref<engine::Text> mediumCoinText;
     engine::Ref<engine::Text> hardCoinText;

@@ -442,6 +442,9 @@ TEST(BoardScreen, TheLastDropOfAValidBoardWins) {
     ResultPopup* popup = f.driver().FindComponent<ResultPopup>("ResultPopup");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->durationText->text, "00:00:03");
+    // Graded from the clues: the full board would need nothing at all.
+    EXPECT_EQ(popup->gradeText->text, "Needs: Hidden single");
+    EXPECT_TRUE(popup->gradeText->sceneObject()->activeSelf());
     // The grid left the board state; its time is a best time.
     EXPECT_EQ(f.state().board->GetCurrentBoard(Modes::SUDOKU_9x9_EASY), nullptr);
 }

@@ -104,6 +104,7 @@ TEST_F(ModeScreenOn, ATemplateWithFewerStarRowsThanTimeRowsShowsTheTimesWithoutS
 TEST_F(ModeScreenOn, WithoutAGridInProgressNewStartsAGridAtOnce) {
     OpenMedium();
     EXPECT_FALSE(Visible("ResumeButton"));
+    EXPECT_FALSE(View().gradeText->sceneObject()->activeSelf());
     Tap("NewButton");
     // Generated and opened in the frame of the click, no popup.
     auto* board = Controller<BoardScreenController>();
@@ -123,6 +124,31 @@ TEST_F(ModeScreenOn, ResumeReopensTheGridInProgressItself) {
     auto* board = Controller<BoardScreenController>();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->game(), kept);
+}
+
+TEST_F(ModeScreenOn, TheGradeOfTheGridInProgressComesFromItsCluesAlone) {
+    // A puzzle that takes an XY-wing, row by row.
+    const std::string line =
+        ".3.7.....2.8.5.9...17..9..5...8.6.3.1.......8.9.1.7...4..9..21...2.7.8.4.....4.9.";
+    Board clues(9, 9, 0);
+    for (int32_t i = 0; i < 81; ++i) {
+        clues(i % 9, i / 9) = line[i] == '.' ? 0 : line[i] - '0';
+    }
+    StartHome();
+    auto game = std::make_shared<SudokuGame>(Medium(), clues);
+    // With most of the solution placed by the player only singles are left;
+    // the grade must still be the clues' one.
+    const Board solution = *game->GetSolution();
+    for (int32_t x = 0; x < 9; ++x) {
+        for (int32_t y = 0; y < 7; ++y) {
+            game->Set(x, y, solution(x, y));
+        }
+    }
+    RunningServices().state.board->SaveCurrentBoard(Medium().id, game);
+    Tap("MediumButton");
+    Advance(0.6f);
+    ASSERT_TRUE(View().gradeText->sceneObject()->activeSelf());
+    EXPECT_EQ(View().gradeText->text, "Needs: XY-Wing");
 }
 
 TEST_F(ModeScreenOn, NewOverAGridInProgressAsksAndCancelChangesNothing) {

@@ -1,0 +1,39 @@
+#include "screens/menu/DailyCalendar.h"
+
+#include <array>
+
+#include "engine/core/SceneObject.h"
+#include "puzzle/DailyPuzzle.h"
+
+namespace {
+
+constexpr std::array<const char*, 12> MONTHS{"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
+
+}  // namespace
+
+void DailyCalendar::Show(int32_t year, int32_t month, int32_t today,
+                         const std::function<bool(int32_t)>& won) {
+    if (engine::Text* title = monthText.get()) {
+        title->text = std::string(MONTHS[static_cast<size_t>((month + 11) % 12)]) + " " +
+                      std::to_string(year);
+    }
+    const int32_t first = DailyPuzzle::Weekday({year, month, 1});
+    const int32_t days = DailyPuzzle::DaysInMonth(year, month);
+    for (int place = 0; place < CELLS; ++place) {
+        const int32_t day = place - first + 1;
+        const bool inMonth = day >= 1 && day <= days;
+        _days[static_cast<size_t>(place)] = inMonth ? day : 0;
+        const auto i = static_cast<size_t>(place);
+        if (i < dayTexts.size() && dayTexts[i]) {
+            dayTexts[i]->text = inMonth ? std::to_string(day) : "";
+        }
+        if (i < wonMarks.size() && wonMarks[i]) {
+            wonMarks[i]->SetActive(inMonth && won && won(day));
+        }
+        if (i < todayRings.size() && todayRings[i]) {
+            todayRings[i]->SetActive(inMonth && day == today);
+        }
+    }
+}
