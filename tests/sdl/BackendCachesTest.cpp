@@ -226,7 +226,7 @@ TEST(SvgSizeTest, AgreesWithTheRasteriserOnEverySprite) {
 TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsBudgetInBytes) {
     OffscreenTarget target(64, 64);
     // Room for a few small rasters, not for every size of the arrow.
-    constexpr size_t BUDGET = 40 * 1024;
+    constexpr size_t BUDGET = 20 * 1024;
     TextureCache cache(target.renderer(), DATA, BUDGET);
     SDL_Texture* kept = cache.Get("pizza", 20, 20).texture;
     size_t most = 0;

@@ -274,11 +274,67 @@ DrawListRenderer::QuadPlan DrawListRenderer::Plan(const DrawQuad& quad) {
     if (plan.upright) {
         plan.dst = SDL_FRect{corners[0].x, _screenHeight - corners[1].y,
                              corners[3].x - corners[0].x, corners[1].y - corners[0].y};
+        if (!quad.sprite.empty() && !CropToVisible(quad, plan)) {
+            plan.visible = false;
+            return plan;
+        }
         // Where the software renderer will put it: it truncates to whole pixels.
         plan.pixels = SDL_Rect{static_cast<int>(plan.dst.x), static_cast<int>(plan.dst.y),
                                static_cast<int>(plan.dst.w), static_cast<int>(plan.dst.h)};
     }
     return plan;
+}
+
+bool DrawListRenderer::CropToVisible(const DrawQuad& quad, QuadPlan& plan) {
+    // Only where the target's pixels are the draw list's: a renderer scale
+    // or viewport would move what shows.
+    if (!_unscaled) {
+        return true;
+    }
+    float left = 0, top = 0;
+    auto right = static_cast<float>(_outputWidth);
+    auto bottom = static_cast<float>(_outputHeight);
+    if (quad.clip.enabled) {
+        const Rect& c = quad.clip.rect;
+        left = std::max(left, c.x);
+        right = std::min(right, c.x + c.width);
+        top = std::max(top, _screenHeight - (c.y + c.height));
+        bottom = std::min(bottom, _screenHeight - c.y);
+    }
+    const SDL_FRect& d = plan.dst;
+    if (d.x >= left && d.y >= top && d.x + d.w <= right && d.y + d.h <= bottom) {
+        return true;
+    }
+    if (d.x >= right || d.y >= bottom || d.x + d.w <= left || d.y + d.h <= top) {
+        return false;
+    }
+    if (!_textures.Croppable(quad.sprite)) {
+        return true;
+    }
+    // The steps that show, rounded outwards (with a pixel's margin, for the
+    // linear filter's neighbours at the edge).
+    auto from = [](float edge, float origin, float size) {
+        return std::clamp(
+            static_cast<int>(std::floor((edge - 1 - origin) / size * SPRITE_CROP_STEPS)), 0,
+            SPRITE_CROP_STEPS);
+    };
+    auto to = [](float edge, float origin, float size) {
+        return std::clamp(
+            static_cast<int>(std::ceil((edge + 1 - origin) / size * SPRITE_CROP_STEPS)), 0,
+            SPRITE_CROP_STEPS);
+    };
+    TextureCache::Crop crop{from(left, d.x, d.w), from(top, d.y, d.h), to(right, d.x, d.w),
+                            to(bottom, d.y, d.h)};
+    if (crop.right <= crop.left || crop.bottom <= crop.top) {
+        return false;
+    }
+    plan.crop = crop;
+    const auto steps = static_cast<float>(SPRITE_CROP_STEPS);
+    plan.dst = SDL_FRect{d.x + d.w * static_cast<float>(crop.left) / steps,
+                         d.y + d.h * static_cast<float>(crop.top) / steps,
+                         d.w * static_cast<float>(crop.right - crop.left) / steps,
+                         d.h * static_cast<float>(crop.bottom - crop.top) / steps};
+    return true;
 }
 
 bool DrawListRenderer::ScaledDrawIsCut(const SDL_Rect& pixels) const {
@@ -313,8 +369,8 @@ bool DrawListRenderer::CoversTarget(const DrawQuad& quad) {
         return true;
     }
     const bool plain = plan.color.r == 255 && plan.color.g == 255 && plan.color.b == 255;
-    return plain &&
-           _textures.HasOpaqueExact(quad.sprite, plan.requestWidth, plan.requestHeight, p.w, p.h);
+    return plain && _textures.HasOpaqueExact(quad.sprite, plan.requestWidth, plan.requestHeight,
+                                             p.w, p.h, plan.crop);
 }
 
 bool DrawListRenderer::ClipCoversTarget(const ClipRect& clip) const {
@@ -349,9 +405,9 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
         if (_exactBlits && plan.pixels.w > 0 && plan.pixels.h > 0 &&
             !ScaledDrawIsCut(plan.pixels)) {
             sprite = _textures.GetExact(quad.sprite, plan.requestWidth, plan.requestHeight,
-                                        plan.pixels.w, plan.pixels.h);
+                                        plan.pixels.w, plan.pixels.h, plan.crop);
         } else {
-            sprite = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight);
+            sprite = _textures.Get(quad.sprite, plan.requestWidth, plan.requestHeight, plan.crop);
         }
         SDL_Texture* texture = sprite.texture;
         if (texture == nullptr) {

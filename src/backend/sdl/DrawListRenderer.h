@@ -75,8 +75,13 @@ class DrawListRenderer {
         SDL_Color color{};
         SDL_FRect dst{};
         SDL_Rect pixels{};
+        // The part of the sprite that shows; dst and pixels are of that part.
+        TextureCache::Crop crop;
     };
     QuadPlan Plan(const DrawQuad& quad);
+    // Narrows an upright sprite that reaches out of the target or its clip
+    // to the part that shows (false: none does).
+    bool CropToVisible(const DrawQuad& quad, QuadPlan& plan);
     bool ScaledDrawIsCut(const SDL_Rect& pixels) const;
     bool CoversTarget(const DrawQuad& quad);
     bool ClipCoversTarget(const ClipRect& clip) const;

@@ -43,7 +43,8 @@ void RasterWorker::Run() {
         Job job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        SDL_RWops* rw = SDL_RWFromConstMem(job.svg->data(), static_cast<int>(job.svg->size()));
+        const std::string& text = job.cropped.empty() ? *job.svg : job.cropped;
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, job.width, 0);
         SDL_RWclose(rw);
         lock.lock();

@@ -21,8 +21,11 @@ class RasterWorker {
     struct Job {
         std::string name;
         int width = 0;
+        int crop = 0;  // the cache's code of the part rasterised
         // The file's bytes; must outlive the job (the cache keeps them).
         const std::string* svg = nullptr;
+        // Or, for a part of the picture, its own text (see SvgShowingRegion).
+        std::string cropped;
     };
     struct Finished {
         Job job;

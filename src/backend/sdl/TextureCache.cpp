@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "backend/sdl/RasterWorker.h"
+#include "backend/sdl/SvgCrop.h"
 #include "backend/sdl/SvgSize.h"
 #include "platform/Log.h"
 
@@ -175,6 +176,7 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
             // shows when it is first drawn.
             source.naturalWidth = std::max(size->first, 1);
             source.naturalHeight = std::max(size->second, 1);
+            source.croppable = SvgShowingRegion(source.svgText, {0, 0, 0.5, 0.5}).has_value();
             return _sources.emplace(name, std::move(source)).first->second;
         }
         if (!LooksDrawable(source.svgText)) {
@@ -212,36 +214,51 @@ TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
     // channel: SDL blends such a texture at a fading opacity with its
     // surface-alpha blitter, over ten times faster than one with alpha (a
     // background fading in at 540 x 960: 0.3 ms a frame instead of 3.5).
-    SDL_Surface* opaque = nullptr;
-    if (_keepPixels && surface->format->Amask != 0 && AllOpaque(surface)) {
-        if (const Uint32 format = WithoutAlpha(surface->format->format)) {
-            opaque = SDL_ConvertSurfaceFormat(surface, format, 0);
+    if (_keepPixels) {
+        Uint32 format = surface->format->format;
+        if (surface->format->Amask != 0 && AllOpaque(surface)) {
+            if (const Uint32 without = WithoutAlpha(format)) {
+                format = without;
+            }
         }
-    }
-    if (opaque != nullptr) {
-        surface = opaque;
+        Entry entry = SoftwareEntry(surface, format);
+        if (entry.texture != nullptr) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        }
+        return entry;
     }
     Entry entry{SDL_CreateTextureFromSurface(_renderer, surface), _uses.end()};
     entry.bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    if (entry.texture == nullptr) {
-        SDL_FreeSurface(opaque);
+    if (entry.texture != nullptr) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    return entry;
+}
+
+TextureCache::Entry TextureCache::SoftwareEntry(SDL_Surface* surface, Uint32 format) {
+    // The software renderer keeps a streaming texture's pixels in memory of
+    // its own, which locking hands out as they are: the stretched copies are
+    // read from there instead of from a second copy of every raster (at
+    // 1536 x 2048 a background is 13 MB).
+    Entry entry{nullptr, _uses.end()};
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
         return entry;
     }
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-    if (_keepPixels) {
-        // The pixels exactly as the texture holds them: converted to its
-        // format the way the upload converted them.
-        Uint32 format = 0;
-        SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr);
-        entry.pixels = SDL_ConvertSurfaceFormat(surface, format, 0);
-        entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
-        if (entry.pixels != nullptr) {
-            entry.bytes +=
-                static_cast<size_t>(entry.pixels->pitch) * static_cast<size_t>(entry.pixels->h);
-        }
-    }
-    SDL_FreeSurface(opaque);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                      surface->pitch, format, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    entry.texture = texture;
+    entry.pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32, pitch, format);
+    entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
+    entry.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(surface->h);
     return entry;
 }
 
@@ -297,7 +314,7 @@ void TextureCache::EvictStretchedFor(size_t bytes) {
 }
 
 TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth, int pixelHeight,
-                                        Sprite& sprite, Key& key) {
+                                        const Crop& crop, Sprite& sprite, Key& key) {
     Source& source = Resolve(name);
     sprite.naturalWidth = source.naturalWidth;
     sprite.naturalHeight = source.naturalHeight;
@@ -313,12 +330,17 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         double scale =
             std::max(static_cast<double>(std::max(pixelWidth, 1)) / source.naturalWidth,
                      static_cast<double>(std::max(pixelHeight, 1)) / source.naturalHeight);
-        key = Key{name, RasterWidth(source, scale), 0};
+        const Crop part = source.croppable ? crop : Crop{};
+        key = Key{name, RasterWidth(source, scale, part), CropCode(part)};
     }
     auto found = _textures.find(key);
     if (found == _textures.end() && source.svg && _worker != nullptr) {
         if (_pending.insert(key).second) {
-            _worker->Request({name, std::get<1>(key), &source.svgText});
+            RasterWorker::Job job{name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
+            if (std::get<2>(key) != 0) {
+                job.cropped = CroppedText(source, std::get<2>(key));
+            }
+            _worker->Request(std::move(job));
         }
         Entry* nearest = NearestCachedSize(key);
         if (nearest == nullptr) {
@@ -333,8 +355,10 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     if (found == _textures.end()) {
         Entry entry{nullptr, _uses.end()};
         if (source.svg) {
-            SDL_RWops* rw =
-                SDL_RWFromConstMem(source.svgText.data(), static_cast<int>(source.svgText.size()));
+            const std::string cropped =
+                std::get<2>(key) != 0 ? CroppedText(source, std::get<2>(key)) : std::string();
+            const std::string& text = cropped.empty() ? source.svgText : cropped;
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
             SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), 0);
             SDL_RWclose(rw);
             if (surface != nullptr) {
@@ -363,9 +387,13 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     return &found->second;
 }
 
-int TextureCache::RasterWidth(const Source& source, double scale) {
-    const double aspect = static_cast<double>(source.naturalHeight) / source.naturalWidth;
-    int width = StepUp(static_cast<int>(std::ceil(scale * source.naturalWidth)));
+int TextureCache::RasterWidth(const Source& source, double scale, const Crop& crop) {
+    const double naturalWidth =
+        static_cast<double>(source.naturalWidth) * (crop.right - crop.left) / CROP_STEPS;
+    const double naturalHeight =
+        static_cast<double>(source.naturalHeight) * (crop.bottom - crop.top) / CROP_STEPS;
+    const double aspect = naturalHeight / naturalWidth;
+    int width = StepUp(static_cast<int>(std::ceil(scale * naturalWidth)));
     // A picture far taller than wide, or of very many elements, gets fewer
     // pixels than asked for rather than an unbounded raster.
     const double budget =
@@ -387,17 +415,52 @@ void TextureCache::Insert(const Key& key, Entry entry) {
 }
 
 TextureCache::Entry* TextureCache::NearestCachedSize(const Key& key) {
-    // The next larger raster scales down well; failing that, the largest
-    // smaller one.
-    const std::string& name = std::get<0>(key);
-    auto larger = _textures.lower_bound(key);
-    if (larger != _textures.end() && std::get<0>(larger->first) == name) {
-        return &larger->second;
+    // The next larger raster of the same part scales down well; failing
+    // that, the largest smaller one. (A sprite has a few sizes and parts.)
+    const auto& [name, width, crop] = key;
+    Entry* larger = nullptr;
+    Entry* smaller = nullptr;
+    for (auto it = _textures.lower_bound(Key{name, 0, 0});
+         it != _textures.end() && std::get<0>(it->first) == name; ++it) {
+        if (std::get<2>(it->first) != crop) {
+            continue;
+        }
+        if (std::get<1>(it->first) >= width) {
+            if (larger == nullptr) {
+                larger = &it->second;
+            }
+        } else {
+            smaller = &it->second;
+        }
     }
-    if (larger != _textures.begin() && std::get<0>(std::prev(larger)->first) == name) {
-        return &std::prev(larger)->second;
+    return larger != nullptr ? larger : smaller;
+}
+
+int TextureCache::CropCode(const Crop& crop) {
+    if (crop.Whole()) {
+        return 0;
     }
-    return nullptr;
+    return crop.left | (crop.top << 7) | (crop.right << 14) | (crop.bottom << 21);
+}
+
+TextureCache::Crop TextureCache::CropOf(int code) {
+    if (code == 0) {
+        return Crop{};
+    }
+    return Crop{code & 127, (code >> 7) & 127, (code >> 14) & 127, (code >> 21) & 127};
+}
+
+std::string TextureCache::CroppedText(const Source& source, int code) {
+    const Crop crop = CropOf(code);
+    const double steps = CROP_STEPS;
+    return SvgShowingRegion(source.svgText, {crop.left / steps, crop.top / steps,
+                                             crop.right / steps, crop.bottom / steps})
+        .value_or(std::string());
+}
+
+bool TextureCache::Croppable(const std::string& name) {
+    const Source& source = Resolve(name);
+    return source.croppable && !source.broken;
 }
 
 void TextureCache::SetAsync(bool on) {
@@ -415,7 +478,7 @@ bool TextureCache::CollectFinished() {
     }
     std::vector<RasterWorker::Finished> finished = _worker->TakeFinished();
     for (RasterWorker::Finished& done : finished) {
-        const Key key{done.job.name, done.job.width, 0};
+        const Key key{done.job.name, done.job.width, done.job.crop};
         _pending.erase(key);
         if (done.surface == nullptr) {
             Source& source = Resolve(done.job.name);
@@ -436,10 +499,11 @@ bool TextureCache::CollectFinished() {
     return !finished.empty();
 }
 
-TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight) {
+TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight,
+                                       Crop crop) {
     Sprite sprite;
     Key key;
-    Find(name, pixelWidth, pixelHeight, sprite, key);
+    Find(name, pixelWidth, pixelHeight, crop, sprite, key);
     return sprite;
 }
 
@@ -449,10 +513,10 @@ std::pair<int, int> TextureCache::NaturalSize(const std::string& name) {
 }
 
 TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWidth,
-                                            int pixelHeight, int width, int height) {
+                                            int pixelHeight, int width, int height, Crop crop) {
     Sprite sprite;
     Key key;
-    Entry* entry = Find(name, pixelWidth, pixelHeight, sprite, key);
+    Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
     if (entry == nullptr || entry->pixels == nullptr || width <= 0 || height <= 0 ||
         (entry->pixels->w == width && entry->pixels->h == height)) {
         return sprite;
@@ -501,10 +565,10 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
 }
 
 bool TextureCache::HasOpaqueExact(const std::string& name, int pixelWidth, int pixelHeight,
-                                  int width, int height) {
+                                  int width, int height, Crop crop) {
     Sprite sprite;
     Key key;
-    Entry* entry = Find(name, pixelWidth, pixelHeight, sprite, key);
+    Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
     if (entry == nullptr || entry->pixels == nullptr) {
         return false;
     }

@@ -17,6 +17,19 @@ namespace engine::sdl {
 
 class RasterWorker;
 
+// The part of a sprite a draw shows, in 1/SPRITE_CROP_STEPS of its own size
+// from its left and top edges: a picture that overflows the screen is
+// rasterised only where it shows. The steps are coarse so that a picture
+// moving a little keeps its raster.
+inline constexpr int SPRITE_CROP_STEPS = 64;
+struct SpriteCrop {
+    int left = 0, top = 0, right = SPRITE_CROP_STEPS, bottom = SPRITE_CROP_STEPS;
+    bool Whole() const {
+        return left == 0 && top == 0 && right == SPRITE_CROP_STEPS && bottom == SPRITE_CROP_STEPS;
+    }
+    bool operator==(const SpriteCrop&) const = default;
+};
+
 // Sprite textures for one renderer. SVG sprites are rasterised at the size
 // they are drawn on screen (rounded up to a size step, so an animated scale
 // reuses a few textures instead of making one per frame) and cached per
@@ -32,8 +45,7 @@ class TextureCache {
   public:
     // Sprite names are resolved under `assetsDir` unless absolute; a name
     // without an extension finds "<name>.svg", then "<name>.png".
-    // The rasters kept take at most `maxBytes` (four bytes a pixel, twice
-    // for the software renderer, which keeps their pixels too), and the
+    // The rasters kept take at most `maxBytes` (four bytes a pixel), and the
     // stretched copies as much again; the least recently drawn go first. A
     // raster larger than the whole budget is still drawn, alone.
     static constexpr size_t DEFAULT_MAX_BYTES = size_t{128} << 20;
@@ -62,8 +74,15 @@ class TextureCache {
     bool CollectFinished();
     size_t PendingCount() const { return _pending.size(); }
 
-    // The texture to draw `name` at about pixelWidth x pixelHeight screen pixels.
-    Sprite Get(const std::string& name, int pixelWidth, int pixelHeight);
+    static constexpr int CROP_STEPS = SPRITE_CROP_STEPS;
+    using Crop = SpriteCrop;
+    // Whether a draw of the sprite may ask for a part of it (an SVG whose
+    // root says its size plainly); the others are always drawn whole.
+    bool Croppable(const std::string& name);
+
+    // The texture to draw `name` at about pixelWidth x pixelHeight screen
+    // pixels (the size of the whole picture), of the part `crop` of it.
+    Sprite Get(const std::string& name, int pixelWidth, int pixelHeight, Crop crop = {});
 
     // The sprite's own size without rasterising anything (1 x 1 when broken).
     std::pair<int, int> NaturalSize(const std::string& name);
@@ -75,12 +94,12 @@ class TextureCache {
     // that size. A size is stretched and kept from its second request on:
     // a size asked for once (a frame of a scale animation) is not worth a
     // texture. Until then, and on other renderers, this is Get's texture.
-    Sprite GetExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
-                    int height);
+    Sprite GetExact(const std::string& name, int pixelWidth, int pixelHeight, int width, int height,
+                    Crop crop = {});
     // Whether GetExact would answer a stretched copy now, and it is opaque;
     // asks for nothing and counts as no request.
     bool HasOpaqueExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
-                        int height);
+                        int height, Crop crop = {});
 
     // The size step a drawn size is rounded up to (exposed for tests).
     static int StepUp(int pixels);
@@ -99,12 +118,20 @@ class TextureCache {
         bool broken = false;
         std::string svgText;  // the file's bytes, kept so resizing never rereads the disk
         size_t elements = 0;  // of the SVG text, about: its tags
+        bool croppable = false;
     };
+    // Name, raster width and the crop's code (0: the whole picture).
     using Key = std::tuple<std::string, int, int>;
+    static int CropCode(const Crop& crop);
+    static Crop CropOf(int code);
+    // The text that rasterises as the part `code` of the picture.
+    static std::string CroppedText(const Source& source, int code);
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::list<Key>::iterator use;
-        SDL_Surface* pixels = nullptr;  // the texture's pixels, in its format (software only)
+        // The texture's own pixels, in its format (software only; the
+        // surface only points at them).
+        SDL_Surface* pixels = nullptr;
         bool opaque = false;
         size_t bytes = 0;
     };
@@ -120,17 +147,20 @@ class TextureCache {
     Source& Resolve(const std::string& name);
     // The raster width for a draw at `scale` times the natural size: the
     // size step above it, within what one raster may cost.
-    static int RasterWidth(const Source& source, double scale);
+    static int RasterWidth(const Source& source, double scale, const Crop& crop);
     // The raster entry for a draw of about pixelWidth x pixelHeight; null
     // (and `sprite` the placeholder) for a broken sprite.
     // With asynchronous rasters, a size not cached yet is asked of the
     // worker and `key` becomes that of the nearest cached size; null (and
     // `sprite` without a texture) when there is none.
-    Entry* Find(const std::string& name, int pixelWidth, int pixelHeight, Sprite& sprite, Key& key);
+    Entry* Find(const std::string& name, int pixelWidth, int pixelHeight, const Crop& crop,
+                Sprite& sprite, Key& key);
     Entry* NearestCachedSize(const Key& key);
     void Insert(const Key& key, Entry entry);
     SDL_Texture* Placeholder();
     Entry MakeEntry(SDL_Surface* surface);
+    // A streaming texture of `format` holding the surface's pixels.
+    Entry SoftwareEntry(SDL_Surface* surface, uint32_t format);
     void Release(Entry& entry);
     void Touch(Entry& entry);
     // Makes room for `bytes` more.
