@@ -51,7 +51,8 @@ constexpr const char* USAGE =
     "  --headless --script FILE|-\n"
     "                      run the game without a window from a script (see README);\n"
     "                      progress stays in memory unless --store is given\n"
-    "  --size WxH          the headless screen in pixels (default 540x960)\n"
+    "  --size WxH          the headless screen in pixels (default 540x960), or the window's\n"
+    "                      size (default: as large as the display allows, or as last left)\n"
     "  --dev               development mode: usage events are not recorded\n"
     "  --no-analytics      record no usage events (same as SUDOKU_PIZZERIA_NO_ANALYTICS=1)\n"
     "  --version           print the version and quit\n"
@@ -66,6 +67,7 @@ struct Options {
     std::optional<std::string> script;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;
     bool dev = false;
     bool noAnalytics = false;
 };
@@ -128,6 +130,7 @@ int Parse(std::vector<std::string> args, Options& options) {
                 return Fail("--size wants WIDTHxHEIGHT in pixels, 16 to 8192, not '" + args[i] +
                             "'");
             }
+            options.sizeGiven = true;
         } else if (arg == "--dev") {
             options.dev = true;
         } else if (arg == "--no-analytics") {
@@ -278,6 +281,17 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     std::string error;
     engine::sdl::SdlWindow::Options windowOptions;
     windowOptions.iconPath = *assets + "/sprites/app_icon.svg";
+    // The window's size and place are the game's own, not progress: a file
+    // beside the store, which its lock keeps to one game.
+    const std::string placementFile =
+        (std::filesystem::path(Identity::StorePath(options.store)).parent_path() / "window.ini")
+            .string();
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    windowOptions.fitDisplay = !options.sizeGiven;
+    if (windowOptions.fitDisplay) {
+        windowOptions.remembered = engine::sdl::WindowPlacement::Read(placementFile);
+    }
     auto window = engine::sdl::SdlWindow::Open(windowOptions, error);
     if (!window) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -317,7 +331,11 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
         }
     };
     engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
-    return loop.Run();
+    const int status = loop.Run();
+    if (!window->Placement().Write(placementFile)) {
+        platform::Log::Warning("The window's size could not be kept in " + placementFile);
+    }
+    return status;
 }
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(RealWindowGameTest, ClicksOnPressButtonsAreSavedAndTheRecordsAfterTheWind
     ASSERT_TRUE(centre("SettingPopup/Card/Face/SoundButton", soundX, soundY)) << dump;
 
     const std::string store = (dir / "store.sqlite3").string();
-    program = Child({SP_PROGRAM, "--store", store}, Env(), (dir / "program.log").string());
+    program = Child({SP_PROGRAM, "--store", store, "--size", "540x960"}, Env(),
+                    (dir / "program.log").string());
     ASSERT_TRUE(WaitForLog("First frame after")) << ReadFile((dir / "program.log").string());
     std::string window = Run({"xdotool", "search", "--sync", "--name", "Sudoku Pizzeria"});
     window = window.substr(0, window.find('\n'));
@@ -144,7 +145,7 @@ TEST_F(RealWindowGameTest, AnEasyGridWonByMouseDragsIsKeptAfterTheWindowClosesAn
     };
 
     const std::string store = (dir / "store.sqlite3").string();
-    program = Child({SP_PROGRAM, "--store", store, "--seed", SEED}, Env(),
+    program = Child({SP_PROGRAM, "--store", store, "--seed", SEED, "--size", "540x960"}, Env(),
                     (dir / "program.log").string());
     ASSERT_TRUE(WaitForLog("First frame after")) << ReadFile((dir / "program.log").string());
     std::string window = Run({"xdotool", "search", "--sync", "--name", "Sudoku Pizzeria"});
@@ -234,7 +235,8 @@ TEST_F(RealWindowGameTest, AnEasyGridWonByMouseDragsIsKeptAfterTheWindowClosesAn
 
     // Started again, the game credits the reward it kept (the gift of the
     // day was the first run's 500 coins).
-    Run({SP_PROGRAM, "--store", store, "--screenshot", (dir / "again.png").string()});
+    Run({SP_PROGRAM, "--store", store, "--size", "540x960", "--screenshot",
+         (dir / "again.png").string()});
     const std::string again = Run({SP_SAVE_TOOL, "dump", "--store", store});
     EXPECT_NE(again.find("default-save/COIN = " + std::to_string(500 + pending) + "\n"),
               std::string::npos)

@@ -136,12 +136,13 @@ class Child {
 
 // Starts Xvfb on a display it picks itself (it writes the number to a
 // pipe); its output goes to `logFile`. Answers ":N", or empty on failure.
-inline std::string StartXvfb(Child& xvfb, const std::filesystem::path& logFile) {
+inline std::string StartXvfb(Child& xvfb, const std::filesystem::path& logFile,
+                             const std::string& screen = "1080x1920") {
     int fds[2];
     if (pipe(fds) != 0) {
         return {};
     }
-    xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1080x1920x24",
+    xvfb = Child({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen + "x24",
                   "-nolisten", "tcp", "-noreset"},
                  {}, logFile.string());
     close(fds[1]);

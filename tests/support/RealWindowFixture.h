@@ -14,8 +14,10 @@ namespace test_support {
 
 class RealWindowFixture : public ::testing::Test {
   protected:
-    // The scratch folder is <temp>/<folder>-<pid>, kept when the test fails.
-    explicit RealWindowFixture(std::string folder) : _folder(std::move(folder)) {}
+    // The scratch folder is <temp>/<folder>-<pid>, kept when the test fails;
+    // the virtual screen is `screen` pixels (WIDTHxHEIGHT).
+    explicit RealWindowFixture(std::string folder, std::string screen = "1080x1920")
+        : _folder(std::move(folder)), _screen(std::move(screen)) {}
 
     // Skips without Xvfb; xdotool, which drives the windows, must be there.
     void SetUp() override {
@@ -27,7 +29,7 @@ class RealWindowFixture : public ::testing::Test {
         dir = std::filesystem::temp_directory_path() / (_folder + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
-        display = StartXvfb(xvfb, dir / "xvfb.log");
+        display = StartXvfb(xvfb, dir / "xvfb.log", _screen);
         ASSERT_FALSE(display.empty()) << "Xvfb gave no display: " << ReadFile(dir / "xvfb.log");
     }
 
@@ -57,6 +59,7 @@ class RealWindowFixture : public ::testing::Test {
 
   private:
     std::string _folder;
+    std::string _screen;
 };
 
 }  // namespace test_support

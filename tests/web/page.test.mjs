@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {resolve} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {ROOT, settled, start} from './browser.mjs';
-import {compareCanvas} from './game.mjs';
+import {compareCanvas, PHONE, playEasyWithTopping} from './game.mjs';
 
 const REFERENCE = resolve(ROOT, 'tests/sdl/data/test-scene.png');
 // A pixel matches when some pixel of the reference at most one pixel away
@@ -121,6 +121,69 @@ describe('the page\'s life', () => {
     await page.reload();
     await settled(page);
     assert.ok(await page.evaluate(() => Module.spPage.frames) >= 3);
+    await context.close();
+  });
+});
+
+describe('a phone\'s safe area', () => {
+  // A notch above and the home bar below, as Chromium emulates them.
+  const INSETS = {top: 47, bottom: 34, left: 0, right: 0};
+
+  test('keeps the game inside it and the screen\'s colour edge to edge', async (t) => {
+    const {name, ...phone} = PHONE;
+    const context = await env.browser.newContext({...phone, deviceScaleFactor: 1});
+    const page = await context.newPage();
+    page.device = {...PHONE, deviceScaleFactor: 1};
+    const cdp = await context.newCDPSession(page);
+    try {
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: INSETS});
+    } catch (error) {
+      t.skip(`this Chromium cannot emulate safe-area insets (${error.message})`);
+      await context.close();
+      return;
+    }
+    await page.goto(env.base + '?nosw&seed=7&font=fallback');
+    await settled(page);
+    const layout = await page.evaluate(() => {
+      const r = document.getElementById('game').getBoundingClientRect();
+      const canvas = document.getElementById('game');
+      return {top: r.top, bottom: r.bottom, left: r.left, right: r.right,
+              pixels: [canvas.width, canvas.height]};
+    });
+    assert.deepEqual(layout, {top: 47, bottom: 844 - 34, left: 0, right: 390, pixels: [390, 763]},
+                     'the canvas fills the safe area, no more');
+    // The bars outside the safe area show what the game shows at its edges,
+    // on the home screen and on the dark board screen alike.
+    const barsMatchTheEdges = async (where) => {
+      await page.waitForTimeout(400);
+      const shot = (await page.screenshot()).toString('base64');
+      const [bars, edges] = await page.evaluate((png) => new Promise((done) => {
+        const image = new Image();
+        image.onload = () => {
+          const c = document.createElement('canvas');
+          c.width = image.width;
+          c.height = image.height;
+          const g = c.getContext('2d');
+          g.drawImage(image, 0, 0);
+          const at = (x, y) => Array.from(g.getImageData(x, y, 1, 1).data.slice(0, 3));
+          // The bars' middle and corners, and the page one pixel inside
+          // the game's top and bottom edges.
+          done([[at(195, 20), at(2, 2), at(387, 20), at(195, 830), at(2, 841)],
+                [at(195, 48), at(195, 48), at(195, 48), at(195, 808), at(195, 808)]]);
+        };
+        image.src = 'data:image/png;base64,' + png;
+      }), shot);
+      for (let i = 0; i < bars.length; i++) {
+        const off = Math.max(...bars[i].map((v, c) => Math.abs(v - edges[i][c])));
+        assert.ok(off <= 8, `${where}: bar pixel ${i} is ${bars[i]}, the game's edge ${edges[i]}`);
+      }
+      if (process.env.SP_WEB_SHOTS) {
+        await page.screenshot({path: resolve(ROOT, `build/web-safe-area-${where}.png`)});
+      }
+    };
+    await barsMatchTheEdges('home');
+    await playEasyWithTopping(page);
+    await barsMatchTheEdges('board');
     await context.close();
   });
 });

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vector>
+
 #include "platform/Log.h"
 
 namespace engine::sdl {
@@ -26,6 +28,19 @@ void SetIcon(SDL_Window* window, const std::string& path) {
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+// The usable area of every display, the primary one first.
+std::vector<WindowPlacement::Area> UsableAreas() {
+    std::vector<WindowPlacement::Area> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) {
+            areas.push_back({r.x, r.y, r.w, r.h});
+        }
+    }
+    return areas;
 }
 
 }  // namespace
@@ -59,8 +74,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     }
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    self->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    WindowPlacement& placed = self->_windowed;
+    if (options.fitDisplay) {
+        placed = WindowPlacement::Choose(UsableAreas(), options.remembered);
+        if (placed.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+    } else {
+        placed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    }
+    self->_window = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
+                                     placed.height, flags);
     if (self->_window == nullptr) {
         error = NoDisplayMessage(SDL_GetError());
         return nullptr;
@@ -115,7 +139,23 @@ void SdlWindow::PixelScale(float& x, float& y) const {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool leaving = IsFullscreen();
+    if (!leaving) {
+        _windowed = Placement();
+    }
+    SDL_SetWindowFullscreen(_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlacement SdlWindow::Placement() const {
+    if (IsFullscreen()) {
+        WindowPlacement placement = _windowed;
+        placement.fullscreen = true;
+        return placement;
+    }
+    WindowPlacement placement;
+    SDL_GetWindowPosition(_window, &placement.x, &placement.y);
+    SDL_GetWindowSize(_window, &placement.width, &placement.height);
+    return placement;
 }
 
 bool SdlWindow::IsFullscreen() const {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "backend/sdl/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,10 +18,16 @@ class SdlWindow {
   public:
     struct Options {
         std::string title = "Sudoku Pizzeria";
-        int width = 540;  // window units; the pixel size may be larger
+        // The size in window units (the pixel size may be larger), used
+        // as it is unless `fitDisplay`.
+        int width = 540;
         int height = 960;
-        int minWidth = 320;
-        int minHeight = 480;
+        // Chooses the placement from the displays' usable areas and the
+        // one remembered (see WindowPlacement::Choose) instead.
+        bool fitDisplay = false;
+        std::optional<WindowPlacement> remembered;
+        int minWidth = WindowPlacement::MIN_WIDTH;
+        int minHeight = WindowPlacement::MIN_HEIGHT;
         bool vsync = true;
         // The picture the desktop shows for the window (title bar, task
         // switcher): an SVG or PNG file; none when empty. A missing or
@@ -43,8 +52,13 @@ class SdlWindow {
     // Pixels per window unit along each axis (mouse events arrive in units).
     void PixelScale(float& x, float& y) const;
 
+    // Desktop fullscreen on and off; the scene hears of the new size as of
+    // any resize.
     void ToggleFullscreen();
     bool IsFullscreen() const;
+    // The window as it is now, to open the same way next time: while
+    // fullscreen, the size and place it goes back to.
+    WindowPlacement Placement() const;
 
     // The message for a machine without a display (exposed for tests).
     static std::string NoDisplayMessage(const std::string& reason);
@@ -54,6 +68,8 @@ class SdlWindow {
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     bool _vsync = false;
+    // Where the window was before it went fullscreen.
+    WindowPlacement _windowed;
 };
 
 }  // namespace engine::sdl
