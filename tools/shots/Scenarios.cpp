@@ -96,6 +96,12 @@ std::vector<Scenario> Scenarios() {
          "the Medium mode screen: three best times with stars, two empty rows, resume "
          "and new",
          AtMedium},
+        {"daily", "the daily pizza: the month's calendar, the streaks and the day's button",
+         [](GameHarness& game) {
+             AtHome(game);
+             game.Tap("DailyButton");
+             game.Advance(0.8f);
+         }},
         {"mode-empty", "the Pro mode screen with no times and no grid: only new",
          [](GameHarness& game) {
              AtHome(game);
