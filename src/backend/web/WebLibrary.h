@@ -39,6 +39,7 @@ void sp_audio_volume(int player, float volume);
 int sp_store_count();                        // -1: no storage at all
 char* sp_store_entry(int index, int which);  // 0: the key, 1: the value; free it
 int sp_store_write(const char* key, const char* value, int remove);
+void sp_store_persist();  // asks the browser to keep the page's storage
 
 // Backups: a download, a file picker (its text comes back through
 // sp_web_backup_picked) and the page reloaded
