@@ -214,6 +214,27 @@ TEST(WebPreferenceStore, AFullOrRefusedStorageWarnsOnceAndPlaysOnInMemory) {
     }
 }
 
+// Another tab took the game over: whatever this one still does, and its
+// last save when it closes, must not write over that tab's progress.
+TEST(WebPreferenceStore, ATabThatLostTheLockWritesNothingMore) {
+    Reset();
+    WebPreferenceStore store;
+    store.SetInt("Coins", 10);
+    store.LockLost();
+    store.SetInt("Coins", 20);
+    store.SetString("board", "AAA=");
+    store.Flush();
+    store.DeleteAll();
+    EXPECT_EQ(Item("Coins"), "i:10");
+    EXPECT_EQ(Item("board"), "<absent>");
+    EXPECT_FALSE(store.Persisting());
+    // Not the storage's trouble: the page says why it stopped.
+    EXPECT_EQ(store.TakeUntoldTrouble(), platform::SaveTrouble::Kind::NONE);
+    store.LockGranted();  // a late answer does not undo it
+    store.SetInt("Coins", 30);
+    EXPECT_EQ(Item("Coins"), "i:10");
+}
+
 TEST(WebPreferenceStore, WithoutStorageTheGameStillStarts) {
     Reset("none");
     platform::Log::Capture log;

@@ -1,6 +1,6 @@
 // The game's progress in the page's storage, as a player meets it: items
-// of an earlier version taken over, damaged values kept aside, and a full
-// storage told on screen.
+// of an earlier version taken over, damaged values kept aside, a full
+// storage told on screen, and one writing tab at a time.
 import assert from 'node:assert/strict';
 import {after, before, describe, test} from 'node:test';
 import {settled, start} from './browser.mjs';
@@ -91,3 +91,46 @@ describe('the game\'s items in the page\'s storage', () => {
   });
 });
 
+// What a tab's pause saves: the toppings record, absent from a store that
+// has never been paused.
+const setHidden = (page, hidden) => page.evaluate((h) => {
+  Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+async function pauseSaves(page) {
+  await page.evaluate(() => localStorage.removeItem('sudoku-pizzeria/topping'));
+  await setHidden(page, true);
+  await setHidden(page, false);
+  return (await items(page))[PREFIX + 'topping'] !== undefined;
+}
+const notice = (page) => page.evaluate(() => {
+  const box = document.getElementById('sp-store-notice');
+  return box ? box.querySelector('p').textContent : null;
+});
+
+describe('two tabs of the game', () => {
+  test('the second is told and saves nothing until it takes over; then the first stops', async () => {
+    const context = await withItems({});
+    const first = await openIn(context);
+    await first.waitForFunction(() => navigator.locks.query().then((s) => s.held.length === 1));
+    assert.equal(await notice(first), null, 'the first tab plays and writes');
+    const second = await openIn(context);
+    await second.waitForSelector('#sp-store-notice');
+    assert.match(await notice(second), /open in another tab/);
+    assert.equal(await pauseSaves(second), false, 'the second tab does not write');
+    assert.equal(await pauseSaves(first), true, 'the first still does');
+
+    const reloaded = second.waitForEvent('load');
+    await second.click('#sp-store-notice button');
+    await reloaded;
+    await settled(second);
+    await first.waitForSelector('#sp-store-notice');
+    assert.match(await notice(first), /taken over in another tab/);
+    assert.equal(await notice(second), null);
+    assert.equal(await pauseSaves(first), false, 'the first tab stopped writing');
+    assert.equal(await pauseSaves(second), true, 'the second writes now');
+    assert.deepEqual(unexpectedErrors(first), []);
+    assert.deepEqual(unexpectedErrors(second), []);
+    await context.close();
+  });
+});

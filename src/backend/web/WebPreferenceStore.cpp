@@ -1,5 +1,7 @@
 #include "backend/web/WebPreferenceStore.h"
 
+#include <emscripten.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +12,9 @@
 namespace engine::web {
 
 namespace {
+
+// The store the page's lock answers go to: the one the game runs on.
+WebPreferenceStore* g_lockHolder = nullptr;
 
 std::string Take(char* text) {
     std::string answer = text != nullptr ? text : "";
@@ -32,10 +37,23 @@ WebPreferenceStore::WebPreferenceStore() {
              platform::SaveTrouble::Kind::OTHER);
         return;
     }
+    g_lockHolder = this;
+    _waitingForLock = sp_store_lock() == 0;
     // Asked once; a browser may then spare the game's items when it runs
     // short of room, as it otherwise clears whole origins without asking.
     sp_store_persist();
     Load();
+    Flush();
+}
+
+WebPreferenceStore::~WebPreferenceStore() {
+    if (g_lockHolder == this) {
+        g_lockHolder = nullptr;
+    }
+}
+
+void WebPreferenceStore::LockGranted() {
+    _waitingForLock = false;
     Flush();
 }
 
@@ -158,7 +176,7 @@ void WebPreferenceStore::Changed(std::string_view key) {
 }
 
 void WebPreferenceStore::Flush() {
-    if (!_available || _frozen) {
+    if (!_available || _frozen || _waitingForLock) {
         return;
     }
     if (_clearPending) {
@@ -226,7 +244,7 @@ bool WebPreferenceStore::FinishMove() {
 bool WebPreferenceStore::ReplaceAll(
     const std::map<std::string, platform::MemoryPreferenceStore::Value, std::less<>>& values) {
     Flush();
-    if (!_available || _frozen || !_pending.empty() || _clearPending) {
+    if (!_available || _frozen || _waitingForLock || !_pending.empty() || _clearPending) {
         return false;
     }
     const auto before = _memory.Values();
@@ -276,3 +294,15 @@ void WebPreferenceStore::Warn(const std::string& what, platform::SaveTrouble::Ki
 }
 
 }  // namespace engine::web
+
+// 1: this tab holds the lock and writes; 0: another tab took the game over.
+extern "C" EMSCRIPTEN_KEEPALIVE void sp_web_store_lock(int held) {
+    if (engine::web::g_lockHolder == nullptr) {
+        return;
+    }
+    if (held != 0) {
+        engine::web::g_lockHolder->LockGranted();
+    } else {
+        engine::web::g_lockHolder->LockLost();
+    }
+}

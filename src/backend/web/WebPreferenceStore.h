@@ -22,6 +22,12 @@ namespace engine::web {
 // of this version moves those under the prefix, once (a marker item says it
 // is done), so nobody loses the progress made before.
 //
+// One tab writes: the page holds a Web Lock while this store writes. Until
+// the lock is granted writes wait in memory; a tab that does not get it
+// (the game is open in another) never writes, and one whose lock another
+// tab takes over stops writing for good. Each tab keeps the whole store in
+// memory, so two writing tabs would each overwrite the other's grids.
+//
 // Every write goes out at once: a phone's browser may end a hidden page
 // without warning. Reads come from a copy in memory, so a full or refused
 // storage (a private window, a storage quota) costs one warning and the
@@ -30,6 +36,9 @@ namespace engine::web {
 class WebPreferenceStore final : public platform::PreferenceStore {
   public:
     WebPreferenceStore();
+    ~WebPreferenceStore() override;
+    WebPreferenceStore(const WebPreferenceStore&) = delete;
+    WebPreferenceStore& operator=(const WebPreferenceStore&) = delete;
 
     std::string GetString(std::string_view key) const override;
     void SetString(std::string_view key, std::string_view value) override;
@@ -46,7 +55,14 @@ class WebPreferenceStore final : public platform::PreferenceStore {
     static constexpr std::string_view MOVED_ITEM = "sudoku-pizzeria";
 
     // False while writes are being kept in memory only.
-    bool Persisting() const { return _pending.empty() && !_clearPending && _available; }
+    bool Persisting() const {
+        return _pending.empty() && !_clearPending && _available && !_waitingForLock && !_frozen;
+    }
+
+    // The page's answers about the tab lock (sp_web_store_lock): this tab
+    // writes from now on; another tab took the game over.
+    void LockGranted();
+    void LockLost() { Freeze(); }
 
     // Writes whatever is still pending; the page calls it when it is hidden.
     void Flush();
@@ -91,6 +107,7 @@ class WebPreferenceStore final : public platform::PreferenceStore {
     bool _available = true;
     bool _warned = false;
     bool _frozen = false;
+    bool _waitingForLock = false;
 };
 
 }  // namespace engine::web
