@@ -44,6 +44,8 @@ class SdlWindow {
     void PixelScale(float& x, float& y) const;
 
     void ToggleFullscreen();
+    // Restored if minimised and raised, where the window manager allows.
+    void BringForward();
     bool IsFullscreen() const;
 
     // The message for a machine without a display (exposed for tests).
