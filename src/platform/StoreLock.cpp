@@ -13,7 +13,7 @@
 
 namespace platform {
 
-StoreLock::StoreLock(const std::string& storePath) {
+StoreLock::StoreLock(const std::string& storePath) : _storePath(storePath) {
     const std::string path = LockPath(storePath);
     std::error_code ignored;
     std::filesystem::path parent = std::filesystem::path(storePath).parent_path();
@@ -53,12 +53,26 @@ StoreLock::StoreLock(const std::string& storePath) {
         return;
     }
     _status = Status::HELD;
+    // Left by a copy started while the last holder was closing.
+    unlink(ShowRequestPath(storePath).c_str());
     // Who holds it, for the message of the next copy; the lock is what
     // counts, the number only helps a person.
     const std::string pid = std::to_string(getpid()) + "\n";
     if (ftruncate(_fd, 0) == 0) {
         (void)!pwrite(_fd, pid.data(), pid.size(), 0);
     }
+}
+
+void StoreLock::AskHolderToShow() const {
+    const int fd = open(ShowRequestPath(_storePath).c_str(),
+                        O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        close(fd);
+    }
+}
+
+bool StoreLock::TakeShowRequest() const {
+    return _status == Status::HELD && unlink(ShowRequestPath(_storePath).c_str()) == 0;
 }
 
 StoreLock::~StoreLock() {

@@ -36,7 +36,19 @@ class StoreLock {
 
     static std::string LockPath(const std::string& storePath) { return storePath + ".lock"; }
 
+    // A copy that found the store in use asks the holder to bring its window
+    // forward: an empty file beside the lock (PATH.lock.show), which the
+    // holder polls and takes away. A file, not a socket: nothing to listen
+    // on, and a request is seen even when the holder looks late.
+    void AskHolderToShow() const;
+    // True once per request while this lock is held.
+    bool TakeShowRequest() const;
+    static std::string ShowRequestPath(const std::string& storePath) {
+        return LockPath(storePath) + ".show";
+    }
+
   private:
+    std::string _storePath;
     int _fd = -1;
     Status _status = Status::UNAVAILABLE;
     std::string _reason;

@@ -265,6 +265,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     // reported) by the store itself, so the game always starts.
     platform::StoreLock lock(Identity::StorePath(options.store));
     if (lock.InUse()) {
+        lock.AskHolderToShow();
         engine::sdl::ShowMessageBox(Identity::PRODUCT_NAME,
                                     std::string(Identity::PRODUCT_NAME) +
                                         " is already running. Switch to its window to go on "
@@ -330,6 +331,8 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
             root->Back();
         }
     };
+    // A second start on this store asks for this window.
+    loopOptions.showRequested = [&lock] { return lock.TakeShowRequest(); };
     engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
     const int status = loop.Run();
     if (!window->Placement().Write(placementFile)) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
+#include "platform/KeptAside.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "save/Flags.h"
 #include "save/Save.h"
 
@@ -20,6 +24,19 @@ int32_t Clamp(int64_t value) {
 
 void CoinState::Load(::Save& save) {
     _keys = &save;
+    // The game never takes more coins than there are, so a negative
+    // balance is damage (another program, a hand-edited store). The store
+    // cannot know that of an integer; here it is kept aside as a damaged
+    // record is, and the player starts from none rather than in debt.
+    const int32_t balance = GetCoins();
+    if (balance < 0) {
+        const std::string key = save.id() + "/" + Flags::COIN;
+        const std::string aside = platform::KeptAside::Keep(platform::PreferenceStore::Current(),
+                                                            key, "i:" + std::to_string(balance));
+        platform::Log::Warning("Coins: the stored balance " + std::to_string(balance) +
+                               " is negative; kept it as " + aside + " and started from 0");
+        Keys().SetInt(Flags::COIN, 0);
+    }
 }
 
 void CoinState::Save(::Save&) {}

@@ -40,3 +40,23 @@ TEST(StoreLock, ALockPathThatIsNoFileIsRefusedWithoutBlocking) {
         EXPECT_FALSE(lock.Reason().empty());
     }
 }
+
+// A second start asks the running copy to bring its window forward; the
+// holder sees each request once, and a request left from a copy that ended
+// before anyone took it does not raise the next one's window at its start.
+TEST(StoreLock, ASecondCopyAsksTheHolderToShowItselfOnce) {
+    StoreFolder folder;
+    const std::string store = folder.File("store.sqlite3");
+    StoreLock(store).AskHolderToShow();  // nobody held it: a leftover
+    StoreLock holder(store);
+    ASSERT_EQ(holder.GetStatus(), StoreLock::Status::HELD) << holder.Reason();
+    EXPECT_FALSE(holder.TakeShowRequest());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        StoreLock second(store);
+        ASSERT_TRUE(second.InUse());
+        second.AskHolderToShow();
+        EXPECT_FALSE(second.TakeShowRequest()) << "only the holder takes requests";
+        EXPECT_TRUE(holder.TakeShowRequest()) << attempt;
+        EXPECT_FALSE(holder.TakeShowRequest()) << attempt;
+    }
+}

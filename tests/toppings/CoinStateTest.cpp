@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "SaveFixture.h"
+#include "platform/KeptAside.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -62,4 +64,27 @@ TEST(CoinState, UseBeforeLoadIsAClearError) {
     CoinState coins;
     EXPECT_THROW(coins.GetCoins(), std::logic_error);
     EXPECT_THROW(coins.IncreaseCoin(1), std::logic_error);
+}
+
+// No sum the game makes goes below zero (a purchase needs the coins), so a
+// negative balance was written by something else: a damaged value, kept
+// aside for whoever looks into it, and the player starts from none.
+TEST_F(CoinStateTest, ANegativeStoredBalanceIsKeptAsideAndReadsAsNone) {
+    store.SetInt("default-save/COIN", -5);
+    platform::Log::Capture log;
+    CoinState loaded;
+    loaded.Load(save);
+    EXPECT_EQ(loaded.GetCoins(), 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+    std::string kept;
+    for (const auto& [key, value] : store.Values()) {
+        if (platform::KeptAside::OriginalKey(key) == "default-save/COIN") {
+            kept = std::get<std::string>(value);
+        }
+    }
+    EXPECT_EQ(kept, "i:-5");
+    // A later balance of zero is nothing to keep.
+    CoinState again;
+    again.Load(save);
+    EXPECT_EQ(again.GetCoins(), 0);
 }

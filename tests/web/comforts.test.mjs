@@ -97,7 +97,8 @@ describe('a backup through the setting popup', () => {
   const MESSAGE = 'SettingPopup/Card/Face/BackupMessage';
   const COINS = 'ModeSelectUI/Content/CoinBalance/Amount';
   const ours = (page) => page.evaluate(() => Object.fromEntries(
-      Object.entries(localStorage).filter(([, v]) => /^[is]:/.test(v))));
+      Object.entries(localStorage).filter(([k]) => k.startsWith('sudoku-pizzeria/'))
+          .map(([k, v]) => [k.slice('sudoku-pizzeria/'.length), v])));
 
   async function openSettings(page) {
     await tap(page, SETTING);

@@ -21,7 +21,11 @@ let env;
 before(async () => { env = await start(); });
 after(async () => { await env?.close(); });
 
-const storage = (page) => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+// The game's items, by the game's keys (the storage holds them behind its prefix).
+const PREFIX = 'sudoku-pizzeria/';
+const storage = (page) => page.evaluate((prefix) => Object.fromEntries(
+    Object.entries(localStorage).filter(([k]) => k.startsWith(prefix))
+        .map(([k, v]) => [k.slice(prefix.length), v])), PREFIX);
 const setHidden = (page, hidden) => page.evaluate((h) => {
   Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
   document.dispatchEvent(new Event('visibilitychange'));
@@ -100,7 +104,7 @@ describe('progress in the page\'s storage', () => {
     if (screen.name === 'splash') {
       // The sound switch, written the moment it is pressed.
       await tap(page, 'SplashUI/Sound');
-      await page.waitForFunction(() => localStorage.getItem('NO_AUDIO') === 'i:1');
+      await page.waitForFunction(() => localStorage.getItem('sudoku-pizzeria/NO_AUDIO') === 'i:1');
       assert.equal((await find(page, 'SplashUI/Sound')).text, 'Sound: off');
       await page.reload();
       assert.equal((await waitFor(page, 'SplashUI/Sound')).text, 'Sound: off');

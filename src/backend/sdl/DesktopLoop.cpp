@@ -163,6 +163,20 @@ int DesktopLoop::Run() {
     int width = 0, height = 0;
     _window.PixelSize(width, height);
     _scene.SetScreenSize(width, height);
+    std::jthread watcher;
+    if (_options.showRequested) {
+        _showEvent = SDL_RegisterEvents(1);
+        watcher = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                if (_options.showRequested()) {
+                    SDL_Event show{};
+                    show.type = _showEvent;
+                    SDL_PushEvent(&show);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
     while (HandleEvents()) {
         if (_clock.paused()) {
             // Nothing to draw for a hidden window; wake up for its events.
@@ -208,6 +222,10 @@ void DesktopLoop::Resume() {
 bool DesktopLoop::HandleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (_showEvent != 0 && event.type == _showEvent) {
+            _window.BringForward();
+            continue;
+        }
         float sx = 1, sy = 1;
         int width = 0, height = 0;
         _window.PixelScale(sx, sy);

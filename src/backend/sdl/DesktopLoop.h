@@ -3,6 +3,7 @@
 #include <SDL_gamecontroller.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ class DesktopLoop {
         std::function<void()> onBack;
         // When to skip frames and how long to sleep at rest.
         FramePacer::Options pacing;
+        // Whether another program asks for the window to come forward:
+        // asked about ten times a second on a thread of its own (so a loop
+        // at rest wakes for it), never together with anything else.
+        std::function<bool()> showRequested;
     };
 
     DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);
@@ -90,6 +95,7 @@ class DesktopLoop {
     DrawListRenderer& _renderer;
     Scene& _scene;
     Options _options;
+    uint32_t _showEvent = 0;  // registered while showRequested is watched
     PausableClock _clock;
     FramePacer _pacer;
     long long _frames = 0;

@@ -138,6 +138,13 @@ void SdlWindow::PixelScale(float& x, float& y) const {
     y = wh > 0 ? static_cast<float>(ph) / static_cast<float>(wh) : 1.0f;
 }
 
+void SdlWindow::BringForward() {
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(_window);
+    }
+    SDL_RaiseWindow(_window);
+}
+
 void SdlWindow::ToggleFullscreen() {
     const bool leaving = IsFullscreen();
     if (!leaving) {

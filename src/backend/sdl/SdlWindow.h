@@ -55,6 +55,8 @@ class SdlWindow {
     // Desktop fullscreen on and off; the scene hears of the new size as of
     // any resize.
     void ToggleFullscreen();
+    // Restored if minimised and raised, where the window manager allows.
+    void BringForward();
     bool IsFullscreen() const;
     // The window as it is now, to open the same way next time: while
     // fullscreen, the size and place it goes back to.

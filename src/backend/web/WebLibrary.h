@@ -39,6 +39,10 @@ void sp_audio_volume(int player, float volume);
 int sp_store_count();                        // -1: no storage at all
 char* sp_store_entry(int index, int which);  // 0: the key, 1: the value; free it
 int sp_store_write(const char* key, const char* value, int remove);
+void sp_store_persist();  // asks the browser to keep the page's storage
+// Asks for the tab lock: 1 when the browser has no Web Locks (the page
+// writes, as before), 0 when the answer comes through sp_web_store_lock.
+int sp_store_lock();
 
 // Backups: a download, a file picker (its text comes back through
 // sp_web_backup_picked) and the page reloaded

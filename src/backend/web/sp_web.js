@@ -696,38 +696,7 @@ var SpWebLibrary = {
     if (player.gain) player.gain.gain.value = volume;
   },
 
-  // --- the preference store: one localStorage item per key, "i:" before
-  // an integer, "s:" before a text. 0: written, 1: storage full, 2: refused.
-
-  sp_store_count: function() {
-    try {
-      return globalThis.localStorage.length;
-    } catch (e) {
-      return -1;
-    }
-  },
-
-  sp_store_entry: function(index, which) {
-    var text = '';
-    try {
-      var key = globalThis.localStorage.key(index);
-      text = which === 0 ? key : globalThis.localStorage.getItem(key);
-    } catch (e) {}
-    var length = lengthBytesUTF8(text || '') + 1;
-    var out = _malloc(length);
-    stringToUTF8(text || '', out, length);
-    return out;
-  },
-
-  sp_store_write: function(key, value, remove) {
-    try {
-      if (remove) globalThis.localStorage.removeItem(UTF8ToString(key));
-      else globalThis.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-      return 0;
-    } catch (e) {
-      return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
-    }
-  },
+  // --- the preference store and its tab lock: sp_store.js.
 
   // --- backups: the document as a download, one taken in by a file picker.
 
