@@ -6,6 +6,9 @@
 #                                       cpack makes DIR/*.deb with the expected
 #                                       files and dependencies
 #   package_test.sh lintian DIR         lintian finds no error in it
+#   package_test.sh manpage PROGRAM PAGE
+#                                       the options PROGRAM --help lists are
+#                                       the ones its manual page describes
 #   package_test.sh run DIR             the program unpacked from it starts
 #                                       under Xvfb, finds its assets in the
 #                                       unpacked root and writes a screenshot
@@ -67,6 +70,22 @@ lintian)
   out=$(lintian --allow-root "$deb" 2>&1) || true
   echo "$out"
   ! grep -q '^E: ' <<<"$out"
+  ;;
+manpage)
+  # Long options and single-letter ones ("-h"), each once, sorted.
+  options() { grep -oE -- '(^|[^A-Za-z0-9_-])--?[A-Za-z][A-Za-z0-9-]*' | grep -oE -- '--?[A-Za-z][A-Za-z0-9-]*' |
+              grep -vE '^-[A-Za-z][A-Za-z0-9]' | sort -u; }
+  help=$("$2" --help) || { echo "$2 --help failed" >&2; exit 1; }
+  # The page's source with roff's escaped hyphens and font changes undone.
+  page=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$3")
+  in_help=$(options <<<"$help")
+  in_page=$(options <<<"$page")
+  echo "options of $(basename "$2"): $(tr '\n' ' ' <<<"$in_help")"
+  if [[ "$in_help" != "$in_page" ]]; then
+    echo "the manual page $3 and --help disagree (< only in --help, > only in the page):" >&2
+    diff <(echo "$in_help") <(echo "$in_page") >&2 || true
+    exit 1
+  fi
   ;;
 run)
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)"; exit 77; }
