@@ -138,7 +138,9 @@ TEST(PuzzleToolHint, BadLinesAndArgumentsAreUsageErrors) {
         {{"grades", "Pro"}, "grades: expected MODE COUNT [SEED]"},
         {{"grades", "Expert", "10"}, "grades: unknown mode 'Expert'"},
         {{"grades", "Pro", "0"}, "grades: COUNT must be"},
-        {{"grades", "Pro", "10", "-3"}, "grades: SEED must be"},
+        // A negative seed reads as an option unless "--" comes first.
+        {{"grades", "Pro", "10", "--", "-3"}, "grades: SEED must be"},
+        {{"grades", "Pro", "10", "-3"}, "unknown option '-3'"},
     };
     for (const Case& c : cases) {
         const Result result = RunTool(c.args);

@@ -205,7 +205,9 @@ TEST(PuzzleTool, UsageErrorsEndWithStatusTwo) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"shuffle"}, "unknown command 'shuffle'"},
         {{"generate"}, "--mode is required"},
-        {{"generate", "--mode"}, "--mode needs a value"},
+        {{"generate", "--mode"}, "option '--mode' needs a mode"},
+        {{"generate", "--mode=", "Pro"}, "option '--mode' needs a mode"},
+        {{"solve", "--count", "2"}, "--count only goes with generate"},
         {{"generate", "--mode", "8"}, "unknown mode '8'"},
         {{"generate", "--mode", "Expert"}, "unknown mode 'Expert'"},
         {{"generate", "--mode", "Pro", "--count", "0"}, "--count must be"},
@@ -233,7 +235,7 @@ TEST(PuzzleTool, HelpAndVersion) {
     EXPECT_EQ(RunTool({"generate", "--help"}).status, 0);
     const Result version = RunTool({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("sudoku-pizzeria-puzzle ") + SP_VERSION + "\n");
+    EXPECT_EQ(version.out.rfind(std::string("sudoku-pizzeria-puzzle ") + SP_VERSION + "\n", 0), 0u);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(SaveToolTest, UsageErrorsAndAMissingStoreEndWithStatusTwo) {
         {"--version", 0, "sudoku-pizzeria-save " SP_VERSION "\n"},
         {"", 2, "Usage:"},
         {"frobnicate", 2, "Usage:"},
-        {"dump --store", 2, "--store needs a file path"},
+        {"dump --store", 2, "option '--store' needs a file path"},
         {"dump --store " + _dir + "/none.sqlite3", 2, "no store at"},
     };
     for (const Case& c : cases) {
