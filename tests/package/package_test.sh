@@ -6,6 +6,8 @@
 #                                       cpack makes DIR/*.deb with the expected
 #                                       files and dependencies
 #   package_test.sh lintian DIR         lintian finds no error in it
+#   package_test.sh hardening DIR       hardening-check passes on every
+#                                       program the package installs
 #   package_test.sh manpage PROGRAM PAGE
 #                                       the options PROGRAM --help lists are
 #                                       the ones its manual page describes
@@ -70,6 +72,22 @@ lintian)
   out=$(lintian --allow-root "$deb" 2>&1) || true
   echo "$out"
   ! grep -q '^E: ' <<<"$out"
+  ;;
+hardening)
+  need hardening-check devscripts
+  deb=$(deb_in "$2")
+  work=$(mktemp -d "${TMPDIR:-/tmp}/sp-deb-hardening.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  dpkg-deb -x "$deb" "$work"
+  status=0
+  checked=0
+  while IFS= read -r -d '' file; do
+    [[ "$(head -c 4 "$file" | od -An -tx1 | tr -d ' ')" == 7f454c46 ]] || continue
+    checked=$((checked + 1))
+    hardening-check "$file" || status=1
+  done < <(find "$work" -type f -print0 | sort -z)
+  ((checked > 0)) || { echo "no program in $deb" >&2; exit 1; }
+  exit $status
   ;;
 manpage)
   # Long options and single-letter ones ("-h"), each once, sorted.
