@@ -57,6 +57,11 @@ build)
               ./usr/share/man/man6/sudoku-pizzeria.6.gz; do
     grep -qxF "$want" <<<"$files" || { echo "the package lacks $want" >&2; missing=1; }
   done
+  # The renderer's test tool and its scene are for developers.
+  for unwanted in ./usr/games/sudoku-pizzeria-render-scene ./usr/share/sudoku-pizzeria/test-scene/ \
+                  ./usr/share/man/man6/sudoku-pizzeria-render-scene.6.gz; do
+    ! grep -qxF "$unwanted" <<<"$files" || { echo "the package ships $unwanted" >&2; missing=1; }
+  done
   depends=$(dpkg-deb -f "$deb" Depends)
   for want in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
               libsqlite3-0 fonts-comfortaa fonts-dejavu-core; do
