@@ -31,6 +31,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/query/ScenePath.h"
 #include "platform/AppInfo.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "programs/render-scene/TestScene.h"
@@ -156,21 +157,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
 }
 
 std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x",
-                          static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
+    return platform::JsonText::Quote(text);
 }
 
 char* Copy(const std::string& text) {

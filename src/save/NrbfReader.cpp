@@ -7,9 +7,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/Utf8.h"
 #include "save/FormatError.h"
 #include "save/NrbfRecordType.h"
-#include "save/Utf8.h"
 
 namespace nrbf {
 
