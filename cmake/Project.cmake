@@ -34,8 +34,11 @@ if(SP_HARDEN AND NOT SP_SANITIZE AND NOT EMSCRIPTEN)
     list(FILTER flags EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map=")
     set(SP_HARDENING_${kind} ${flags})
   endforeach()
-  # Fortified calls need the optimiser; a Debug build leaves them out.
+  # Fortified calls need the optimiser; a Debug build leaves them out. The
+  # stack clash protection is one newer dpkg-buildflags add.
   list(FILTER SP_HARDENING_CPPFLAGS EXCLUDE REGEX "FORTIFY")
+  list(APPEND SP_HARDENING_CXXFLAGS -fstack-clash-protection)
+  list(REMOVE_DUPLICATES SP_HARDENING_CXXFLAGS)
   target_compile_options(sp_options INTERFACE ${SP_HARDENING_CPPFLAGS} ${SP_HARDENING_CXXFLAGS}
                          $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
   target_link_options(sp_options INTERFACE ${SP_HARDENING_LDFLAGS})

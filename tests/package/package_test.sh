@@ -89,7 +89,22 @@ hardening)
   while IFS= read -r -d '' file; do
     [[ "$(head -c 4 "$file" | od -An -tx1 | tr -d ' ')" == 7f454c46 ]] || continue
     checked=$((checked + 1))
-    hardening-check "$file" || status=1
+    # Control-flow integrity is not among Debian's flags here: the C
+    # library's start files carry no IBT mark, so no program linked with
+    # them can have it.
+    out=$(hardening-check --verbose --nocfprotection "$file" 2>&1) && { echo "$out"; continue; }
+    echo "$out"
+    # A program whose only copies are of sizes known at run time (the
+    # standard library's containers) has no call fortify can check:
+    # hardening-check reports "only unprotected functions" then, for
+    # memcpy, memmove and memset alone. Everything else must pass.
+    unprotected=$(grep -oP '^\tunprotected: \K\S+' <<<"$out" | sort -u | tr '\n' ' ')
+    if [[ -n "$unprotected" && -z "$(tr ' ' '\n' <<<"$unprotected" | grep -vxE 'memcpy|memmove|memset|')" ]] &&
+       hardening-check --nocfprotection --nofortify "$file" >/dev/null; then
+      echo " (fortify: only the compiler's own copies of run-time sizes: $unprotected)"
+    else
+      status=1
+    fi
   done < <(find "$work" -type f -print0 | sort -z)
   ((checked > 0)) || { echo "no program in $deb" >&2; exit 1; }
   exit $status
