@@ -57,6 +57,9 @@ if(EMSCRIPTEN)
 endif()
 target_compile_definitions(sp_options INTERFACE
     SP_VERSION="${PROJECT_VERSION}"
+    SP_FEEDBACK_ADDRESS="${SP_FEEDBACK_ADDRESS}"
+    SP_LEGAL_PAGE="${SP_LEGAL_PAGE}"
+    SP_PROJECT_PAGE="${PROJECT_HOMEPAGE_URL}"
     SP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # sp_library(NAME <target> SOURCES <files...> [DEPS <targets...>])

@@ -17,6 +17,7 @@ cases="
 game|--help|0|Usage: sudoku-pizzeria
 game|-h|0|Usage: sudoku-pizzeria
 game|--version|0|Sudoku Pizzeria @PROJECT_VERSION@
+game|--version|0|License GPL-3.0-or-later (the code) and CC-BY-SA-4.0
 game|--bogus|2|unknown option '--bogus'
 game|--seed|2|option '--seed' needs a number
 game|--seed=seven|2|--seed wants a whole number, not 'seven'
@@ -29,6 +30,7 @@ game|--headless --size 320x480|2|--headless and --script go together
 save|--help|0|Usage: sudoku-pizzeria-save
 save|-h|0|Usage: sudoku-pizzeria-save
 save|--version|0|sudoku-pizzeria-save @PROJECT_VERSION@
+save|--version|0|License GPL-3.0-or-later (the code) and CC-BY-SA-4.0
 save|--bogus|2|unknown option '--bogus'
 save|dump --store|2|option '--store' needs a file path
 save|dump --store=$work/none.sqlite3|2|no store at
@@ -37,6 +39,7 @@ save|-- dump --store x|2|Usage:
 puzzle|--help|0|Usage:
 puzzle|-h|0|Usage:
 puzzle|--version|0|sudoku-pizzeria-puzzle @PROJECT_VERSION@
+puzzle|--version|0|License GPL-3.0-or-later (the code) and CC-BY-SA-4.0
 puzzle|--bogus|2|unknown option '--bogus'
 puzzle|generate --mode|2|option '--mode' needs a mode
 puzzle|generate --mode=Easy --seed 3|0|
@@ -45,6 +48,7 @@ puzzle|generate -- --mode Easy|2|unexpected argument '--mode'
 scene|--help|0|Usage: sudoku-pizzeria-render-scene
 scene|-h|0|Usage: sudoku-pizzeria-render-scene
 scene|--version|0|sudoku-pizzeria-render-scene @PROJECT_VERSION@
+scene|--version|0|License GPL-3.0-or-later (the code) and CC-BY-SA-4.0
 scene|--bogus|2|unknown option '--bogus'
 scene|--width|2|option '--width' needs a number of pixels
 scene|--width=wide|2|--width wants a number of pixels
