@@ -42,6 +42,7 @@ CommandLine::Parsed CommandLine::Parse(const std::vector<std::string>& args,
     table.push_back({"version", "", 0});
 
     std::vector<option> longOptions;
+    longOptions.reserve(table.size() + 1);
     // A leading ':' makes a missing value its own answer, told apart from
     // an unknown option.
     std::string shortOptions = ":";
@@ -64,6 +65,7 @@ CommandLine::Parsed CommandLine::Parse(const std::vector<std::string>& args,
     copies.emplace_back("program");
     copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(copies.size() + 1);
     for (std::string& copy : copies) {
         argv.push_back(copy.data());
     }
