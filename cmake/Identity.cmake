@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Who the game is, for the desktop entry, the AppStream metainfo, the
 # icons and the .deb. Included before the subfolders, so packaging/ and
 # cmake/Package.cmake read the same values.

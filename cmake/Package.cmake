@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The .deb: `cpack -G DEB` in a build folder (tests/package runs it). The
 # same files as `cmake --install`, under /usr. Its dependencies: the
 # libraries dpkg-shlibdeps finds the programs linked against (Debian's SDL2

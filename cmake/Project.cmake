@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared build settings and helpers for every target of the project.
 
 add_library(sp_options INTERFACE)

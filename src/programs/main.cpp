@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop program: the game in a window with real input and sound, or
 // headless under a script (--headless --script FILE).
 #include <chrono>

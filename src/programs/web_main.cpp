@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in the browser: the counterpart of main.cpp with the web backend
 // (canvas, Pointer Events, Web Audio, localStorage). It starts the game as
 // the desktop program does (the same game context, content and Main);

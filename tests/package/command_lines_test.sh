@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The four programs read their command lines the same way: one table of
 # cases, each a program, its arguments, the exit status and a text its
 # output must hold.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop application's checks, one per ctest test (tests/package/CMakeLists.txt):
 #   package_test.sh desktop FILE        desktop-file-validate passes
 #   package_test.sh metainfo FILE       appstreamcli validate passes (no network)

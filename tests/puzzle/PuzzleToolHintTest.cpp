@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the built sudoku-pizzeria-puzzle program's hint, grade and grades
 // commands and checks what they print and how they end.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the built sudoku-pizzeria-puzzle program on given input and checks
 // what it prints and how it ends.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sudoku-pizzeria-save: shows what a Sudoku Pizzeria store holds, for players
 // and support, backs it up and puts a backup back. Only import and restore
 // write the store.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the visual test scene to a PNG without any display, for people to
 // look at and to refresh the reference image of the rendering test.
 #include <cstdio>
