@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Who the game is, for the desktop entry, the AppStream metainfo, the
 # icons and the .deb. Included before the subfolders, so packaging/ and
 # cmake/Package.cmake read the same values.
@@ -18,8 +21,14 @@ set(SP_APP_ID "io.github.sudoku_pizzeria.SudokuPizzeria")
 set(SP_PACKAGE_NAME "sudoku-pizzeria")
 set(SP_DEVELOPER_NAME "Sudoku Pizzeria maintainers")
 set(SP_MAINTAINER_MAIL "maintainers@users.noreply.c-seed-5b1bcead.example")
-# Until the project picks a licence.
-set(SP_LICENSE "LicenseRef-proprietary")
+# The code is GPL-3.0-or-later, the pictures, sounds and texts of assets/
+# CC-BY-SA-4.0 (LICENSES/, .reuse/dep5); the metainfo's own metadata is
+# CC0-1.0. --version prints SP_LICENSE_TEXT.
+set(SP_LICENSE "GPL-3.0-or-later AND CC-BY-SA-4.0")
+set(SP_CODE_LICENSE "GPL-3.0-or-later")
+set(SP_ART_LICENSE "CC-BY-SA-4.0")
+set(SP_METADATA_LICENSE "CC0-1.0")
+set(SP_LICENSE_TEXT "License GPL-3.0-or-later (the code) and CC-BY-SA-4.0 (pictures, sounds, texts).\\nThis is free software: you are free to change and redistribute it.\\nThere is NO WARRANTY, to the extent permitted by law.")
 set(SP_COPYRIGHT_YEAR 2026)
 # The day this version was released (the metainfo, the package's
 # changelog and the manual pages carry it).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The .deb: `cpack -G DEB` in a build folder (tests/package runs it). The
 # same files as `cmake --install`, under /usr. Its dependencies: the
 # libraries dpkg-shlibdeps finds the programs linked against (Debian's SDL2
@@ -5,6 +8,11 @@
 # runtimes), plus the fonts the game draws with, which it links rather
 # than ships.
 set(CPACK_GENERATOR DEB)
+# The players' files only (CMAKE_INSTALL_DEFAULT_COMPONENT_NAME): the
+# renderer's test tool stays in the build tree and `cmake --install`.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL game)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_PACKAGE_NAME ${SP_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${SP_DEVELOPER_NAME}")
@@ -27,4 +35,6 @@ them onto the board with the mouse or a touch screen. Puzzles come in
 several difficulties and sizes; finished grids earn coins and stars,
 coins buy new toppings, and best times are kept. Also holds the save
 inspector and the puzzle tool.")
+# One package holding the one component: its own name, not the component's.
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME ${SP_PACKAGE_NAME})
 include(CPack)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared build settings and helpers for every target of the project.
 
 add_library(sp_options INTERFACE)
@@ -15,6 +18,37 @@ if(SP_SANITIZE)
   target_compile_definitions(sp_options INTERFACE SP_SANITIZE=1)
 endif()
 target_include_directories(sp_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# Debian's hardening (dpkg-buildflags with hardening=+all: the stack
+# protector, fortified libc calls, a read-only relocation table bound at
+# start, position-independent executables), for every desktop build but the
+# sanitizer one, whose runtimes replace the checked libc calls. Only the
+# hardening flags are taken: the build type keeps choosing the optimisation
+# and debug information.
+option(SP_HARDEN "Build with Debian's hardening flags (dpkg-buildflags)" ON)
+if(SP_HARDEN AND NOT SP_SANITIZE AND NOT EMSCRIPTEN)
+  find_program(SP_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+  foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                            ${SP_DPKG_BUILDFLAGS} --get ${kind}
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^-O|^-g$|^-ffile-prefix-map=")
+    set(SP_HARDENING_${kind} ${flags})
+  endforeach()
+  # Fortified calls need the optimiser; a Debug build leaves them out. The
+  # stack clash protection is one newer dpkg-buildflags add.
+  list(FILTER SP_HARDENING_CPPFLAGS EXCLUDE REGEX "FORTIFY")
+  list(APPEND SP_HARDENING_CXXFLAGS -fstack-clash-protection)
+  list(REMOVE_DUPLICATES SP_HARDENING_CXXFLAGS)
+  target_compile_options(sp_options INTERFACE ${SP_HARDENING_CPPFLAGS} ${SP_HARDENING_CXXFLAGS}
+                         $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+  target_link_options(sp_options INTERFACE ${SP_HARDENING_LDFLAGS})
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
 if(EMSCRIPTEN)
   # Exceptions on for every target, GoogleTest included; the toolchain's
   # libc++ finds <coroutine> in the web backend's compatibility folder.
@@ -26,6 +60,9 @@ if(EMSCRIPTEN)
 endif()
 target_compile_definitions(sp_options INTERFACE
     SP_VERSION="${PROJECT_VERSION}"
+    SP_FEEDBACK_ADDRESS="${SP_FEEDBACK_ADDRESS}"
+    SP_LEGAL_PAGE="${SP_LEGAL_PAGE}"
+    SP_PROJECT_PAGE="${PROJECT_HOMEPAGE_URL}"
     SP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
 # sp_library(NAME <target> SOURCES <files...> [DEPS <targets...>])

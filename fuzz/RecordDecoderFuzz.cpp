@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to everything that reads stored records: the record
 // stream reader, the JSON view of the inspector, the typed decoders of the
 // board and best-time records, and Base64. Clean failures are FormatError;

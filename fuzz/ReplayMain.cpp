@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fuzz target once on every file of the given files and folders:
 // the checked-in corpus stays a regression test in every build. As the
 // fuzzer run with -malloc_limit_mb does, it fails on an input that holds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the app icon's SVG as a square PNG of a given size, for the icon
 // theme's fixed sizes. Run at build time, so no rasterised copy of the icon
 // is ever committed; SDL2_image's own SVG rasteriser is the one the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole game drawn offscreen with the software renderer at 540 x 960
 // (or the size of --size WxH):
 // the time from nothing to the first frame of the home screen, the CPU time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's shell drawn offscreen with the software renderer: the time
 // from nothing to the first drawn frame of the game, and the CPU time per
 // frame of the splash screen with a popup open and a confetti shower.

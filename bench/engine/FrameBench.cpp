@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one frame of a full board costs the engine: 9 boxes in a grid, 81
 // tiles in their grids, each tile with its background, icon and nine
 // pencil-mark pictures (most of them transparent), all laid out every frame.

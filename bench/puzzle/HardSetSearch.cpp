@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Looks for the 9x9 puzzles that take the solver longest among many made
 // with the game's own generator ("Pro") and many minimal puzzles (random
 // full grids emptied cell by cell, in a random order, while the solution

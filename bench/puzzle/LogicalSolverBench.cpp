@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logical solver on "Pro" boards: one step from the start, one step
 // where only the harder techniques are left to try, and a whole solve.
 // Run with:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generation and solving per mode, the tail of "Pro" generation, and the
 // plain backtracking of the tests for comparison. Run with:
 //   build/release/bench/puzzle/puzzle_bench

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame time of the visual test scene drawn offscreen with the software
 // renderer (the same drawing code the window uses), and the time from
 // nothing to the first drawn frame.

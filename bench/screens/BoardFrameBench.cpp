@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CPU time per frame of the board screen during a drag: a 9x9 game with
 // pencil marks on half of its empty tiles, a topping carried across the
 // board, 600 frames of scene step, draw list and software rendering at

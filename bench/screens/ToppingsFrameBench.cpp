@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CPU time per frame of the toppings screen while a finger drags the list
 // across all 58 entries, from the first to the last and back, in 600 frames
 // of scene step, draw list and software rendering at 540 x 960. Reports

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Generates the locales that the number-format tests read (English and
 # German digit grouping), when they are not there yet. Quick when they are.
 set -euo pipefail

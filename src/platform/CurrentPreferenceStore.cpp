@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PreferenceStore::Current and PreferenceStore::Use: which store the process
 // uses. Apart from PreferenceStore.cpp because the fallback is an in-memory
 // store, a kind of PreferenceStore: the base class's own file including it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a link with the desktop's opener program. The browser build links
 // its own DesktopLinkOpener::Open instead (src/backend/web/DesktopLinkOpener.cpp).
 #include <spawn.h>

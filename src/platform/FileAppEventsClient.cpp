@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/FileAppEventsClient.h"
 
 #include <chrono>
@@ -6,6 +9,7 @@
 #include <system_error>
 
 #include "platform/AppInfo.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 
@@ -26,35 +30,7 @@ struct FileAppEventsClient::State {
 namespace {
 
 void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out += escaped;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
+    out += JsonText::Quote(text);
 }
 
 // JSON has no infinities or NaN; null keeps the line valid.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numeric conventions of a named locale, read from the C library's
 // locale tables. The browser build has no such tables and links its own
 // ForLocale instead (src/backend/web/NumberFormatLocale.cpp).

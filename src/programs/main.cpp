@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop program: the game in a window with real input and sound, or
 // headless under a script (--headless --script FILE).
 #include <chrono>
@@ -36,6 +39,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
 #include "platform/StoreLock.h"
+#include "programs/command-line/CommandLine.h"
 
 #ifndef SP_FONT_ASSET
 #define SP_FONT_ASSET ""
@@ -55,8 +59,9 @@ constexpr const char* USAGE =
     "                      size (default: as large as the display allows, or as last left)\n"
     "  --dev               development mode: usage events are not recorded\n"
     "  --no-analytics      record no usage events (same as SUDOKU_PIZZERIA_NO_ANALYTICS=1)\n"
-    "  --version           print the version and quit\n"
-    "  --help              print this and quit\n"
+    "  --version           print the version and the licence and quit\n"
+    "  -h, --help          print this and quit\n"
+    "An option's value follows it or an equals sign (--seed=7); -- ends the options.\n"
     "Keys: Escape back, F11 fullscreen, F12 screenshot (saved in the data directory).\n";
 
 struct Options {
@@ -86,11 +91,13 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     return true;
 }
 
+// WIDTHxHEIGHT and nothing after it: "540x960x3" is no size.
 bool ParseSize(const std::string& text, int& width, int& height) {
     int w = 0, h = 0;
     char x = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 16 || h < 16 ||
-        w > 8192 || h > 8192) {
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%n", &w, &x, &h, &used) != 3 || x != 'x' ||
+        static_cast<size_t>(used) != text.size() || w < 16 || h < 16 || w > 8192 || h > 8192) {
         return false;
     }
     width = w;
@@ -104,45 +111,53 @@ int Fail(const std::string& message) {
 }
 
 // Answers -1 to go on, or the exit status.
-int Parse(std::vector<std::string> args, Options& options) {
-    try {
-        options.store = platform::StoreLocation::TakeOption(args);
-    } catch (const std::invalid_argument& error) {
-        return Fail(error.what());
+int Parse(const std::vector<std::string>& args, Options& options) {
+    const CommandLine::Parsed parsed = CommandLine::Parse(args, {{"store", "a file path"},
+                                                                 {"seed", "a number"},
+                                                                 {"screenshot", "a file path"},
+                                                                 {"headless", ""},
+                                                                 {"script", "a file path or -"},
+                                                                 {"size", "WIDTHxHEIGHT"},
+                                                                 {"dev", ""},
+                                                                 {"no-analytics", ""}});
+    if (!parsed.error.empty()) {
+        return Fail(parsed.error);
     }
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--screenshot" && hasValue) {
-            options.screenshot = args[++i];
-        } else if (arg == "--seed" && hasValue) {
+    if (parsed.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (parsed.version) {
+        std::fputs(CommandLine::VersionText(Identity::PRODUCT_NAME).c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.operands.empty()) {
+        return Fail("unexpected argument '" + parsed.operands[0] + "'");
+    }
+    for (const auto& [name, value] : parsed.options) {
+        if (name == "store") {
+            options.store = value;
+        } else if (name == "screenshot") {
+            options.screenshot = value;
+        } else if (name == "seed") {
             uint64_t seed = 0;
-            if (!ParseSeed(args[++i], seed)) {
-                return Fail("--seed wants a whole number, not '" + args[i] + "'");
+            if (!ParseSeed(value, seed)) {
+                return Fail("--seed wants a whole number, not '" + value + "'");
             }
             options.seed = seed;
-        } else if (arg == "--headless") {
+        } else if (name == "headless") {
             options.headless = true;
-        } else if (arg == "--script" && hasValue) {
-            options.script = args[++i];
-        } else if (arg == "--size" && hasValue) {
-            if (!ParseSize(args[++i], options.width, options.height)) {
-                return Fail("--size wants WIDTHxHEIGHT in pixels, 16 to 8192, not '" + args[i] +
-                            "'");
+        } else if (name == "script") {
+            options.script = value;
+        } else if (name == "size") {
+            if (!ParseSize(value, options.width, options.height)) {
+                return Fail("--size wants WIDTHxHEIGHT in pixels, 16 to 8192, not '" + value + "'");
             }
             options.sizeGiven = true;
-        } else if (arg == "--dev") {
+        } else if (name == "dev") {
             options.dev = true;
-        } else if (arg == "--no-analytics") {
+        } else if (name == "no-analytics") {
             options.noAnalytics = true;
-        } else if (arg == "--version") {
-            std::printf("%s %s\n", Identity::PRODUCT_NAME, platform::AppInfo::Version().c_str());
-            return 0;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(USAGE, stdout);
-            return 0;
-        } else {
-            return Fail("unknown option '" + arg + "'");
         }
     }
     if (options.headless != options.script.has_value()) {
@@ -190,8 +205,11 @@ int RunHeadless(const Options& options) {
     std::ifstream file;
     std::istream* script = &std::cin;
     if (*options.script != "-") {
-        file.open(*options.script);
-        if (!file) {
+        // A folder opens as a stream that cannot be read from.
+        if (!std::filesystem::is_directory(*options.script)) {
+            file.open(*options.script);
+        }
+        if (!file.is_open() || !file) {
             std::fprintf(stderr, "sudoku-pizzeria: cannot read the script '%s'\n",
                          options.script->c_str());
             return 2;
@@ -346,7 +364,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     Options options;
-    if (int status = Parse({argv + 1, argv + argc}, options); status >= 0) {
+    if (int status = Parse(std::vector<std::string>(argv + 1, argv + argc), options); status >= 0) {
         return status;
     }
     platform::AppInfo::SetDevelopmentMode(options.dev);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in the browser: the counterpart of main.cpp with the web backend
 // (canvas, Pointer Events, Web Audio, localStorage). It starts the game as
 // the desktop program does (the same game context, content and Main);
@@ -31,6 +34,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/query/ScenePath.h"
 #include "platform/AppInfo.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "programs/render-scene/TestScene.h"
@@ -156,21 +160,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
 }
 
 std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x",
-                          static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
+    return platform::JsonText::Quote(text);
 }
 
 char* Copy(const std::string& text) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "puzzle/Sudoku3x3Logic.h"
 
 bool Sudoku3x3Logic::ValidAddition(const Board& board, int32_t x, int32_t y) const {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "puzzle/Sudoku4x4Logic.h"
 
 bool Sudoku4x4Logic::ValidAddition(const Board& board, int32_t x, int32_t y) const {

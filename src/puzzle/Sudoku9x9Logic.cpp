@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "puzzle/Sudoku9x9Logic.h"
 
 bool Sudoku9x9Logic::ValidAddition(const Board& board, int32_t x, int32_t y) const {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "puzzle/SudokuLogic.h"
 
 void SudokuLogic::PointSymmetrical(int32_t x, int32_t y, int32_t& symX, int32_t& symY) const {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "save/NrbfReader.h"
 
 #include <cstdint>
@@ -7,9 +10,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/Utf8.h"
 #include "save/FormatError.h"
 #include "save/NrbfRecordType.h"
-#include "save/Utf8.h"
 
 namespace nrbf {
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <exception>
@@ -22,14 +25,17 @@ class Serializer {
     std::string name;
     const std::string& saveKey() const { return name; }
 
-    // None when the record is missing, unreadable (with a warning), or holds
-    // another class (silently). The text of a record that is there but
-    // cannot be used is kept aside (KeptAside) before anything replaces it.
+    // None when the record is missing (logged as information), unreadable
+    // (with a warning), or holds another class (silently). The text of a
+    // record that is there but cannot be used is kept aside (KeptAside)
+    // before anything replaces it.
     std::optional<X> Load() {
         platform::PreferenceStore& store = platform::PreferenceStore::Current();
         std::string text = store.GetString(saveKey());
         if (text.empty()) {
-            platform::Log::Warning("[CACHE - " + name + "] Load failed. Exception=Doesn't exist");
+            // Every record is missing on a first start: information, not
+            // something for the player to worry about on the terminal.
+            platform::Log::Info("[CACHE - " + name + "] Load failed. Exception=Doesn't exist");
             return std::nullopt;
         }
         try {

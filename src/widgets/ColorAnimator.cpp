@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "widgets/ColorAnimator.h"
 
 ColorAnimator* ColorAnimator::Create(engine::SceneObject* go, engine::Color startValue) {

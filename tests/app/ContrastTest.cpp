@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of the game reads against what lies behind it: 4.5:1, or 3:1
 // for large text (24 units and up; every text is in the game's bold font).
 // Checked over the palette's pairs the templates use, and over what each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window shape the game meets, from a small window to a 21:9 desktop:
 // each screen and popup keeps its controls inside the window and apart, as
 // the player would find them by tapping.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display-less services the app shell relies on: links, app info, the
 // main-thread queue.
 #include <gtest/gtest.h>

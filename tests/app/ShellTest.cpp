@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application shell at the level of the scene: start-up, screen
 // changes and their lifetimes, saving, the back gesture.
 #include <gmock/gmock.h>

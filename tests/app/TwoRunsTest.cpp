@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two games one after the other in one process, as the tests and tools run
 // them: the second starts from nothing the first left behind.
 #include <gtest/gtest.h>

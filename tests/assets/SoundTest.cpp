@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven effect clips are valid 16-bit PCM files that SDL loads, short,
 // audible, free of clipping and of clicks at their ends.
 

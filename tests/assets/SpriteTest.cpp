@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every sprite the game names exists, uses only what SDL2_image's SVG
 // rasteriser draws, and rasterises to a picture that fits its frame.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Backup and transfer through the real programs: a store the game wrote,
 // exported by the save tool, wiped, imported again; the game then shows the
 // same coins, best times and grid as before.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped program in a real X window under Xvfb, driven with xdotool at
 // the places the scripted driver's dump reports: clicks on the home
 // screen's press buttons, and a whole Easy grid played to the win by mouse

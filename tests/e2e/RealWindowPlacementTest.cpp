@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's window on a laptop-sized virtual screen: the portrait size
 // it opens at, F11 to fill the screen with the controls laid out for it
 // (clicked where the driver's layout of that size puts them), and the

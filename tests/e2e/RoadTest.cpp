@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The road of one grid through the real program: the puzzle the tool makes
 // from a seed, played to the win by drags that a script written from its
 // solution performs, the reward doubled, a topping bought, the rating

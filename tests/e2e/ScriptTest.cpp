@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program under the scripted driver: scripts through the home
 // screen and its popups, what they save, and how a script fails.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What keeps a store safe through the real programs: one writer at a time,
 // and values the game cannot read kept for the save tool to put back.
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toppings screen through the real program: a store with coins, the
 // script that buys and equips a topping and opens a board with it, and a
 // second run on the same store that finds it all again.

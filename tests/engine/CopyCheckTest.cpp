@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Components keep references to scene objects and components as Refs only,
 // so that Instantiate can point them at the copies. These tests copy a
 // template holding one of each engine component and look for raw addresses

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop application's checks, one per ctest test (tests/package/CMakeLists.txt):
 #   package_test.sh desktop FILE        desktop-file-validate passes
 #   package_test.sh metainfo FILE       appstreamcli validate passes (no network)
@@ -6,6 +8,11 @@
 #                                       cpack makes DIR/*.deb with the expected
 #                                       files and dependencies
 #   package_test.sh lintian DIR         lintian finds no error in it
+#   package_test.sh hardening DIR       hardening-check passes on every
+#                                       program the package installs
+#   package_test.sh manpage PROGRAM PAGE
+#                                       the options PROGRAM --help lists are
+#                                       the ones its manual page describes
 #   package_test.sh run DIR             the program unpacked from it starts
 #                                       under Xvfb, finds its assets in the
 #                                       unpacked root and writes a screenshot
@@ -52,6 +59,11 @@ build)
               ./usr/share/man/man6/sudoku-pizzeria.6.gz; do
     grep -qxF "$want" <<<"$files" || { echo "the package lacks $want" >&2; missing=1; }
   done
+  # The renderer's test tool and its scene are for developers.
+  for unwanted in ./usr/games/sudoku-pizzeria-render-scene ./usr/share/sudoku-pizzeria/test-scene/ \
+                  ./usr/share/man/man6/sudoku-pizzeria-render-scene.6.gz; do
+    ! grep -qxF "$unwanted" <<<"$files" || { echo "the package ships $unwanted" >&2; missing=1; }
+  done
   depends=$(dpkg-deb -f "$deb" Depends)
   for want in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 \
               libsqlite3-0 fonts-comfortaa fonts-dejavu-core; do
@@ -67,6 +79,53 @@ lintian)
   out=$(lintian --allow-root "$deb" 2>&1) || true
   echo "$out"
   ! grep -q '^E: ' <<<"$out"
+  ;;
+hardening)
+  need hardening-check devscripts
+  deb=$(deb_in "$2")
+  work=$(mktemp -d "${TMPDIR:-/tmp}/sp-deb-hardening.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  dpkg-deb -x "$deb" "$work"
+  status=0
+  checked=0
+  while IFS= read -r -d '' file; do
+    [[ "$(head -c 4 "$file" | od -An -tx1 | tr -d ' ')" == 7f454c46 ]] || continue
+    checked=$((checked + 1))
+    # Control-flow integrity is not among Debian's flags here: the C
+    # library's start files carry no IBT mark, so no program linked with
+    # them can have it.
+    out=$(hardening-check --verbose --nocfprotection "$file" 2>&1) && { echo "$out"; continue; }
+    echo "$out"
+    # A program whose only copies are of sizes known at run time (the
+    # standard library's containers) has no call fortify can check:
+    # hardening-check reports "only unprotected functions" then, for
+    # memcpy, memmove and memset alone. Everything else must pass.
+    unprotected=$(grep -oP '^\tunprotected: \K\S+' <<<"$out" | sort -u | tr '\n' ' ')
+    if [[ -n "$unprotected" && -z "$(tr ' ' '\n' <<<"$unprotected" | grep -vxE 'memcpy|memmove|memset|')" ]] &&
+       hardening-check --nocfprotection --nofortify "$file" >/dev/null; then
+      echo " (fortify: only the compiler's own copies of run-time sizes: $unprotected)"
+    else
+      status=1
+    fi
+  done < <(find "$work" -type f -print0 | sort -z)
+  ((checked > 0)) || { echo "no program in $deb" >&2; exit 1; }
+  exit $status
+  ;;
+manpage)
+  # Long options and single-letter ones ("-h"), each once, sorted.
+  options() { grep -oE -- '(^|[^A-Za-z0-9_-])--?[A-Za-z][A-Za-z0-9-]*' | grep -oE -- '--?[A-Za-z][A-Za-z0-9-]*' |
+              grep -vE '^-[A-Za-z][A-Za-z0-9]' | sort -u; }
+  help=$("$2" --help) || { echo "$2 --help failed" >&2; exit 1; }
+  # The page's source with roff's escaped hyphens and font changes undone.
+  page=$(sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$3")
+  in_help=$(options <<<"$help")
+  in_page=$(options <<<"$page")
+  echo "options of $(basename "$2"): $(tr '\n' ' ' <<<"$in_help")"
+  if [[ "$in_help" != "$in_page" ]]; then
+    echo "the manual page $3 and --help disagree (< only in --help, > only in the page):" >&2
+    diff <(echo "$in_help") <(echo "$in_page") >&2 || true
+    exit 1
+  fi
   ;;
 run)
   command -v Xvfb >/dev/null || { echo "Xvfb is not installed (Debian package xvfb)"; exit 77; }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a program finds its asset folder: the environment variable, the
 // build tree's share/ beside the executable, an install's ../share/.
 #include <gtest/gtest.h>

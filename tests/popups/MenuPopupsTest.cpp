@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clear, discard, setting, rating and tutorial popups through the
 // running game: their buttons, the order of hiding and answering, the
 // links they open and the tutorial's pages.

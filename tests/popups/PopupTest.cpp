@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The popup framework over the running game: rise and fall, the overlay
 // that swallows taps, stacking, hiding from Initialize, the back gesture.
 #include <gtest/gtest.h>

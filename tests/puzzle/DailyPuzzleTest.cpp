@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The daily pizza: the calendar arithmetic it stands on, and a grid that
 // depends on the date alone.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a hint tells: a wrong topping before anything else, a step that moves
 // the game on (never one that only concerns marks the player never made),
 // and the solution's topping where logic alone finds nothing.

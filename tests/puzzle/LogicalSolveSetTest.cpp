@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generated puzzles solved step by step, checked against the game's own
 // solver: every step must agree with the unique solution.
 #include <gtest/gtest.h>

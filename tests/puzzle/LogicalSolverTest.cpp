@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logical solver's techniques, each on a small position where it is the
 // simplest one that applies, and what the solver starts from.
 #include "puzzle/LogicalSolver.h"

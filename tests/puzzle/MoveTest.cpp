@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The moves of play under the game's rules: what each changes, what it
 // refuses, and that the step it answers is exactly what an undo puts back.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fast solver and generator against the plain backtracking of
 // PlainSudoku on many boards and seeds: every answer, every kept solution
 // and every generated puzzle must be the same.

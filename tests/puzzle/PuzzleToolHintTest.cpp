@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the built sudoku-pizzeria-puzzle program's hint, grade and grades
 // commands and checks what they print and how they end.
 #include <gtest/gtest.h>
@@ -138,7 +141,9 @@ TEST(PuzzleToolHint, BadLinesAndArgumentsAreUsageErrors) {
         {{"grades", "Pro"}, "grades: expected MODE COUNT [SEED]"},
         {{"grades", "Expert", "10"}, "grades: unknown mode 'Expert'"},
         {{"grades", "Pro", "0"}, "grades: COUNT must be"},
-        {{"grades", "Pro", "10", "-3"}, "grades: SEED must be"},
+        // A negative seed reads as an option unless "--" comes first.
+        {{"grades", "Pro", "10", "--", "-3"}, "grades: SEED must be"},
+        {{"grades", "Pro", "10", "-3"}, "unknown option '-3'"},
     };
     for (const Case& c : cases) {
         const Result result = RunTool(c.args);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the built sudoku-pizzeria-puzzle program on given input and checks
 // what it prints and how it ends.
 #include <gtest/gtest.h>
@@ -205,7 +208,9 @@ TEST(PuzzleTool, UsageErrorsEndWithStatusTwo) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"shuffle"}, "unknown command 'shuffle'"},
         {{"generate"}, "--mode is required"},
-        {{"generate", "--mode"}, "--mode needs a value"},
+        {{"generate", "--mode"}, "option '--mode' needs a mode"},
+        {{"generate", "--mode=", "Pro"}, "option '--mode' needs a mode"},
+        {{"solve", "--count", "2"}, "--count only goes with generate"},
         {{"generate", "--mode", "8"}, "unknown mode '8'"},
         {{"generate", "--mode", "Expert"}, "unknown mode 'Expert'"},
         {{"generate", "--mode", "Pro", "--count", "0"}, "--count must be"},
@@ -233,7 +238,7 @@ TEST(PuzzleTool, HelpAndVersion) {
     EXPECT_EQ(RunTool({"generate", "--help"}).status, 0);
     const Result version = RunTool({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("sudoku-pizzeria-puzzle ") + SP_VERSION + "\n");
+    EXPECT_EQ(version.out.rfind(std::string("sudoku-pizzeria-puzzle ") + SP_VERSION + "\n", 0), 0u);
 }
 
 }  // namespace

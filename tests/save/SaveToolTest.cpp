@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -220,7 +223,7 @@ TEST_F(SaveToolTest, UsageErrorsAndAMissingStoreEndWithStatusTwo) {
         {"--version", 0, "sudoku-pizzeria-save " SP_VERSION "\n"},
         {"", 2, "Usage:"},
         {"frobnicate", 2, "Usage:"},
-        {"dump --store", 2, "--store needs a file path"},
+        {"dump --store", 2, "option '--store' needs a file path"},
         {"dump --store " + _dir + "/none.sqlite3", 2, "no store at"},
     };
     for (const Case& c : cases) {

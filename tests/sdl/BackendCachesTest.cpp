@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite textures and glyphs: what is cached, per what, and how bad files
 // are handled.
 #include <SDL.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The draw list as pixels: the software renderer draws exactly what a
 // window would, so these read the picture back.
 #include "backend/sdl/DrawListRenderer.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The software renderer's shortcuts (exact-size sprite copies, opaque
 // copies, mesh rectangles as fills, skipped overdraw, frames started from
 // a copy of the last one) against the plain way of drawing the same list: every pixel,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `cmake --install` into a temporary prefix, the install copied elsewhere
 // (so neither the source tree nor the install path is where the programs
 // were built for), and the copies run from there: the game draws its scene

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soft fringe around filled convex meshes: where its ring lies, which
 // meshes get one, and how it meets a renderer that snaps to whole pixels.
 #include "backend/sdl/MeshFringe.h"

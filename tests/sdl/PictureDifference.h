@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How far the program's screenshots are from what it must show: the
 // offscreen render of the test scene, or another screenshot.

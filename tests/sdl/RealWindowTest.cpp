@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test scene in a real X window (the render-scene tool's window mode):
 // a virtual X server (Xvfb), real pointer input from xdotool, and the tool's
 // own log of the pointer events its scene received. Then its screenshot key,

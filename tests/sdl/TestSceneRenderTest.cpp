@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole test scene against a reference picture, within a small
 // tolerance (font rasterisers and blending may move a few pixels by a few
 // levels between library versions, never a sprite, a clip or a colour).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the desktop window opens: the size chosen for a display, a
 // remembered window that still fits (or no longer does), and the file that
 // keeps it between starts.

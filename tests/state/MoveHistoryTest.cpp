@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The undo history's bound and its stored text: read back only onto the
 // grid it was taken on, and never half-read.
 #include <gtest/gtest.h>

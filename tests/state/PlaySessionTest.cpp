@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A grid played through its session: every move one undo step, a carry one
 // step from where it was taken to where it lands, and the history kept in
 // the store beside the grid until the grid is won.

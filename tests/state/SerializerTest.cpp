@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "save/Serializer.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +21,10 @@ class SerializerTest : public ::testing::Test {
     platform::Log::Capture _log;
 };
 
-TEST_F(SerializerTest, AMissingRecordIsNoneWithTheDoesntExistWarning) {
+TEST_F(SerializerTest, AMissingRecordIsNoneWithTheDoesntExistInformation) {
     EXPECT_FALSE(Serializer<HighscoreState::Model>("highscore").Load());
     ASSERT_EQ(_log.Lines().size(), 1u);
-    EXPECT_EQ(_log.Lines()[0].level, platform::LogLevel::Warning);
+    EXPECT_EQ(_log.Lines()[0].level, platform::LogLevel::Info);
     EXPECT_EQ(_log.Lines()[0].message, "[CACHE - highscore] Load failed. Exception=Doesn't exist");
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/FileAppEventsClient.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +138,7 @@ TEST(FileAppEventsClientLine, EncodesTypesAndEscapesText) {
          R"({"type":"event","time":"T","name":"N","properties":{"a":{"type":"string","value":"none"},"b":{"type":"int","value":-7},"c":{"type":"float","value":12.5}}})"},
         {"quotes, backslashes and control characters", std::nullopt,
          platform::AppEventProperties{{"k\"", std::string("a\\b\n\x01")}},
-         R"({"type":"event","time":"T","name":"N","properties":{"k\"":{"type":"string","value":"a\\b\n\u0001"}}})"},
+         R"({"type":"event","time":"T","name":"N","properties":{"k\"":{"type":"string","value":"a\\b\u000a\u0001"}}})"},
         {"a float JSON cannot hold", std::numeric_limits<float>::infinity(), std::nullopt,
          R"({"type":"event","time":"T","name":"N","valueToSum":null})"},
     };

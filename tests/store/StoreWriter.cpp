@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // store_writer PATH FIRST: writes the integer key "n/<i>" and the text key
 // "t/<i>" for i = FIRST, FIRST + 1, ... into the store at PATH, and prints i
 // on a line of its own once both writes have returned, until it is killed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tests that open real windows: a virtual X server (Xvfb) of their own,
 // a scratch folder, and the environment a program on that display needs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files the game names by path, found at the URLs the page serves them under.
 #include <gtest/gtest.h>
 

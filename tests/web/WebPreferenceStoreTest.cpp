@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The localStorage store against a stand-in storage (fake-storage.js):
 // what lands in the items, what a new page reads back, and a storage that
 // is full, refused or missing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A player's first game in the browser, with a phone's viewport and touch:
 // the home screen, Easy, a new pizza, a topping dragged from a tray onto the
 // board, and a reload that resumes the grid with the topping in place. The

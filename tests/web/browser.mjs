@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Headless Chromium (Debian's, found on PATH or in SP_CHROMIUM) on the web
 // build served from 127.0.0.1, for the page tests and the budgets.
 import {execFileSync} from 'node:child_process';

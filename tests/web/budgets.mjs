@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the browser build against its budgets and prints the figures:
 // the compressed download of a first visit (what the service worker keeps),
 // the time from navigation to the first frame, and on a phone and a tablet

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player comforts that need the page itself: drag feedback follows
 // the kind of pointer (Pointer Events' pointerType), and the backup's
 // download and upload in the setting popup.

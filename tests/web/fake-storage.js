@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A page's localStorage for the store's tests under node: a map, with a
 // switch for a full or a refused storage (globalThis.spStorage.mode).
 (function() {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers of the game's page tests: the game's scene read by the scripted
 // driver's paths, taps and drags with a finger, and the desktop program's
 // picture of the same moment for the comparison with the canvas.

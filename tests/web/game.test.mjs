@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game itself in headless Chromium, on a phone and on a tablet with
 // touch: the first screen, a press button under a finger, the back gesture,
 // saving when the page is hidden or left, progress across a reload, and the

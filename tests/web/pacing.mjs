@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame pacing of the game's page against a blank page in the same
 // browser: the intervals between animation frames as the page itself sees
 // them, at rest and while a finger carries a topping over the board. Used

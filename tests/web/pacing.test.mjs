@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's page draws only what changed: at rest it steps and draws
 // nothing, a drag draws from rasters made once, and its frames come about
 // as fast as a blank page's in the same browser (a loose bound: the ratio

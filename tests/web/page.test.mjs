@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's page in headless Chromium: the test scene as the desktop
 // renderer draws it, the pointer, pausing while hidden, and offline play.
 import assert from 'node:assert/strict';

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Serves a folder on 127.0.0.1 only: the web build for a browser on this
 // machine (scripts/web --serve) and for the page tests.
 //   node tests/web/serve.mjs DIR [PORT]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's progress in the page's storage, as a player meets it: items
 // of an earlier version taken over, damaged values kept aside, a full
 // storage told on screen, and one writing tab at a time.

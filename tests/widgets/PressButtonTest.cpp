@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The press button in the running game: its look at rest and pressed, the
 // 0.1 s travel from wherever it is, and its events and sound.
 #include <gmock/gmock.h>

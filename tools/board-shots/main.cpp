@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the play screen in its typical states, for review:
 //   sudoku-pizzeria-board-shots OUTDIR
 // writes <size>-board.png, -board-selection.png (a selected tile with its

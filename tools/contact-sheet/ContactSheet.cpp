@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every SVG of assets/sprites at two sizes with its file name, then the
 // 9x9 and 4x4 boards assembled from their box slices, once empty and once
 // filled with toppings (and a few more filled boards, one per topping set that

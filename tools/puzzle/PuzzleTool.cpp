@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PuzzleTool.h"
 
 #include <array>
@@ -10,6 +13,7 @@
 #include <ostream>
 
 #include "platform/Random.h"
+#include "programs/command-line/CommandLine.h"
 #include "puzzle/LogicalSolver.h"
 #include "puzzle/Modes.h"
 #include "puzzle/PuzzleGrade.h"
@@ -33,7 +37,7 @@ constexpr const char* USAGE =
     "  sudoku-pizzeria-puzzle hint LINE\n"
     "  sudoku-pizzeria-puzzle grade LINE\n"
     "  sudoku-pizzeria-puzzle grades MODE COUNT [SEED]\n"
-    "  sudoku-pizzeria-puzzle --help | --version\n"
+    "  sudoku-pizzeria-puzzle -h | --help | --version\n"
     "\n"
     "generate  prints N new puzzles of a mode (1 by default), one per line.\n"
     "          MODE is a mode id or name: 2 Tutorial (4x4), 3 Easy, 4 Medium,\n"
@@ -61,6 +65,9 @@ constexpr const char* USAGE =
     "A puzzle is one line of W*H cells, row by row from the top: '1'..'9' for a\n"
     "value, '.' or '0' for an empty cell. 9 characters make a 3x3 grid, 16 a\n"
     "4x4, 36 a 6x6 and 81 a 9x9 grid. Blank lines are skipped.\n"
+    "\n"
+    "An option's value follows it or an equals sign (--mode=Easy); -- ends the\n"
+    "options.\n"
     "\n"
     "Exit status: 0 on success, 2 for a usage error or when a line is malformed\n"
     "(the other lines are still answered).\n";
@@ -117,33 +124,13 @@ std::string Format(const Board& board, char empty) {
     return text;
 }
 
-int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> modeText;
-    std::optional<std::string> countText;
-    std::optional<std::string> seedText;
-    for (size_t i = 1; i < args.size(); ++i) {
-        std::string option = args[i];
-        std::optional<std::string> value;
-        if (const size_t equals = option.find('=');
-            option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
-        std::optional<std::string>* slot = option == "--mode"    ? &modeText
-                                           : option == "--count" ? &countText
-                                           : option == "--seed"  ? &seedText
-                                                                 : nullptr;
-        if (slot == nullptr) {
-            return UsageError(err, "generate: unknown option '" + args[i] + "'");
-        }
-        if (!value) {
-            if (i + 1 >= args.size()) {
-                return UsageError(err, "generate: " + option + " needs a value");
-            }
-            value = args[++i];
-        }
-        *slot = value;
+int Generate(const CommandLine::Parsed& line, std::ostream& out, std::ostream& err) {
+    if (line.operands.size() > 1) {
+        return UsageError(err, "generate: unexpected argument '" + line.operands[1] + "'");
     }
+    const std::optional<std::string> modeText = line.Value("mode");
+    const std::optional<std::string> countText = line.Value("count");
+    const std::optional<std::string> seedText = line.Value("seed");
     if (!modeText) {
         return UsageError(err, "generate: --mode is required");
     }
@@ -399,34 +386,41 @@ int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std:
         err << USAGE;
         return USAGE_ERROR;
     }
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << USAGE;
-            return 0;
-        }
+    const CommandLine::Parsed parsed =
+        CommandLine::Parse(args, {{"mode", "a mode"}, {"count", "a number"}, {"seed", "a number"}});
+    if (!parsed.error.empty()) {
+        return UsageError(err, parsed.error);
     }
-    const std::string& command = args[0];
-    if (command == "--version") {
-        out << NAME << " " << SP_VERSION << "\n";
+    if (parsed.help) {
+        out << USAGE;
         return 0;
     }
+    if (parsed.version) {
+        out << CommandLine::VersionText(NAME);
+        return 0;
+    }
+    if (parsed.operands.empty()) {
+        return UsageError(err, "no command (generate, solve, hint, grade or grades)");
+    }
+    const std::vector<std::string>& words = parsed.operands;
+    const std::string& command = words[0];
     if (command == "generate") {
-        return Generate(args, out, err);
+        return Generate(parsed, out, err);
+    }
+    if (!parsed.options.empty()) {
+        return UsageError(err, "--" + parsed.options[0].first + " only goes with generate");
     }
     if (command == "solve") {
-        return Solve(args, in, out, err);
+        return Solve(words, in, out, err);
     }
     if (command == "hint") {
-        return Hint(args, out, err);
+        return Hint(words, out, err);
     }
     if (command == "grade") {
-        return GradeOne(args, out, err);
+        return GradeOne(words, out, err);
     }
     if (command == "grades") {
-        return Grades(args, out, err);
-    }
-    if (command.rfind('-', 0) == 0) {
-        return UsageError(err, "unknown option '" + command + "'");
+        return Grades(words, out, err);
     }
     return UsageError(err,
                       "unknown command '" + command + "' (generate, solve, hint, grade or grades)");

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sudoku-pizzeria-save: shows what a Sudoku Pizzeria store holds, for players
-// and support. It only ever reads the store.
+// and support, backs it up and puts a backup back. Only import and restore
+// write the store.
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -11,8 +15,8 @@
 #include "platform/HomeDirectory.h"
 #include "platform/KeptAside.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "platform/StoreLocation.h"
 #include "platform/StoreLock.h"
+#include "programs/command-line/CommandLine.h"
 #include "puzzle/Modes.h"
 #include "save/FormatError.h"
 #include "save/StoreDocument.h"
@@ -27,7 +31,7 @@ constexpr const char* USAGE =
     "       sudoku-pizzeria-save import [--store PATH] < FILE\n"
     "       sudoku-pizzeria-save kept [--store PATH]\n"
     "       sudoku-pizzeria-save restore KEY [--store PATH]\n"
-    "       sudoku-pizzeria-save --help | --version\n"
+    "       sudoku-pizzeria-save -h | --help | --version\n"
     "\n"
     "  dump     list every key of the store with its value; the records \"board\"\n"
     "           and \"highscore\" are decoded into JSON\n"
@@ -43,8 +47,9 @@ constexpr const char* USAGE =
     "The store is the file given by --store, else by the environment variable\n"
     "SUDOKU_PIZZERIA_STORE, else $XDG_DATA_HOME/sudoku-pizzeria/preferences.sqlite3\n"
     "(~/.local/share/sudoku-pizzeria/ when XDG_DATA_HOME is unset). Only import\n"
-    "and restore write it, and refuse while the game runs on it. Exit status: 0 on success,\n"
-    "2 for bad usage or unreadable input.\n";
+    "and restore write it, and refuse while the game runs on it. --store=PATH\n"
+    "works too; -- ends the options. Exit status: 0 on success, 2 for bad usage\n"
+    "or unreadable input.\n";
 
 int Fail(const std::string& message) {
     std::cerr << "sudoku-pizzeria-save: " << message << "\n";
@@ -204,38 +209,40 @@ int Restore(const std::string& path, const std::string& asideKey) {
     return 0;
 }
 
-int Run(std::vector<std::string> arguments) {
-    std::optional<std::string> store;
-    try {
-        store = platform::StoreLocation::TakeOption(arguments);
-    } catch (const std::invalid_argument& error) {
-        return Fail(error.what());
+int Run(const std::vector<std::string>& arguments) {
+    const CommandLine::Parsed parsed = CommandLine::Parse(arguments, {{"store", "a file path"}});
+    if (!parsed.error.empty()) {
+        std::cerr << "sudoku-pizzeria-save: " << parsed.error << "\n" << USAGE;
+        return 2;
     }
-    if (arguments.size() == 1 && arguments[0] == "--help") {
+    if (parsed.help) {
         std::cout << USAGE;
         return 0;
     }
-    if (arguments.size() == 1 && arguments[0] == "--version") {
-        std::cout << "sudoku-pizzeria-save " << SP_VERSION << "\n";
+    if (parsed.version) {
+        std::cout << CommandLine::VersionText("sudoku-pizzeria-save");
         return 0;
     }
+    const std::optional<std::string> store = parsed.Value("store");
+    const std::vector<std::string>& words = parsed.operands;
+    const std::string command = words.empty() ? "" : words[0];
     Modes::Initialize();
-    if (arguments.size() == 1 && arguments[0] == "dump") {
+    if (words.size() == 1 && command == "dump") {
         return Dump(Identity::StorePath(store));
     }
-    if (arguments.size() == 1 && arguments[0] == "export") {
+    if (words.size() == 1 && command == "export") {
         return Export(Identity::StorePath(store));
     }
-    if (arguments.size() == 1 && arguments[0] == "import") {
+    if (words.size() == 1 && command == "import") {
         return Import(Identity::StorePath(store));
     }
-    if (arguments.size() == 1 && arguments[0] == "kept") {
+    if (words.size() == 1 && command == "kept") {
         return Kept(Identity::StorePath(store));
     }
-    if (arguments.size() == 2 && arguments[0] == "restore") {
-        return Restore(Identity::StorePath(store), arguments[1]);
+    if (words.size() == 2 && command == "restore") {
+        return Restore(Identity::StorePath(store), words[1]);
     }
-    if (arguments.size() == 1 && arguments[0] == "decode" && !store) {
+    if (words.size() == 1 && command == "decode" && !store) {
         return Decode();
     }
     std::cerr << USAGE;
@@ -246,7 +253,7 @@ int Run(std::vector<std::string> arguments) {
 
 int main(int argc, char** argv) {
     try {
-        return Run({argv + 1, argv + argc});
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const platform::HomeDirectory::MissingError& error) {
         return Fail(error.what());
     }

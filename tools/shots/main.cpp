@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a picture of every screen and popup in a typical state, at the
 // four window shapes (portrait phone and tablet, landscape desktop and
 // tablet), for review: OUTDIR/<size>-<screen>.png.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sudoku-pizzeria-soak: random play of the whole game, headless, with the
 // game's invariants checked after every event (see Soak.h).
 //

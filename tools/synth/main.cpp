@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rebuilds the game's effect clips.
 //
 // Usage: sp_synth [output dir]   (default: assets/sounds of the source tree)

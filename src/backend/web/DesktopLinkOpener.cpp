@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening a link in the browser build: a new browsing context through
 // window.open, which the browser itself allows for a link the player tapped.
 // Linked into the platform library in place of the desktop file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numeric conventions of a named locale in the browser build. The
 // toolchain's C library knows no locale tables, so the browser's own
 // formatter (Intl.NumberFormat) says how the player's language groups

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser side of the preference store (WebPreferenceStore): the
 // page's localStorage, one item per key, the browser's promise to keep it,
 // and the Web Lock that lets one tab write. Apart from sp_web.js, which draws: the store's code changes for

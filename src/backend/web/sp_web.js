@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browser side of the web backend: canvas drawing, fonts, sprites,
 // Pointer Events, page visibility, Web Audio and localStorage. The C++ side
 // (src/backend/web) calls these functions; the page starts the module.

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the visual test scene to a PNG without any display, for people to
 // look at and to refresh the reference image of the rendering test.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/Identity.h"
 #include "backend/sdl/DesktopLoop.h"
@@ -13,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
+#include "programs/command-line/CommandLine.h"
 #include "programs/render-scene/TestScene.h"
 #include "programs/render-scene/TestSceneRender.h"
 
@@ -21,6 +26,7 @@ namespace {
 constexpr const char* USAGE =
     "Usage: sudoku-pizzeria-render-scene [--out PATH] [--width W] [--height H] [--font FILE]\n"
     "       sudoku-pizzeria-render-scene --window [--font FILE]\n"
+    "       sudoku-pizzeria-render-scene -h | --help | --version\n"
     "Draws the test scene offscreen and writes it as a PNG (default: test-scene.png).\n"
     "With --window it shows the scene in a window instead, with real input (its pad\n"
     "logs the pointer events it receives), F12 for a screenshot, until closed.\n"
@@ -70,26 +76,39 @@ int main(int argc, char** argv) {
     std::string font = TestSceneRender::DefaultFont();
     int width = TestScene::WIDTH, height = TestScene::HEIGHT;
     bool window = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (arg == "--out" && hasValue) {
-            out = argv[++i];
-        } else if (arg == "--window") {
+    const CommandLine::Parsed parsed = CommandLine::Parse(
+        std::vector<std::string>(argv + 1, argv + argc), {{"out", "a file path"},
+                                                          {"font", "a font file"},
+                                                          {"width", "a number of pixels"},
+                                                          {"height", "a number of pixels"},
+                                                          {"window", ""}});
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "render-scene: %s\n%s", parsed.error.c_str(), USAGE);
+        return 2;
+    }
+    if (parsed.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (parsed.version) {
+        std::fputs(CommandLine::VersionText("sudoku-pizzeria-render-scene").c_str(), stdout);
+        return 0;
+    }
+    if (!parsed.operands.empty()) {
+        std::fprintf(stderr, "render-scene: unexpected argument '%s'\n%s",
+                     parsed.operands[0].c_str(), USAGE);
+        return 2;
+    }
+    for (const auto& [name, value] : parsed.options) {
+        if (name == "out") {
+            out = value;
+        } else if (name == "font") {
+            font = value;
+        } else if (name == "window") {
             window = true;
-        } else if (arg == "--font" && hasValue) {
-            font = argv[++i];
-        } else if ((arg == "--width" || arg == "--height") && hasValue) {
-            if (!ParseSize(argv[++i], arg == "--width" ? width : height)) {
-                std::fprintf(stderr, "render-scene: %s wants a number of pixels from 16 to 8192\n",
-                             arg.c_str());
-                return 2;
-            }
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(USAGE, stdout);
-            return 0;
-        } else {
-            std::fprintf(stderr, "render-scene: unknown option '%s'\n%s", arg.c_str(), USAGE);
+        } else if (!ParseSize(value.c_str(), name == "width" ? width : height)) {
+            std::fprintf(stderr, "render-scene: --%s wants a number of pixels from 16 to 8192\n",
+                         name.c_str());
             return 2;
         }
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One table of crash points: each flow that moves coins, toppings or best
 // times is first run whole to count the disk syncs it makes, then once more
 // per sync with the program killed at that sync. After each kill the game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program, driven through its scripted driver from a pipe, killed
 // with SIGKILL at random moments while it plays, buys and wins; after each
 // kill the store must open cleanly and hold what the game promises to keep.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the game by the crash-point table: counts the disk syncs
 // the process asks for and, when told, dies by SIGKILL at one of them, the
 // moment at which a write has been handed to the disk but not yet promised.

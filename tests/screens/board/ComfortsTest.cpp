@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's comforts on the play screen, through the running game with
 // real taps and drags: undo and redo, the same-topping highlight, marks
 // cleared by a placement, tap to place with notes, digits, the drag lift

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hints on the play screen, through the running game: a first tap shows the
 // hint (its tiles and sentence), a second applies it as one undoable step
 // and takes its price in the same write; too few coins and the button says

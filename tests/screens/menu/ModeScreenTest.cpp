@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mode screen through the running game: best times, resume or new, the
 // discard popup, and a screen change while it is open.
 #include <gtest/gtest.h>

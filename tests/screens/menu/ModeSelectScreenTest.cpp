@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The home screen through the running game: the entrance, the rating
 // request, the daily gift, the difficulty buttons and the coin balance.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toppings list on the real screen: a finger's drag and release, a
 // drag while the screen still slides in, and the mouse's wheel, arrow keys
 // and clicks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toppings screen through the running game with real taps and drags:
 // what it shows for the player's save, buying, equipping, the bonus lines,
 // and what the save holds after a restart.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the game's module: the game's font first (text is measured as the
 // scene is built), the log to the console by level, the service worker for
 // play offline.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays offline after the first visit: every file of the game is cached at
 // install, answered from the cache first, and a new version (another cache
 // name, written by scripts/web) replaces the old one.
