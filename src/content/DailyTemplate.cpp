@@ -36,9 +36,11 @@ DailyCalendar* Calendar(Element card) {
             .Label(initials[c], 20, Alignment::MiddleCenter, Palette::INK_SOFT);
     }
     for (int i = 0; i < DailyCalendar::CELLS; ++i) {
+        const int week = i / 7;  // the calendar's row
+        const int weekday = i % 7;
         Element cell = face.Child("Day" + std::to_string(i + 1))
-                           .At(12 + static_cast<float>(i % 7) * CELL,
-                               96 + static_cast<float>(i / 7) * CELL, CELL, CELL);
+                           .At(12 + static_cast<float>(weekday) * CELL,
+                               96 + static_cast<float>(week) * CELL, CELL, CELL);
         Element ring = cell.Child("Today").Center(CELL - 4, CELL - 4);
         ring.Panel(Palette::CRUST, static_cast<int>(CELL / 2));
         ring.Child("Hole").Stretch(4).Panel(Palette::CREAM, static_cast<int>(CELL / 2) - 4);

@@ -89,7 +89,10 @@ bool RecordingLinkOpener::Open(std::string_view url) {
     return true;
 }
 
-bool LinkOpener::OpenAndReport(std::string_view url, std::function<void(bool)> done) {
+// By value as the overrides take it: theirs keep the callback for later.
+bool LinkOpener::OpenAndReport(
+    std::string_view url,
+    std::function<void(bool)> done) {  // NOLINT(performance-unnecessary-value-param)
     if (!Open(url)) {
         return false;
     }
