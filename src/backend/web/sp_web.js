@@ -129,11 +129,44 @@ var SpWebLibrary = {
       return Math.min(Math.ceil(pixels / step) * step, 4096);
     },
 
-    // The sprite rasterised at w x h pixels (size steps), multiplied by a
-    // colour unless it is white, from the cache or made now.
-    raster: function(url, entry, w, h, r, g, b) {
+    // The part of a sprite a draw shows, in 1/cropSteps of its own size from
+    // its left and top edges, as the desktop crops: coarse, so that a picture
+    // moving a little keeps its raster.
+    cropSteps: 64,
+
+    // The steps of an upright draw at x, y, w x h that show on the canvas and
+    // inside the clip, rounded outwards with a pixel's margin for the
+    // smoothing's neighbours at the edge: null when the whole shows, 'none'
+    // when nothing does.
+    cropToVisible: function(x, y, w, h) {
+      var left = 0, top = 0, right = SP.canvas.width, bottom = SP.canvas.height;
+      if (SP.clip) {
+        left = Math.max(left, SP.clip[0]);
+        top = Math.max(top, SP.clip[1]);
+        right = Math.min(right, SP.clip[0] + SP.clip[2]);
+        bottom = Math.min(bottom, SP.clip[1] + SP.clip[3]);
+      }
+      if (x >= left && y >= top && x + w <= right && y + h <= bottom) return null;
+      if (x >= right || y >= bottom || x + w <= left || y + h <= top) return 'none';
+      var n = SP.cropSteps;
+      var from = function(edge, origin, size) {
+        return Math.min(Math.max(Math.floor((edge - 1 - origin) / size * n), 0), n);
+      };
+      var to = function(edge, origin, size) {
+        return Math.min(Math.max(Math.ceil((edge + 1 - origin) / size * n), 0), n);
+      };
+      var crop = [from(left, x, w), from(top, y, h), to(right, x, w), to(bottom, y, h)];
+      if (crop[2] <= crop[0] || crop[3] <= crop[1]) return 'none';
+      return crop;
+    },
+
+    // The sprite (or the crop of it that shows) rasterised at w x h pixels
+    // (size steps), multiplied by a colour unless it is white, from the
+    // cache or made now.
+    raster: function(url, entry, w, h, r, g, b, crop) {
       var white = r >= 1 && g >= 1 && b >= 1;
-      var key = white ? url + '|' + w + 'x' + h : url + '|' + w + 'x' + h + ':' + r + ',' + g + ',' + b;
+      var key = url + '|' + w + 'x' + h + (crop ? '/' + crop.join(',') : '') +
+                (white ? '' : ':' + r + ',' + g + ',' + b);
       var found = SP.rasters.get(key);
       if (found) {
         SP.rasters.delete(key);
@@ -145,14 +178,18 @@ var SpWebLibrary = {
       c.width = w;
       c.height = h;
       var t = c.getContext('2d');
-      t.drawImage(entry.img, 0, 0, w, h);
+      var n = SP.cropSteps;
+      var part = crop || [0, 0, n, n];
+      var sx = entry.width * part[0] / n, sy = entry.height * part[1] / n;
+      var sw = entry.width * (part[2] - part[0]) / n, sh = entry.height * (part[3] - part[1]) / n;
+      t.drawImage(entry.img, sx, sy, sw, sh, 0, 0, w, h);
       if (!white) {
         t.globalCompositeOperation = 'multiply';
         t.fillStyle = SP.rgba(r, g, b, 1);
         t.fillRect(0, 0, w, h);
         // Multiply filled the transparent parts too: keep the sprite's own alpha.
         t.globalCompositeOperation = 'destination-in';
-        t.drawImage(entry.img, 0, 0, w, h);
+        t.drawImage(entry.img, sx, sy, sw, sh, 0, 0, w, h);
       }
       var bytes = w * h * 4;
       // A raster larger than the whole budget is still drawn, alone.
@@ -461,7 +498,21 @@ var SpWebLibrary = {
         dw = W * kx;
         dh = H * ky;
       }
-      source = SP.raster(name, entry, SP.stepUp(dw), SP.stepUp(dh), r, g, b);
+      // A picture overflowing the canvas (a background covering a screen of
+      // another shape) is rasterised only where it shows: whole, it would
+      // be several times the canvas, and two such would not fit the budget
+      // together and would push each other and everything else out every
+      // frame.
+      var crop = ey === 0 && fx === 0 && ex > 0 && fy > 0 ? SP.cropToVisible(ox, oy, dw, dh) : null;
+      if (crop === 'none') return;
+      if (crop) {
+        var n = SP.cropSteps;
+        ox += dw * crop[0] / n;
+        oy += dh * crop[1] / n;
+        dw *= (crop[2] - crop[0]) / n;
+        dh *= (crop[3] - crop[1]) / n;
+      }
+      source = SP.raster(name, entry, SP.stepUp(dw), SP.stepUp(dh), r, g, b, crop);
       ctx.imageSmoothingEnabled = true;
     }
     ctx.globalAlpha = a;
