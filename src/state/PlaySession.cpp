@@ -82,21 +82,14 @@ void PlaySession::Record(Step step) {
 }
 
 Step PlaySession::Undo() {
-    if (_holding || _finished) {
-        return {};
-    }
-    Step step = _history.Undo(*_game);
-    if (!step.empty()) {
-        _history.Save(_store, *_game);
-    }
-    return step;
+    return _holding || _finished ? Step{} : Saved(_history.Undo(*_game));
 }
 
 Step PlaySession::Redo() {
-    if (_holding || _finished) {
-        return {};
-    }
-    Step step = _history.Redo(*_game);
+    return _holding || _finished ? Step{} : Saved(_history.Redo(*_game));
+}
+
+Step PlaySession::Saved(Step step) {
     if (!step.empty()) {
         _history.Save(_store, *_game);
     }

@@ -53,6 +53,8 @@ class PlaySession {
 
   private:
     void Record(Step step);
+    // The history stored again after an undo or redo that changed cells.
+    Step Saved(Step step);
 
     std::shared_ptr<SudokuGame> _game;
     platform::PreferenceStore& _store;

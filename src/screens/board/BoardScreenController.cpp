@@ -717,32 +717,25 @@ void BoardScreenController::ApplyHint() {
         state()->MarkBoardChanged();
         state()->FlushBoard();
     }
-    if (HintView* view = _hintView.get()) {
-        view->ShowSentence({});
-    }
-    if (_selectedX != -1) {
-        Select(_selectedX, _selectedY);
-    } else {
-        Deselect();
-    }
+    HideHint();
     ShowStep(shown);
-    for (int id = 1; id <= MaxValue(); ++id) {
-        ResetContainer(id);
-    }
     if (_game->IsFull() && _game->Valid()) {
         Win();
     }
-    ShowHintButton();
 }
 
 void BoardScreenController::DropHint() {
-    if (!_hint) {
-        return;
+    if (_hint) {
+        _hint.reset();
+        HideHint();
     }
-    _hint.reset();
+}
+
+void BoardScreenController::HideHint() {
     if (HintView* view = _hintView.get()) {
         view->ShowSentence({});
     }
+    // The tiles lose the hint's outlines and show the selection again.
     if (_selectedX != -1) {
         Select(_selectedX, _selectedY);
     } else {

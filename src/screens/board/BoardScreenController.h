@@ -128,6 +128,8 @@ class BoardScreenController : public ScreenController,
     void ApplyHint();
     // Takes a shown hint off the screen, unapplied: the player went on.
     void DropHint();
+    // The hint's sentence and outlines gone, the button as it now reads.
+    void HideHint();
     void ShowHintButton();
     void ReadSettings();
     // Hands the comforts what to show now.
