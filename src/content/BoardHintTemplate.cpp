@@ -31,9 +31,11 @@ void content::AddBoardHint(BoardUI* ui) {
     }
 
     // The hint's sentence over the title and timer while it is shown, so
-    // that it goes wherever the window puts the title; the back and settings
-    // buttons stay free at its sides.
-    SceneObject* banner = Place("HintBanner", ui->topBar.get(), {0.5f, 0.5f}, {0, 0}, {300, 100});
+    // that it goes wherever the window puts the title; clear of the back
+    // button on the left and the pause and settings buttons on the right.
+    SceneObject* banner = Stretch("HintBanner", ui->topBar.get());
+    banner->rectTransform()->SetOffsetMin({92, 10});
+    banner->rectTransform()->SetOffsetMax({-152, -10});
     Rounded(banner, 18, CREAM);
     hint->bannerText = Label(Stretch("Text", banner, 10), "", 17, INK);
     hint->bannerText->wrap = true;  // two lines for the longer reasons
