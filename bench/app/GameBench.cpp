@@ -157,6 +157,14 @@ const Screen SCREENS[] = {
 // software drawing, in the thread's CPU time. The renderer is kept between
 // the two iterations: the first meets the screen's pictures for the first
 // time in the session, the second finds them cached.
+// Draws every frame the driver steps, to the screen's size.
+void DrawEachFrame(GameHarness& game, engine::sdl::DrawListRenderer& renderer) {
+    game.driver.afterFrame = [&game, &renderer] {
+        renderer.Render(game.driver.scene().BuildDrawList(), bench::Screen().height,
+                        engine::Color{0, 0, 0, 1});
+    };
+}
+
 void BM_ScreenFrames(benchmark::State& state) {
     constexpr int FRAMES = 600;
     const Screen& screen = SCREENS[state.range(0)];
@@ -170,10 +178,7 @@ void BM_ScreenFrames(benchmark::State& state) {
         state.PauseTiming();
         GameHarness game(bench::PhoneOptions(renderer));
         // Every frame on the way drawn too, as a player's session draws it.
-        game.driver.afterFrame = [&] {
-            renderer.Render(game.driver.scene().BuildDrawList(), bench::Screen().height,
-                            engine::Color{0, 0, 0, 1});
-        };
+        DrawEachFrame(game, renderer);
         game.Start();
         game.driver.afterFrame();
         // As the program does from its second frame on.
@@ -234,10 +239,7 @@ void BM_ScreenAtRest(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         GameHarness game(bench::PhoneOptions(renderer));
-        game.driver.afterFrame = [&] {
-            renderer.Render(game.driver.scene().BuildDrawList(), bench::Screen().height,
-                            engine::Color{0, 0, 0, 1});
-        };
+        DrawEachFrame(game, renderer);
         game.Start();
         screen.open(game);
         game.Advance(4);  // entrances, confetti and coin counts over
