@@ -86,7 +86,7 @@ engine::web::AssetUrls PageUrls() {
 // The game's font, or with ?font=fallback the one the reference pictures
 // are drawn with.
 std::string FontFile() {
-    return Query("font") == "fallback" ? "/fonts/DejaVuSans.ttf" : "/fonts/Comfortaa-Bold.ttf";
+    return Query("font") == "fallback" ? "/fonts/DejaVuSans.ttf" : "/fonts/Comfortaa-Bold.woff2";
 }
 
 engine::web::WebLoop::Options LoopOptions(double started) {

@@ -22,9 +22,11 @@ function findChromium() {
   throw new Error('no chromium on PATH (scripts/setup installs Debian\'s; or set SP_CHROMIUM)');
 }
 
-// The browser with a closed network's flags: nothing but the page's server.
-export async function start() {
-  const server = await serve(SITE);
+// The browser with a closed network's flags: nothing but the page's server,
+// which serves `site` (the web build, or a function naming the folder anew
+// for each request) and tells `onServe` of each file.
+export async function start({site = SITE, onServe} = {}) {
+  const server = await serve(site, 0, {onServe});
   const browser = await chromium.launch({
     executablePath: findChromium(),
     args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',

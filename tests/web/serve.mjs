@@ -19,13 +19,18 @@ const TYPES = {
   '.svg': 'image/svg+xml',
   '.png': 'image/png',
   '.wav': 'audio/wav',
+  '.opus': 'audio/ogg; codecs=opus',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
 };
 
-// Answers the server once it listens; port 0 picks a free one.
-export function serve(dir, port = 0) {
-  const root = resolve(dir);
+// Answers the server once it listens; port 0 picks a free one. `dir` may be
+// a function that names the folder anew for each request (a test switches
+// the site to a new version under a running page); `onServe(path, bytes)`
+// hears of each file served.
+export function serve(dir, port = 0, {onServe} = {}) {
   const server = createServer((request, response) => {
+    const root = resolve(typeof dir === 'function' ? dir() : dir);
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     let file = normalize(join(root, path));
     if (file !== root && !file.startsWith(root + sep)) {
@@ -34,12 +39,21 @@ export function serve(dir, port = 0) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const size = statSync(file).size;
+      const {size, mtimeMs} = statSync(file);
+      // As a static host answers: the browser asks again each time and is
+      // told "not modified" for a file it holds.
+      const etag = `"${size}-${Math.floor(mtimeMs)}"`;
+      if (request.headers['if-none-match'] === etag) {
+        response.writeHead(304, {'ETag': etag, 'Cache-Control': 'no-cache'}).end();
+        return;
+      }
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Content-Length': size,
         'Cache-Control': 'no-cache',
+        'ETag': etag,
       });
+      onServe?.(path, size);
       createReadStream(file).pipe(response);
     } catch {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');

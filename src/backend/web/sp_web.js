@@ -657,25 +657,51 @@ var SpWebLibrary = {
       player.gain.gain.value = player.volume;
       player.gain.connect(SPAudio.context.destination);
     },
+    // The site holds each sound as Ogg Opus beside the WAV it is made
+    // from: a tenth of the download. A browser that says it cannot play
+    // Opus in Ogg (older Safari among them) gets the WAV straight away, and one
+    // that fails to fetch or decode the Opus falls back to the WAV.
+    playsOpus: function() {
+      if (SPAudio.opus === undefined) {
+        var probe = typeof document !== 'undefined' && document.createElement('audio');
+        SPAudio.opus = !!(probe && probe.canPlayType && probe.canPlayType('audio/ogg; codecs="opus"'));
+      }
+      return SPAudio.opus;
+    },
     clip: function(url) {
       var clip = SPAudio.clips[url];
       if (clip) return clip;
-      clip = SPAudio.clips[url] = {buffer: null, bytes: null, failed: false};
+      var opus = url.replace(/\.wav$/, '.opus');
+      clip = SPAudio.clips[url] = {buffer: null, bytes: null, failed: false,
+                                   files: opus !== url && SPAudio.playsOpus() ? [opus, url] : [url]};
       if (typeof fetch === 'undefined') {
         clip.failed = true;
         return clip;
       }
-      fetch(url).then(function(response) {
+      SPAudio.load(url);
+      return clip;
+    },
+    load: function(url) {
+      var clip = SPAudio.clips[url];
+      fetch(clip.files[0]).then(function(response) {
         if (!response.ok) throw new Error(response.status);
         return response.arrayBuffer();
       }).then(function(bytes) {
         clip.bytes = bytes;
         SPAudio.decode(url);
-      }).catch(function() {
-        clip.failed = true;
-        SP.error('Cannot load the sound ' + url);
-      });
-      return clip;
+      }).catch(function() { SPAudio.next(url); });
+    },
+    // The file tried could not be had or decoded: the next one, if any.
+    next: function(url) {
+      var clip = SPAudio.clips[url];
+      clip.bytes = null;
+      if (clip.files.length > 1) {
+        clip.files.shift();
+        SPAudio.load(url);
+        return;
+      }
+      clip.failed = true;
+      SP.error('Cannot load the sound ' + url);
     },
     decode: function(url) {
       var clip = SPAudio.clips[url];
@@ -683,7 +709,7 @@ var SpWebLibrary = {
       var bytes = clip.bytes;
       clip.bytes = null;
       SPAudio.context.decodeAudioData(bytes, function(buffer) { clip.buffer = buffer; },
-                                      function() { clip.failed = true; });
+                                      function() { SPAudio.next(url); });
     },
     start: function(player, url, loop) {
       var clip = SPAudio.clip(url);

@@ -2,14 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts the game's module: the game's font first (text is measured as the
-// scene is built), the log to the console by level, the service worker for
-// play offline.
+// scene is built), the log to the console by level. Offline play and new
+// versions are update.js's, from the first frame on.
 'use strict';
 (function() {
   var page = {started: performance.now(), frames: 0, pending: 0, firstFrame: 0};
   var query = new URLSearchParams(location.search);
+  // The game names its font by this URL; a browser without WOFF2 takes the
+  // TrueType file beside it (never both).
   var fontUrl = query.get('font') === 'fallback' ? 'assets/fonts/DejaVuSans.ttf'
-                                                 : 'assets/fonts/Comfortaa-Bold.ttf';
+                                                 : 'assets/fonts/Comfortaa-Bold.woff2';
+  var fontSource = /\.woff2$/.test(fontUrl)
+      ? 'url(' + fontUrl + ') format("woff2"), url(' + fontUrl.replace(/\.woff2$/, '.ttf') + ') format("truetype")'
+      : 'url(' + fontUrl + ')';
   var log = function(line) {
     if (/^\[ERROR\]/.test(line)) console.error(line);
     else if (/^\[WARNING\]/.test(line)) console.warn(line);
@@ -25,11 +30,12 @@
       page.firstFrame = performance.now();
       followEdges();
       setInterval(followEdges, 250);
+      window.dispatchEvent(new Event('sp-first-frame'));
     },
     preRun: [function() {
       if (typeof FontFace === 'undefined') return;
       Module.addRunDependency('font');
-      var face = new FontFace('sp-game', 'url(' + fontUrl + ')');
+      var face = new FontFace('sp-game', fontSource);
       face.load().then(function(loaded) {
         document.fonts.add(loaded);
         Module.spFonts[fontUrl] = 'sp-game';
@@ -77,11 +83,4 @@
     if (theme) theme.setAttribute('content', colours[0]);
   }
   window.addEventListener('resize', function() { setTimeout(followEdges, 50); });
-  if ('serviceWorker' in navigator && window.isSecureContext && !query.has('nosw')) {
-    window.addEventListener('load', function() {
-      navigator.serviceWorker.register('sw.js').catch(function(error) {
-        console.warn('No offline play: ' + error);
-      });
-    });
-  }
 })();
