@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Measures the browser build against its budgets and prints the figures:
-// the compressed download of a first visit (what the service worker keeps),
+// the compressed download of a first visit (what the service worker keeps,
+// and what a cold visit fetches before its first frame, first-visit.mjs),
 // the time from navigation to the first frame, and on a phone and a tablet
 // the game's own CPU time per frame (its clock) during a finger's drag on
 // the board (also with the CPU slowed 4x, as on a mid-range phone) and at
@@ -14,6 +15,7 @@ import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {SITE, start} from './browser.mjs';
+import {firstVisit, table} from './first-visit.mjs';
 import {PHONE, TABLET, fingerPath, openGame, rest} from './game.mjs';
 import {blankPacing, boardDragPath, frameIntervals, frames, median, openBoard} from './pacing.mjs';
 
@@ -33,6 +35,9 @@ console.log(`download of a first visit, gzip -9: ${kb(total)} in ${files.length 
 for (const [group, size] of Object.entries(groups).sort((a, b) => b[1] - a[1])) {
   console.log(`  ${group.padEnd(28)} ${kb(size)}`);
 }
+
+console.log('a cold first visit on a phone, as served:');
+console.log(table(await firstVisit(site)));
 
 const ms = (v) => v.toFixed(2) + ' ms';
 const cpuOf = (page) => page.evaluate(() => Module.spPage.cpu.slice());

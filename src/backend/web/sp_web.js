@@ -658,9 +658,9 @@ var SpWebLibrary = {
       player.gain.connect(SPAudio.context.destination);
     },
     // The site holds each sound as Ogg Opus beside the WAV it is made
-    // from: a tenth of the download. A browser that says it cannot play
-    // Opus in Ogg (older Safari among them) gets the WAV straight away, and one
-    // that fails to fetch or decode the Opus falls back to the WAV.
+    // from: an eighth of the download. A browser that says it cannot play
+    // Opus in Ogg (older Safari among them) gets the WAV straight away;
+    // one that fails to fetch or decode the Opus falls back to the WAV.
     playsOpus: function() {
       if (SPAudio.opus === undefined) {
         var probe = typeof document !== 'undefined' && document.createElement('audio');
