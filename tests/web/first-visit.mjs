@@ -80,10 +80,11 @@ export function table(visit) {
   const kb = (n) => (n / 1024).toFixed(1);
   const sum = (list) => list.reduce((a, s) => ({files: a.files + 1, bytes: a.bytes + s.bytes, gzip: a.gzip + s.gzip}),
                                     {files: 0, bytes: 0, gzip: 0});
-  const lines = ['kind        first frame: files    KiB  gzip KiB | whole visit: files    KiB  gzip KiB'];
+  const lines = [`${''.padEnd(24)}  before the first frame |       the whole visit`,
+                 `${'kind'.padEnd(24)} files     KiB  gzip KiB |  files     KiB  gzip KiB`];
   const row = (label, first, whole) => lines.push(
       `${label.padEnd(24)}${String(first.files).padStart(6)} ${kb(first.bytes).padStart(7)} ` +
-      `${kb(first.gzip).padStart(9)} |${String(whole.files).padStart(19)} ${kb(whole.bytes).padStart(7)} ` +
+      `${kb(first.gzip).padStart(9)} |${String(whole.files).padStart(7)} ${kb(whole.bytes).padStart(7)} ` +
       `${kb(whole.gzip).padStart(9)}`);
   for (const [kind] of [...KINDS, ['other']]) {
     const first = sum(visit.beforeFirstFrame.filter((s) => kindOf(s.path) === kind));
