@@ -91,9 +91,59 @@ else()
   find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
+# GoogleTest's headers cost every test file about two seconds of compiling;
+# a precompiled copy saves minutes of each build. One copy serves every test
+# whose libraries add no macros of their own; a test whose libraries do (SDL
+# defines feature macros) needs its own copy, as GCC would refuse the shared
+# one. Clang, the browser's toolchain, parses the headers as before.
+set(SP_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h> <functional> <memory> <string> <vector>)
+if(NOT EMSCRIPTEN)
+  # A program of its own, so that it is compiled as the tests are (PIE).
+  file(WRITE ${PROJECT_BINARY_DIR}/sp_test_pch.cpp "int main() { return 0; }\n")
+  add_executable(sp_test_pch ${PROJECT_BINARY_DIR}/sp_test_pch.cpp)
+  target_link_libraries(sp_test_pch PRIVATE sp_options GTest::gtest GTest::gmock)
+  target_precompile_headers(sp_test_pch PRIVATE ${SP_TEST_PCH_HEADERS})
+endif()
+
+# Sets `out` to TRUE when a target of `ARGN`, or one they pass on, adds
+# compile definitions or options beyond the project's and GoogleTest's.
+function(sp_adds_macros out)
+  set(todo ${ARGN})
+  set(seen "")
+  set(${out} FALSE PARENT_SCOPE)
+  while(todo)
+    list(POP_FRONT todo target)
+    if(NOT TARGET ${target} OR target IN_LIST seen OR target STREQUAL sp_options
+       OR target MATCHES "^GTest::")
+      continue()
+    endif()
+    list(APPEND seen ${target})
+    get_target_property(definitions ${target} INTERFACE_COMPILE_DEFINITIONS)
+    get_target_property(options ${target} INTERFACE_COMPILE_OPTIONS)
+    if(definitions OR options)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(passed ${target} INTERFACE_LINK_LIBRARIES)
+    if(passed)
+      # $<LINK_ONLY:...> libraries pass on no compile settings.
+      list(FILTER passed EXCLUDE REGEX "^\\$<")
+      list(APPEND todo ${passed})
+    endif()
+  endwhile()
+endfunction()
+
 function(sp_test)
   cmake_parse_arguments(ARG "" "NAME;WEB_SKIP" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
+  if(TARGET sp_test_pch)
+    sp_adds_macros(own_macros ${ARG_DEPS})
+    if(own_macros)
+      target_precompile_headers(${ARG_NAME} PRIVATE ${SP_TEST_PCH_HEADERS})
+    else()
+      target_precompile_headers(${ARG_NAME} REUSE_FROM sp_test_pch)
+    endif()
+  endif()
   target_link_libraries(${ARG_NAME} PRIVATE sp_options ${ARG_DEPS} GTest::gtest GTest::gtest_main
                                             GTest::gmock)
   if(EMSCRIPTEN)
