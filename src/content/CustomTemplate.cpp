@@ -58,10 +58,11 @@ void Picker(Element row, CustomUI& view) {
         const bool eraser = i == CustomUI::SIZE;
         Element pick = row.Child(eraser ? std::string("Eraser") : "Pick" + std::to_string(i + 1))
                            .At(static_cast<float>(i) * (PICK + PICK_GAP), 0, PICK, PICK);
-        pick.Panel(eraser ? Palette::DOUGH : Palette::CREAM, 10)->raycastTarget = true;
+        pick.Panel(eraser ? Palette::CRUST : Palette::CREAM, 10)->raycastTarget = true;
         view.picks.emplace_back(pick.Add<engine::Button>());
         engine::Image* image =
-            pick.Child("Icon").Stretch(eraser ? 9 : 4).Picture(eraser ? "sprites/icon_clear" : "");
+            eraser ? pick.Child("Icon").Stretch(9).Picture("sprites/icon_clear", Palette::WHITE)
+                   : pick.Child("Icon").Stretch(4).Picture("");
         image->raycastTarget = false;
         if (!eraser) {
             view.pickToppings.emplace_back(image);
@@ -113,7 +114,7 @@ std::unique_ptr<engine::Template> CustomTemplate() {
     // The foot: paste, clear and check sharing the width.
     Element foot = root.Child("Foot").Bottom(80, {30, 0, 30, 40});
     auto third = [&foot](const char* name, float from, float to) {
-        Element button = foot.Child(name).Stretch({4, 0, 4, 0});
+        Element button = foot.Child(name).Bottom(80, {4, 0, 4, 0});
         const engine::Vector2 low = button.rect()->anchorMin();
         const engine::Vector2 high = button.rect()->anchorMax();
         button.rect()->SetAnchors({from, low.y}, {to, high.y});

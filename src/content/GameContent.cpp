@@ -107,6 +107,11 @@ void ShowFirstScreen(Services& services) {
     services.controller.TransitionTo<ModeSelectScreenController>();
 }
 
+void PlayFirst(Services& services, const CustomPuzzle::Checked& puzzle) {
+    ResultPopup::CreditPendingReward(services.state);
+    CustomScreenController::Play(services, puzzle);
+}
+
 void ShowSplash(Services& services) {
     services.controller.TransitionTo<SplashScreenController>(
         {[&services] { ShowWelcome(services); }});
