@@ -27,8 +27,9 @@ constexpr float PICK_GAP = 4;
 constexpr float PICKS_TOP = BOARD_TOP + BOARD + 16;
 
 float CellOffset(int i) {
+    const int boxesBefore = i / 3;
     return EDGE + static_cast<float>(i) * (CELL + LINE) +
-           static_cast<float>(i / 3) * (BOX_LINE - LINE);
+           static_cast<float>(boxesBefore) * (BOX_LINE - LINE);
 }
 
 // The empty board: crust between the dough tiles draws the lines, thicker

@@ -110,7 +110,7 @@ TEST(CustomPuzzle, PlaysAtTheModeOfItsGrade) {
 
     struct Case {
         std::optional<Technique> hardest;
-        int32_t mode;
+        int32_t mode = 0;
     };
     const Case cases[] = {
         {std::nullopt, Modes::SUDOKU_9x9_EASY},

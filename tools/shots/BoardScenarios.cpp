@@ -7,9 +7,12 @@
 
 #include <memory>
 
+#include "app/Routes.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
+#include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
+#include "state/StateManager.h"
 #include "testing/GameHarness.h"
 
 namespace {
@@ -59,6 +62,22 @@ std::vector<Scenario> BoardScenarios() {
                  std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues));
              DragOnto(game, *c.ui(), SolvedGrid()(0, 4), 0, 4);
              game.Advance(0.45f);
+         }},
+        {"custom-result",
+         "the result popup of a custom pizza won in 45 s: its grade's base alone, no bonus, "
+         "no double",
+         [](GameHarness& game) {
+             Board clues = SolvedGrid();
+             clues(8, 8) = 0;
+             auto grid =
+                 std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues);
+             grid->SetDuration(45);
+             RunningServices().state.SetFlag(Flags::TUTORIAL_1);
+             RunningServices().routes.customBoard(grid);
+             game.Advance(0.8f);
+             auto* c = game.Controller<BoardScreenController>();
+             DragOnto(game, *c->ui(), SolvedGrid()(8, 8), 8, 8);
+             game.Advance(1.2f);
          }},
         {"result-coins",
          "the result popup of an Easy win in 45 s, 0.75 s after the double: coins in flight "

@@ -68,7 +68,7 @@ void ResultPopup::Initialize(const Args& args) {
                : std::string(_dailyDay ? "Daily (" : "Difficulty (") + mode.name + ")";
     toppingLabel->text =
         custom
-            ? platform::Tr("No bonus for your own")
+            ? platform::Tr("No topping bonus")
             : "Toppings (+" + std::to_string(static_cast<int64_t>(reward.toppingPercentage)) + "%)";
     if (PressButton* twice = doubleButton.get(); twice != nullptr && custom) {
         twice->sceneObject()->SetActive(false);
