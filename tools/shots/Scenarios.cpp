@@ -147,6 +147,8 @@ std::vector<Scenario> Scenarios() {
              game.Tap("PasteButton");
              game.Advance(0.3f);
              game.Tap("CheckButton");
+             // The selection elsewhere, so that both clashing tiles show.
+             game.Tap("CustomUI/Board/Face/Tile41");
              game.Advance(0.3f);
          }},
         {"mode-empty", "the Pro mode screen with no times and no grid: only new",

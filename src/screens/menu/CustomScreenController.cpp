@@ -19,6 +19,7 @@ namespace {
 
 constexpr engine::Color FACE{0.965f, 0.863f, 0.753f, 1};         // dough
 constexpr engine::Color SELECTED{1.0f, 0.835f, 0.31f, 1};        // cheese
+constexpr engine::Color CLASH{1.0f, 0.702f, 0.655f, 1};          // light tomato
 constexpr engine::Color MESSAGE_INK{0.227f, 0.133f, 0.078f, 1};  // ink
 constexpr engine::Color PROBLEM_INK{0.639f, 0.141f, 0.129f, 1};  // dark tomato
 
@@ -103,6 +104,7 @@ void CustomScreenController::HandlePasteClick() {
 
 void CustomScreenController::HandleClearClick() {
     _values.fill(0);
+    _clashes.fill(false);
     for (int i = 0; i < CustomPuzzle::TILES; ++i) {
         ShowTile(i);
     }
@@ -116,6 +118,9 @@ void CustomScreenController::HandleCheckClick() {
         // Nothing of a refused puzzle is kept: it stays on this board, to
         // be mended, and nowhere else.
         SetMessage(checked.message, true);
+        if (checked.problem == CustomPuzzle::Problem::Clash) {
+            MarkClashes();
+        }
         return;
     }
     Play(services(), checked);
@@ -131,6 +136,10 @@ void CustomScreenController::HandlePick(int value) {
     }
     _values[static_cast<size_t>(_selected)] = value;
     ShowTile(_selected);
+    if (std::find(_clashes.begin(), _clashes.end(), true) != _clashes.end()) {
+        _clashes.fill(false);
+        ShowFaces();
+    }
 }
 
 void CustomScreenController::ReadText(const std::string& text) {
@@ -149,6 +158,7 @@ void CustomScreenController::ReadText(const std::string& text) {
         SetMessage(checked.message, true);
         return;
     }
+    _clashes.fill(false);
     for (int i = 0; i < CustomPuzzle::TILES; ++i) {
         const char c = cells[static_cast<size_t>(i)];
         _values[static_cast<size_t>(i)] = c >= '1' && c <= '9' ? c - '0' : 0;
@@ -259,11 +269,37 @@ void CustomScreenController::Select(int index) {
         return;
     }
     _selected = index;
-    for (size_t i = 0; i < _ui->tileFaces.size(); ++i) {
+    ShowFaces();
+}
+
+void CustomScreenController::ShowFaces() {
+    if (!_ui) {
+        return;
+    }
+    for (size_t i = 0; i < _ui->tileFaces.size() && i < _clashes.size(); ++i) {
         if (engine::Image* face = _ui->tileFaces[i].get()) {
-            face->color = static_cast<int>(i) == index ? SELECTED : FACE;
+            face->color = static_cast<int>(i) == _selected ? SELECTED : _clashes[i] ? CLASH : FACE;
         }
     }
+}
+
+void CustomScreenController::MarkClashes() {
+    constexpr int N = CustomUI::SIZE;
+    _clashes.fill(false);
+    for (int a = 0; a < CustomPuzzle::TILES; ++a) {
+        for (int b = a + 1; b < CustomPuzzle::TILES; ++b) {
+            const int value = _values[static_cast<size_t>(a)];
+            if (value == 0 || value != _values[static_cast<size_t>(b)]) {
+                continue;
+            }
+            const int ax = a % N, ay = a / N, bx = b % N, by = b / N;
+            if (ax == bx || ay == by || (ax / 3 == bx / 3 && ay / 3 == by / 3)) {
+                _clashes[static_cast<size_t>(a)] = true;
+                _clashes[static_cast<size_t>(b)] = true;
+            }
+        }
+    }
+    ShowFaces();
 }
 
 void CustomScreenController::SetMessage(const std::string& text, bool problem) {

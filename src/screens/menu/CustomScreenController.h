@@ -62,7 +62,13 @@ class CustomScreenController : public ScreenController {
     void Select(int index);
     void SetMessage(const std::string& text, bool problem);
 
+    // Marks the tiles that repeat a topping of their row, column or box.
+    void MarkClashes();
+    void ShowFaces();
+
     std::array<int, CustomPuzzle::TILES> _values{};
+    // Tiles the last check found clashing, until the board changes.
+    std::array<bool, CustomPuzzle::TILES> _clashes{};
     int _selected = 0;
     std::string _message;
     engine::Ref<CustomUI> _ui;

@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/KeyEvents.h"
+#include "engine/ui/Image.h"
 #include "platform/Clipboard.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "puzzle/CustomPuzzle.h"
@@ -148,6 +149,26 @@ TEST_F(CustomScreenTest, RefusesEachBadPuzzleWithItsMessageAndKeepsNothing) {
     }
     State().Save();
     EXPECT_EQ(store.GetString(CustomState::KEY), "");
+}
+
+TEST_F(CustomScreenTest, AClashMarksTheTwoTilesUntilTheBoardChanges) {
+    OpenEntry();
+    std::string clash = EASY;
+    clash[2] = '5';  // beside the 5 of the first tile
+    Paste(clash);
+    Check();
+    auto face = [this](int tile) {
+        return game->Require("CustomUI/Board/Face/Tile" + std::to_string(tile))
+            ->GetComponent<engine::Image>()
+            ->color;
+    };
+    const engine::Color plain = face(2);
+    EXPECT_NE(face(3), plain);  // the 5 placed again
+    EXPECT_NE(face(3), face(1)) << "a clash reads apart from the selection";
+    game->Tap("CustomUI/Board/Face/Tile3");
+    game->Tap("CustomUI/Picks/Eraser");
+    game->Tap("CustomUI/Board/Face/Tile5");
+    EXPECT_EQ(face(3), plain);
 }
 
 TEST_F(CustomScreenTest, PlacedToppingsAndTypedDigitsMakeTheLine) {
