@@ -75,7 +75,9 @@ void BoardScreenController::Initialize(const Args& args) {
     _width = rules.Width();
     _height = rules.Height();
 
-    _play = std::make_unique<PlaySession>(_game, services().preferences);
+    _play = std::make_unique<PlaySession>(
+        _game, services().preferences,
+        _custom ? std::optional<int32_t>(CustomState::BOARD_KEY) : std::nullopt);
     ReadSettings();
     _running = true;
     _played = _game->Duration();

@@ -19,6 +19,7 @@
 #include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
 #include "screens/menu/CustomScreenController.h"
+#include "state/MoveHistory.h"
 #include "state/StateManager.h"
 #include "testing/GameHarness.h"
 
@@ -234,6 +235,10 @@ TEST_F(CustomScreenTest, AGridInProgressComesBackAfterARestartAndCheckResumesIt)
     Board()->HandleDragToppingToTile(2, 0, 0, 0);
     Board()->HandleDrop();
     ASSERT_EQ(Board()->game()->Get(2, 0), 4);
+
+    // Its undo history is its own, clear of the Easy mode's grid in progress.
+    EXPECT_NE(store.GetString(MoveHistory::Key(CustomState::BOARD_KEY)), "");
+    EXPECT_EQ(store.GetString(MoveHistory::Key(Modes::SUDOKU_9x9_EASY)), "");
 
     Restart();
     OpenEntry();
