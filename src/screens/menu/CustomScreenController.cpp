@@ -30,7 +30,7 @@ int DigitOf(engine::Key key) {
 
 }  // namespace
 
-void CustomScreenController::Initialize(const Args& args) {
+void CustomScreenController::Initialize(const Args& /*args*/) {
     Services& s = services();
     _ui = ShowView<CustomUI>(s.store.customUI.get(), {1, 0}, &s.content.menuBackground);
     if (!_ui) {
@@ -70,9 +70,7 @@ void CustomScreenController::Initialize(const Args& args) {
     };
 
     SetMessage(platform::Tr("Tap a tile, then a topping; or paste a line of 81 digits."), false);
-    if (!args.text.empty()) {
-        ReadText(args.text);
-    } else if (const std::shared_ptr<SudokuGame> game = CurrentGame(s.state)) {
+    if (const std::shared_ptr<SudokuGame> game = CurrentGame(s.state)) {
         ReadText(CustomPuzzle::LineOf(*game));
         SetMessage(platform::Tr("Your pizza is still in the oven: check it to go on baking."),
                    false);
@@ -96,9 +94,17 @@ void CustomScreenController::HandlePasteClick() {
     }
     // The browser answers in a later frame, perhaps after the player left.
     clipboard->ReadText([self = HandleTo(this)](const std::string& text) {
-        if (CustomScreenController* controller = self.get()) {
-            controller->ReadText(text);
+        CustomScreenController* controller = self.get();
+        if (controller == nullptr) {
+            return;
         }
+        // An empty answer is also what a browser that refused gives.
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+            controller->SetMessage(platform::Tr("Nothing to paste: copy a line of 81 tiles first."),
+                                   true);
+            return;
+        }
+        controller->ReadText(text);
     });
 }
 

@@ -22,11 +22,8 @@ class StateManager;
 // played as a custom pizza (resumed when it is the one in progress).
 class CustomScreenController : public ScreenController {
   public:
-    struct Args {
-        // Text to read into the board as a paste does; empty: the custom
-        // grid in progress, or an empty board.
-        std::string text;
-    };
+    // The board starts with the custom grid in progress, or empty.
+    struct Args {};
 
     using ScreenController::ScreenController;
     void Initialize(const Args& args);

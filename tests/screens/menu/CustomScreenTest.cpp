@@ -129,7 +129,9 @@ TEST_F(CustomScreenTest, RefusesEachBadPuzzleWithItsMessageAndKeepsNothing) {
         {"a letter", easy.substr(0, 80) + "x", false,
          "Only 1 to 9, and 0 or . for an empty tile, can be read, not \"x\"."},
         {"too few tiles", easy.substr(0, 79), false, "A puzzle has 81 tiles; this one has 79."},
-        {"nothing copied", "", false, "The board is empty: paste a puzzle or place some toppings."},
+        {"nothing copied", " \n", false, "Nothing to paste: copy a line of 81 tiles first."},
+        {"only empty tiles", std::string(81, '0'), false,
+         "The board is empty: paste a puzzle or place some toppings."},
         {"a clash", clash, true, "Two of the same topping share a row, a column or a box."},
         {"no solution", std::string("12345678.........9").append(63, '.'), true,
          "This puzzle has no solution."},
@@ -148,6 +150,9 @@ TEST_F(CustomScreenTest, RefusesEachBadPuzzleWithItsMessageAndKeepsNothing) {
         EXPECT_NE(Entry(), nullptr) << "a refused puzzle is not played";
         EXPECT_EQ(State().board->GetCurrentBoard(CustomState::BOARD_KEY), nullptr);
     }
+    game->Tap("ClearButton");
+    Check();
+    EXPECT_EQ(Message(), "The board is empty: paste a puzzle or place some toppings.");
     State().Save();
     EXPECT_EQ(store.GetString(CustomState::KEY), "");
 }
