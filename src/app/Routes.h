@@ -24,6 +24,11 @@ struct Routes {
     std::function<void()> daily;
     // The play screen on the daily grid of a day (since 1970-01-01).
     std::function<void(std::shared_ptr<SudokuGame>, int64_t day)> dailyBoard;
+    // The entry of the player's own puzzle.
+    std::function<void()> custom;
+    // The play screen on a custom grid: kept apart from the modes' grids,
+    // with best times of its own.
+    std::function<void(std::shared_ptr<SudokuGame>)> customBoard;
     // The toppings screen.
     std::function<void()> toppings;
     // The play screen on a grid.

@@ -27,6 +27,8 @@ class TemplateStore {
     Slot modeSelectUI;
     Slot modeUI;
     Slot dailyUI;
+    // The entry of the player's own puzzle.
+    Slot customUI;
     Slot boardUI;
     Slot toppingUI;
     Slot popupOverlay;

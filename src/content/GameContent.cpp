@@ -14,6 +14,7 @@
 #include "popups/NoticePopup.h"
 #include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/CustomScreenController.h"
 #include "screens/menu/DailyScreenController.h"
 #include "screens/menu/ModeScreenController.h"
 #include "screens/menu/ModeSelectScreenController.h"
@@ -46,6 +47,12 @@ void ConnectRoutes(Services& services) {
     services.routes.daily = [&screens] { screens.TransitionTo<DailyScreenController>(); };
     services.routes.dailyBoard = [&screens](std::shared_ptr<SudokuGame> game, int64_t day) {
         screens.TransitionTo<BoardScreenController>({std::move(game), day});
+    };
+    services.routes.custom = [&screens] { screens.TransitionTo<CustomScreenController>(); };
+    services.routes.customBoard = [&screens](std::shared_ptr<SudokuGame> game) {
+        BoardScreenController::Args args(std::move(game));
+        args.custom = true;
+        screens.TransitionTo<BoardScreenController>(args);
     };
     services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
@@ -83,6 +90,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.modeSelectUI = ModeSelectTemplate();
     templates.modeUI = ModeTemplate();
     templates.dailyUI = DailyTemplate();
+    templates.customUI = CustomTemplate();
     templates.clearPopup = ClearPopupTemplate();
     templates.discardPopup = DiscardPopupTemplate();
     templates.settingPopup = SettingPopupTemplate();
@@ -97,6 +105,11 @@ void ShowFirstScreen(Services& services) {
     // A reward shown by a run that ended before its claim is the player's.
     ResultPopup::CreditPendingReward(services.state);
     services.controller.TransitionTo<ModeSelectScreenController>();
+}
+
+void PlayFirst(Services& services, const CustomPuzzle::Checked& puzzle) {
+    ResultPopup::CreditPendingReward(services.state);
+    CustomScreenController::Play(services, puzzle);
 }
 
 void ShowSplash(Services& services) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameContext.h"
+#include "puzzle/CustomPuzzle.h"
 
 // The game's content, what an editor would have assigned: the sounds,
 // backgrounds and colours of assets/ and every template made so far. New
@@ -22,6 +23,9 @@ void ConnectRoutes(Services& services);
 // Shows the game's first screen, the home screen (through Main's screen
 // change).
 void ShowFirstScreen(Services& services);
+// Opens the game on a puzzle the player brought (checked already): its
+// play screen instead of the home screen, which back leads to.
+void PlayFirst(Services& services, const CustomPuzzle::Checked& puzzle);
 // Shows the splash screen with its welcome popup: the first screen before
 // the home screen existed, kept for the shell's own tests and pictures.
 void ShowSplash(Services& services);

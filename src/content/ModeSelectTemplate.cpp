@@ -7,6 +7,7 @@
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/Translate.h"
 #include "screens/menu/MoveSelectUI.h"
 
 namespace content {
@@ -65,6 +66,14 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
 
     view->settingButton = menu_layout::IconButton(content.Child("SettingButton").At(20, 22, 80, 80),
                                                   "sprites/icon_settings", Palette::CreamButton());
+
+    // The player's own puzzle, under the settings and clear of the logo.
+    view->ownPuzzleButton =
+        menu_layout::IconButton(content.Child("OwnPuzzleButton").At(20, 118, 80, 80),
+                                "sprites/icon_notes", Palette::CreamButton());
+    content.Child("OwnPuzzleCaption")
+        .At(5, 204, 110, 28)
+        .Label(platform::Tr("Your own"), 20, Alignment::MiddleCenter, Palette::INK);
 
     Element balance = content.Child("CoinBalance").Center(176, 60);
     view->coinBalance.rect = balance.rect();

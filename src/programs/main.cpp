@@ -25,12 +25,14 @@
 #include "backend/sdl/MessageBox.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlAudioOutput.h"
+#include "backend/sdl/SdlClipboard.h"
 #include "backend/sdl/SdlLibrary.h"
 #include "backend/sdl/SdlWindow.h"
 #include "content/GameContent.h"
 #include "engine/core/Scene.h"
 #include "platform/AppInfo.h"
 #include "platform/AssetLocation.h"
+#include "platform/Clipboard.h"
 #include "platform/FileAppEventsClient.h"
 #include "platform/FrameClock.h"
 #include "platform/HomeDirectory.h"
@@ -40,6 +42,7 @@
 #include "platform/StoreLocation.h"
 #include "platform/StoreLock.h"
 #include "programs/command-line/CommandLine.h"
+#include "puzzle/CustomPuzzle.h"
 
 #ifndef SP_FONT_ASSET
 #define SP_FONT_ASSET ""
@@ -57,6 +60,7 @@ constexpr const char* USAGE =
     "                      progress stays in memory unless --store is given\n"
     "  --size WxH          the headless screen in pixels (default 540x960), or the window's\n"
     "                      size (default: as large as the display allows, or as last left)\n"
+    "  --puzzle LINE       play your own puzzle: 81 tiles, 1-9, and 0 or . for empty\n"
     "  --dev               development mode: usage events are not recorded\n"
     "  --no-analytics      record no usage events (same as SUDOKU_PIZZERIA_NO_ANALYTICS=1)\n"
     "  --version           print the version and the licence and quit\n"
@@ -75,6 +79,8 @@ struct Options {
     bool sizeGiven = false;
     bool dev = false;
     bool noAnalytics = false;
+    // Checked while the command line is read: a refused puzzle ends there.
+    std::optional<CustomPuzzle::Checked> puzzle;
 };
 
 bool EnvFlag(const char* name) {
@@ -118,6 +124,7 @@ int Parse(const std::vector<std::string>& args, Options& options) {
                                                                  {"headless", ""},
                                                                  {"script", "a file path or -"},
                                                                  {"size", "WIDTHxHEIGHT"},
+                                                                 {"puzzle", "a line of 81 tiles"},
                                                                  {"dev", ""},
                                                                  {"no-analytics", ""}});
     if (!parsed.error.empty()) {
@@ -154,6 +161,14 @@ int Parse(const std::vector<std::string>& args, Options& options) {
                 return Fail("--size wants WIDTHxHEIGHT in pixels, 16 to 8192, not '" + value + "'");
             }
             options.sizeGiven = true;
+        } else if (name == "puzzle") {
+            CustomPuzzle::Checked checked = CustomPuzzle::Check(value);
+            if (checked.problem) {
+                // The entry screen's own words; no usage, the line is the fault.
+                std::fprintf(stderr, "sudoku-pizzeria: %s\n", checked.message.c_str());
+                return 2;
+            }
+            options.puzzle = std::move(checked);
         } else if (name == "dev") {
             options.dev = true;
         } else if (name == "no-analytics") {
@@ -165,6 +180,15 @@ int Parse(const std::vector<std::string>& args, Options& options) {
     }
     options.noAnalytics = options.noAnalytics || EnvFlag("SUDOKU_PIZZERIA_NO_ANALYTICS");
     return -1;
+}
+
+// The game's first screen: the home screen, or the puzzle of --puzzle.
+void ChooseFirstScreen(const Options& options, GameContext::Options& gameOptions) {
+    if (options.puzzle) {
+        gameOptions.firstScreen = [puzzle = *options.puzzle](Services& services) {
+            content::PlayFirst(services, puzzle);
+        };
+    }
 }
 
 // The game's font, linked from the asset folder, else the fallback.
@@ -239,6 +263,7 @@ int RunHeadless(const Options& options) {
         gameOptions.store = &*store;
     }
     gameOptions.seed = options.seed;
+    ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = renderer.TextMeasurer();
     GameContext context(std::move(gameOptions));
 
@@ -297,6 +322,10 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     }
 
     engine::sdl::SdlLibrary sdl;
+    // The desktop's clipboard, for a pasted puzzle; it lives as long as the
+    // program, as the game that reads it does.
+    static engine::sdl::SdlClipboard clipboard;
+    platform::Clipboard::Install(&clipboard);
     std::string error;
     engine::sdl::SdlWindow::Options windowOptions;
     windowOptions.iconPath = *assets + "/sprites/app_icon.svg";
@@ -322,6 +351,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     GameContext::Options gameOptions = content::GameOptions(*assets);
     gameOptions.store = &store;
     gameOptions.seed = options.seed;
+    ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = renderer.TextMeasurer();
     gameOptions.audio = audio.get();
     if (!options.noAnalytics) {

@@ -26,6 +26,7 @@
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebAudioOutput.h"
 #include "backend/web/WebBackupTransfer.h"
+#include "backend/web/WebClipboard.h"
 #include "backend/web/WebLibrary.h"
 #include "backend/web/WebLoop.h"
 #include "backend/web/WebPreferenceStore.h"
@@ -34,6 +35,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/query/ScenePath.h"
 #include "platform/AppInfo.h"
+#include "platform/Clipboard.h"
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -131,6 +133,8 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     // Before the content is made: the setting popup offers backups then.
     static engine::web::WebBackupTransfer backups(store);
     platform::BackupTransfer::Install(&backups);
+    static engine::web::WebClipboard clipboard;
+    platform::Clipboard::Install(&clipboard);
 
     GameContext::Options gameOptions = content::GameOptions(SP_ASSETS_DIR);
     gameOptions.store = &store;

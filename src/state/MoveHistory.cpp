@@ -233,18 +233,20 @@ std::string MoveHistory::Key(int32_t modeId) {
     return "history/" + std::to_string(modeId);
 }
 
-MoveHistory MoveHistory::Load(platform::PreferenceStore& store, const SudokuGame& game) {
+MoveHistory MoveHistory::Load(platform::PreferenceStore& store, const SudokuGame& game,
+                              std::optional<int32_t> key) {
     if (game.Mode() == nullptr) {
         return {};
     }
-    return Decode(store.GetString(Key(game.Mode()->id)), game);
+    return Decode(store.GetString(Key(key.value_or(game.Mode()->id))), game);
 }
 
-void MoveHistory::Save(platform::PreferenceStore& store, const SudokuGame& game) const {
+void MoveHistory::Save(platform::PreferenceStore& store, const SudokuGame& game,
+                       std::optional<int32_t> key) const {
     if (game.Mode() == nullptr) {
         return;
     }
-    store.SetString(Key(game.Mode()->id), Encode(game));
+    store.SetString(Key(key.value_or(game.Mode()->id)), Encode(game));
 }
 
 void MoveHistory::Delete(platform::PreferenceStore& store, int32_t modeId) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,9 +63,12 @@ class MoveHistory {
     static MoveHistory Decode(std::string_view text, const SudokuGame& game);
 
     static std::string Key(int32_t modeId);
-    // The game's history from the store, and back.
-    static MoveHistory Load(platform::PreferenceStore& store, const SudokuGame& game);
-    void Save(platform::PreferenceStore& store, const SudokuGame& game) const;
+    // The game's history from the store, and back: under its mode's id, or
+    // under `key` for a grid the board state keeps apart from its mode's.
+    static MoveHistory Load(platform::PreferenceStore& store, const SudokuGame& game,
+                            std::optional<int32_t> key = std::nullopt);
+    void Save(platform::PreferenceStore& store, const SudokuGame& game,
+              std::optional<int32_t> key = std::nullopt) const;
     static void Delete(platform::PreferenceStore& store, int32_t modeId);
 
   private:

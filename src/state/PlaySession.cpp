@@ -23,11 +23,15 @@ std::string CluesText(const SudokuGame& game) {
 
 }  // namespace
 
-PlaySession::PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceStore& store)
-    : _game(std::move(game)), _store(store), _history(MoveHistory::Load(store, *_game)) {
+PlaySession::PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceStore& store,
+                         std::optional<int32_t> key)
+    : _game(std::move(game)),
+      _store(store),
+      _key(key),
+      _history(MoveHistory::Load(store, *_game, key)) {
     if (_game->Mode() != nullptr) {
         // "<count>|<clues>"; anything else counts none.
-        const std::string text = _store.GetString(HintsKey(_game->Mode()->id));
+        const std::string text = _store.GetString(HintsKey(Key()));
         const size_t bar = text.find('|');
         if (bar != std::string::npos && bar > 0 && bar <= 4 &&
             text.substr(bar + 1) == CluesText(*_game) &&
@@ -37,6 +41,10 @@ PlaySession::PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceS
     }
 }
 
+int32_t PlaySession::Key() const {
+    return _key.value_or(_game->Mode() != nullptr ? _game->Mode()->id : -1);
+}
+
 std::string PlaySession::HintsKey(int32_t modeId) {
     return "hints/" + std::to_string(modeId);
 }
@@ -44,8 +52,7 @@ std::string PlaySession::HintsKey(int32_t modeId) {
 void PlaySession::CountHint() {
     ++_hints;
     if (_game->Mode() != nullptr) {
-        _store.SetString(HintsKey(_game->Mode()->id),
-                         std::to_string(_hints) + "|" + CluesText(*_game));
+        _store.SetString(HintsKey(Key()), std::to_string(_hints) + "|" + CluesText(*_game));
     }
 }
 
@@ -77,7 +84,7 @@ void PlaySession::Release() {
 
 void PlaySession::Record(Step step) {
     if (!_finished && _history.Record(std::move(step))) {
-        _history.Save(_store, *_game);
+        _history.Save(_store, *_game, _key);
     }
 }
 
@@ -91,7 +98,7 @@ Step PlaySession::Redo() {
 
 Step PlaySession::Saved(Step step) {
     if (!step.empty()) {
-        _history.Save(_store, *_game);
+        _history.Save(_store, *_game, _key);
     }
     return step;
 }
@@ -105,7 +112,7 @@ void PlaySession::Finish() {
     _held.clear();
     _history.Clear();
     if (_game->Mode() != nullptr) {
-        MoveHistory::Delete(_store, _game->Mode()->id);
-        _store.DeleteKey(HintsKey(_game->Mode()->id));
+        MoveHistory::Delete(_store, Key());
+        _store.DeleteKey(HintsKey(Key()));
     }
 }

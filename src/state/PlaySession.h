@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "puzzle/Move.h"
@@ -25,8 +26,11 @@ class PreferenceStore;
 class PlaySession {
   public:
     // Loads the grid's history from the store; one of another grid is
-    // dropped.
-    PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceStore& store);
+    // dropped. The history and the hints are kept under the grid's mode id,
+    // or under `key` for a grid kept apart from its mode's (a custom one),
+    // so that it never touches the mode's own grid in progress.
+    PlaySession(std::shared_ptr<SudokuGame> game, platform::PreferenceStore& store,
+                std::optional<int32_t> key = std::nullopt);
 
     SudokuGame& game() const { return *_game; }
     const MoveHistory& history() const { return _history; }
@@ -56,8 +60,12 @@ class PlaySession {
     // The history stored again after an undo or redo that changed cells.
     Step Saved(Step step);
 
+    // Where the history and hints are kept: the mode id, or the key given.
+    int32_t Key() const;
+
     std::shared_ptr<SudokuGame> _game;
     platform::PreferenceStore& _store;
+    std::optional<int32_t> _key;
     MoveHistory _history;
     bool _holding = false;
     bool _finished = false;

@@ -61,6 +61,7 @@ std::vector<std::unique_ptr<State>> StateManager::GenerateStates() {
     achievement = add(std::make_unique<AchievementState>());
     dailyGift = add(std::make_unique<DailyGiftState>());
     daily = add(std::make_unique<DailyState>());
+    custom = add(std::make_unique<CustomState>());
     return states;
 }
 

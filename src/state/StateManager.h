@@ -15,6 +15,7 @@
 #include "save/Save.h"
 #include "save/State.h"
 #include "state/BoardState.h"
+#include "state/CustomState.h"
 #include "state/DailyState.h"
 #include "state/HighscoreState.h"
 #include "toppings/AchievementState.h"
@@ -35,6 +36,8 @@ class StateManager : public IFlagDictionnary {
     DailyGiftState* dailyGift = nullptr;
     // The daily pizzas won; its own record, saved after the six above.
     DailyState* daily = nullptr;
+    // The winning times of the player's own puzzles; its own record too.
+    CustomState* custom = nullptr;
 
     // Binds the save, replaces every state by a fresh one and loads each in
     // order. Each state falls back to a fresh model on its own.

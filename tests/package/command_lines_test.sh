@@ -11,6 +11,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/sp-command-lines.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/folder"
 printf 'quit\n' >"$work/quit.script"
+# The play screen of the puzzle given, not the home screen.
+printf 'wait 1\nexpect BoardUI/TopBar/Title text "Custom pizza"\nquit\n' >"$work/custom.script"
 export SUDOKU_PIZZERIA_STORE="$work/store.sqlite3" XDG_DATA_HOME="$work/data" \
        SDL_AUDIODRIVER=dummy SUDOKU_PIZZERIA_NO_ANALYTICS=1
 
@@ -29,6 +31,13 @@ game|--headless --script $work/folder|2|cannot read the script
 game|--headless --script $work/quit.script --size 540x960x3|2|--size wants WIDTHxHEIGHT
 game|--headless --script=$work/quit.script --size=320x480 --seed 3|0|
 game|--headless --size 320x480|2|--headless and --script go together
+game|--puzzle 12345|2|A puzzle has 81 tiles; this one has 5.
+game|--puzzle=x|2|Only 1 to 9, and 0 or . for an empty tile, can be read, not
+game|--puzzle .................................................................................|2|The board is empty
+game|--puzzle 11...............................................................................|2|Two of the same topping share a row, a column or a box.
+game|--puzzle 12345678.........9...............................................................|2|This puzzle has no solution.
+game|--puzzle 1................................................................................|2|more than one solution
+game|--headless --script $work/custom.script --puzzle 53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79|0|
 save|--help|0|Usage: sudoku-pizzeria-save
 save|-h|0|Usage: sudoku-pizzeria-save
 save|--version|0|sudoku-pizzeria-save @PROJECT_VERSION@

@@ -7,9 +7,12 @@
 
 #include <memory>
 
+#include "app/Routes.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
+#include "save/Flags.h"
 #include "screens/board/BoardScreenController.h"
+#include "state/StateManager.h"
 #include "testing/GameHarness.h"
 
 namespace {
@@ -28,6 +31,21 @@ engine::Vector2 At(engine::SceneObject* o) {
 void DragOnto(GameHarness& game, BoardUI& ui, int value, int x, int y) {
     game.driver.Drag(At(ui.GetContainer(value)->sceneObject()),
                      At(ui.GetTileView(x, y)->sceneObject()), 6);
+}
+
+// An Easy grid 45 s in with only its last tile empty.
+std::shared_ptr<SudokuGame> LastTileLeft() {
+    Board clues = SolvedGrid();
+    clues(8, 8) = 0;
+    auto grid = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues);
+    grid->SetDuration(45);
+    return grid;
+}
+
+// The win of LastTileLeft, and the result popup risen.
+void PlaceLastTile(GameHarness& game, BoardScreenController& board) {
+    DragOnto(game, *board.ui(), SolvedGrid()(8, 8), 8, 8);
+    game.Advance(1.2f);
 }
 
 }  // namespace
@@ -60,18 +78,20 @@ std::vector<Scenario> BoardScenarios() {
              DragOnto(game, *c.ui(), SolvedGrid()(0, 4), 0, 4);
              game.Advance(0.45f);
          }},
+        {"custom-result",
+         "the result popup of a custom pizza won in 45 s: its grade's base alone, no bonus, "
+         "no double",
+         [](GameHarness& game) {
+             RunningServices().state.SetFlag(Flags::TUTORIAL_1);
+             RunningServices().routes.customBoard(LastTileLeft());
+             game.Advance(0.8f);
+             PlaceLastTile(game, *game.Controller<BoardScreenController>());
+         }},
         {"result-coins",
          "the result popup of an Easy win in 45 s, 0.75 s after the double: coins in flight "
          "to the counter, confetti",
          [](GameHarness& game) {
-             Board clues = SolvedGrid();
-             clues(8, 8) = 0;
-             auto grid =
-                 std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_EASY), clues);
-             grid->SetDuration(45);
-             BoardScreenController& c = OpenBoard(game, grid);
-             DragOnto(game, *c.ui(), SolvedGrid()(8, 8), 8, 8);
-             game.Advance(1.2f);
+             PlaceLastTile(game, OpenBoard(game, LastTileLeft()));
              game.Tap("DoubleButton");
              game.Advance(0.75f);
          }},

@@ -8,6 +8,7 @@
 
 #include "app/TemplateStore.h"
 #include "content/GameContent.h"
+#include "platform/Clipboard.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
 #include "puzzle/Modes.h"
@@ -60,6 +61,29 @@ void AtToppings(GameHarness& game, int32_t coins, int32_t id = 0) {
     game.Advance(0.4f);
 }
 
+// What the shots' clipboard holds: a puzzle of the hints' kind, copied
+// from elsewhere.
+constexpr const char* PASTED_LINE =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+// A clipboard that always holds one text, as a desktop's would.
+class FixedClipboard final : public platform::Clipboard {
+  public:
+    std::string text;
+    void ReadText(std::function<void(std::string)> done) override { done(text); }
+};
+
+// The entry of one's own puzzle from the home screen, the clipboard
+// holding `copied`.
+void AtOwnPuzzle(GameHarness& game, const std::string& copied) {
+    static FixedClipboard clipboard;
+    clipboard.text = copied;
+    platform::Clipboard::Install(&clipboard);
+    AtHome(game);
+    game.Tap("OwnPuzzleButton");
+    game.Advance(0.8f);
+}
+
 void Open(GameHarness& game, const engine::Template* popup) {
     Popup::Show(RunningServices(), popup);
     game.Advance(0.8f);
@@ -104,6 +128,28 @@ std::vector<Scenario> Scenarios() {
              AtHome(game);
              game.Tap("DailyButton");
              game.Advance(0.8f);
+         }},
+        {"custom-empty",
+         "the entry of one's own puzzle: the empty board, the picker, paste, "
+         "clear and check",
+         [](GameHarness& game) { AtOwnPuzzle(game, ""); }},
+        {"custom-pasted", "the entry with a pasted line read into the board",
+         [](GameHarness& game) {
+             AtOwnPuzzle(game, PASTED_LINE);
+             game.Tap("PasteButton");
+             game.Advance(0.3f);
+         }},
+        {"custom-error", "the entry refusing a puzzle with a clash, its message in red",
+         [](GameHarness& game) {
+             std::string clash = PASTED_LINE;
+             clash[1] = '5';  // a second 5 in the first row
+             AtOwnPuzzle(game, clash);
+             game.Tap("PasteButton");
+             game.Advance(0.3f);
+             game.Tap("CheckButton");
+             // The selection elsewhere, so that both clashing tiles show.
+             game.Tap("CustomUI/Board/Face/Tile41");
+             game.Advance(0.3f);
          }},
         {"mode-empty", "the Pro mode screen with no times and no grid: only new",
          [](GameHarness& game) {

@@ -52,4 +52,8 @@ int sp_store_lock();
 void sp_backup_offer(const char* fileName, const char* text);
 void sp_backup_pick();
 void sp_page_reload();
+
+// The clipboard's text, asked of the browser; it comes back through
+// sp_web_clipboard_text (empty when refused or not text)
+void sp_clipboard_read();
 }

@@ -812,6 +812,24 @@ var SpWebLibrary = {
   sp_page_reload: function() {
     location.reload();
   },
+
+  // The browser asks the player before it hands the clipboard out, and
+  // answers later; a refusal or a browser without the API reads as empty.
+  sp_clipboard_read: function() {
+    function answer(text) {
+      var length = lengthBytesUTF8(text) + 1;
+      var at = _malloc(length);
+      stringToUTF8(text, at, length);
+      Module['_sp_web_clipboard_text'](at);
+      _free(at);
+    }
+    var clipboard = navigator.clipboard;
+    if (!clipboard || !clipboard.readText) {
+      answer('');
+      return;
+    }
+    clipboard.readText().then(answer, function() { answer(''); });
+  },
 };
 
 autoAddDeps(SpWebLibrary, '$SP');

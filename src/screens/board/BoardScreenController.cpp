@@ -17,7 +17,9 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/AppInfo.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Translate.h"
 #include "popups/Popup.h"
+#include "puzzle/CustomPuzzle.h"
 #include "puzzle/GameGrade.h"
 #include "puzzle/Hint.h"
 #include "puzzle/SudokuLogic.h"
@@ -68,11 +70,14 @@ int BoardScreenController::MaxValue() const {
 void BoardScreenController::Initialize(const Args& args) {
     _game = args.game;
     _dailyDay = args.dailyDay;
+    _custom = args.custom;
     const SudokuLogic& rules = *_game->Logic();
     _width = rules.Width();
     _height = rules.Height();
 
-    _play = std::make_unique<PlaySession>(_game, services().preferences);
+    _play = std::make_unique<PlaySession>(
+        _game, services().preferences,
+        _custom ? std::optional<int32_t>(CustomState::BOARD_KEY) : std::nullopt);
     ReadSettings();
     _running = true;
     _played = _game->Duration();
@@ -89,7 +94,9 @@ void BoardScreenController::Initialize(const Args& args) {
         Popup::Show(services(), services().store.tutorialPopup.get());
     }
 
-    _ui->titleText->text = _dailyDay ? "Daily pizza" : _game->Mode()->name;
+    _ui->titleText->text = _dailyDay ? "Daily pizza"
+                           : _custom ? platform::Tr("Custom pizza")
+                                     : _game->Mode()->name;
 
     OnClick(_ui->backButton.get(), [this] { HandleBackClick(); });
     OnClick(_ui->settingButton.get(), [this] { HandleSettingClick(); });
@@ -119,7 +126,9 @@ void BoardScreenController::Initialize(const Args& args) {
     }
     ResetConflicts();
 
-    if (_dailyDay) {
+    if (_custom) {
+        state()->board->SaveCurrentBoard(CustomState::BOARD_KEY, _game);
+    } else if (_dailyDay) {
         state()->board->SaveCurrentBoard(DailyState::BOARD_KEY, _game);
         state()->daily->SetBoardDay(_dailyDay);
     } else {
@@ -891,6 +900,9 @@ void BoardScreenController::Win() {
     args.hints = hints;
     args.grade = GradeTitle(GradeGame(*_game));
     args.dailyDay = _dailyDay;
+    if (_custom) {
+        args.customLine = CustomPuzzle::LineOf(*_game);
+    }
     Popup::Show(services(), services().store.resultPopup.get(), args);
 }
 

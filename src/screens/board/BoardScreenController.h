@@ -44,6 +44,9 @@ class BoardScreenController : public ScreenController,
         // The day (since 1970-01-01) when the grid is that day's daily
         // pizza: it is then kept apart from its mode's grid in progress.
         std::optional<int64_t> dailyDay;
+        // A puzzle the player brought: kept apart from the modes' grids too,
+        // with best times of its own and only its grade's base reward.
+        bool custom = false;
     };
 
     explicit BoardScreenController(Services& services);
@@ -167,6 +170,7 @@ class BoardScreenController : public ScreenController,
 
     std::shared_ptr<SudokuGame> _game;
     std::optional<int64_t> _dailyDay;
+    bool _custom = false;
     std::unique_ptr<PlaySession> _play;
     ComfortSettings _settings;
     int _settingsRevision = -1;

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Translate.h"
 #include "puzzle/Modes.h"
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
@@ -31,12 +32,22 @@ void ResultPopup::Initialize(const Args& args) {
     _modeId = args.modeId;
     _duration = args.duration;
     _dailyDay = args.dailyDay;
+    _customLine = args.customLine;
+    const bool custom = !_customLine.empty();
 
     const int32_t stars = Modes::GetStar(_modeId, _duration);
     const int32_t rank = GetRank(_modeId, _duration);
     const ModeInfo& mode = *Modes::GetMode(_modeId);
     const ToppingState& toppings = *state()->topping;
-    const Reward::Amounts reward = Reward::Compute(mode, _duration, toppings);
+    Reward::Amounts reward = Reward::Compute(mode, _duration, toppings);
+    if (custom) {
+        // A puzzle of one's own could be made to pay anything the bonuses
+        // scale: it earns the base of the mode its grade plays at, no more.
+        reward = Reward::Amounts{};
+        reward.baseCoins = mode.baseCoin;
+        reward.total = mode.baseCoin;
+        reward.doubled = mode.baseCoin;
+    }
     _total = reward.total;
     _doubled = reward.doubled;
 
@@ -52,9 +63,16 @@ void ResultPopup::Initialize(const Args& args) {
     starContainer->Setup(stars);
     highscoreGO->SetActive(rank == 0);
     successGO->SetActive(rank != 0);
-    difficultyLabel->text = std::string(_dailyDay ? "Daily (" : "Difficulty (") + mode.name + ")";
+    difficultyLabel->text =
+        custom ? platform::Tr("Custom (") + mode.name + ")"
+               : std::string(_dailyDay ? "Daily (" : "Difficulty (") + mode.name + ")";
     toppingLabel->text =
-        "Toppings (+" + std::to_string(static_cast<int64_t>(reward.toppingPercentage)) + "%)";
+        custom
+            ? platform::Tr("No topping bonus")
+            : "Toppings (+" + std::to_string(static_cast<int64_t>(reward.toppingPercentage)) + "%)";
+    if (PressButton* twice = doubleButton.get(); twice != nullptr && custom) {
+        twice->sceneObject()->SetActive(false);
+    }
     difficultyCoinText->text = TextUtility::CoinText(reward.baseCoins);
     toppingCoinText->text = TextUtility::CoinText(reward.toppingCoins);
     speedCoinText->text = TextUtility::CoinText(reward.speedCoins);
@@ -63,7 +81,10 @@ void ResultPopup::Initialize(const Args& args) {
     // One write: a run killed now leaves either the grid to win again, or
     // its best time with the reward waiting; never both, never neither.
     state()->SaveWith([this] {
-        if (_dailyDay) {
+        if (!_customLine.empty()) {
+            state()->board->ClearBoard(CustomState::BOARD_KEY);
+            state()->custom->RecordWin(_customLine, _duration);
+        } else if (_dailyDay) {
             state()->board->ClearBoard(DailyState::BOARD_KEY);
             state()->daily->SetBoardDay(std::nullopt);
             state()->daily->RecordWin(*_dailyDay, _duration);
@@ -103,9 +124,11 @@ void ResultPopup::OnDestroy() {
 
 int32_t ResultPopup::GetRank(int32_t modeId, int32_t duration) const {
     // A daily pizza ranks among the daily's own times.
-    const std::vector<int32_t> times = _dailyDay
-                                           ? state()->daily->BestTimes()
-                                           : state()->highscore->GetHighscores(modeId).highscores;
+    // and a custom puzzle among its own.
+    const std::vector<int32_t> times =
+        !_customLine.empty() ? state()->custom->BestTimes(_customLine)
+        : _dailyDay          ? state()->daily->BestTimes()
+                             : state()->highscore->GetHighscores(modeId).highscores;
     int32_t rank = 0;
     for (int32_t best : times) {
         if (best > duration) {

@@ -28,6 +28,10 @@ struct ResultPopupArgs {
     // Set for a daily pizza: its day, since 1970-01-01. The win then goes
     // to the daily record, not to the mode's best times.
     std::optional<int64_t> dailyDay;
+    // Set for a puzzle the player brought: its line of 81 characters. The
+    // win goes to that puzzle's own times, and it pays its grade's base
+    // reward alone, which cannot be doubled.
+    std::string customLine;
 };
 
 // Shown over the board at the win: the time with its stars, a new-best or
@@ -88,6 +92,7 @@ class ResultPopup : public PopupOf<ResultPopupArgs> {
     int32_t _modeId = 0;
     int32_t _duration = 0;
     std::optional<int64_t> _dailyDay;
+    std::string _customLine;
     int32_t _total = 0;
     int32_t _doubled = 0;
     bool _claimed = false;

@@ -57,6 +57,11 @@ void ModeSelectScreenController::Initialize(const Args& /*args*/) {
             services().routes.daily();
         }
     });
+    OnClick(ui.ownPuzzleButton.get(), [this] {
+        if (services().routes.custom) {
+            services().routes.custom();
+        }
+    });
 
     ui.Reveal(_isFirst);
 

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Clipboard.h"
+
+namespace engine::web {
+
+// The page's clipboard (navigator.clipboard): the browser asks the player,
+// and the text comes back in a later frame.
+class WebClipboard final : public platform::Clipboard {
+  public:
+    void ReadText(std::function<void(std::string)> done) override;
+};
+
+}  // namespace engine::web

@@ -1,0 +1,256 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/KeyEvents.h"
+#include "engine/ui/Image.h"
+#include "platform/Clipboard.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "puzzle/CustomPuzzle.h"
+#include "puzzle/Modes.h"
+#include "puzzle/SudokuSolver.h"
+#include "save/Flags.h"
+#include "screens/board/BoardScreenController.h"
+#include "screens/board/ResultPopup.h"
+#include "screens/menu/CustomScreenController.h"
+#include "state/MoveHistory.h"
+#include "state/StateManager.h"
+#include "testing/GameHarness.h"
+
+namespace {
+
+// Solved by hidden singles alone: an Easy grade.
+constexpr const char* EASY =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+// What the player copied elsewhere.
+class CopiedText final : public platform::Clipboard {
+  public:
+    std::string text;
+    void ReadText(std::function<void(std::string)> done) override { done(text); }
+};
+
+// The game on one store, restarted on it as a quit and a new start would;
+// the entry reached from the home screen with real taps.
+class CustomScreenTest : public ::testing::Test {
+  protected:
+    CustomScreenTest() {
+        platform::Clipboard::Install(&clipboard);
+        Launch();
+    }
+    ~CustomScreenTest() override {
+        Quit();
+        platform::Clipboard::Install(nullptr);
+    }
+
+    void Launch() {
+        GameHarness::Options options;
+        options.store = &store;
+        game = std::make_unique<GameHarness>(options);
+        game->Start();
+        game->Advance(1.6f);
+    }
+    void Quit() {
+        if (game && game->main() != nullptr) {
+            engine::Destroy(game->main()->sceneObject());
+            game->Frame();
+        }
+        game.reset();
+    }
+    void Restart() {
+        Quit();
+        Launch();
+    }
+
+    void OpenEntry() {
+        game->Tap("OwnPuzzleButton");
+        game->Advance(0.6f);
+        ASSERT_NE(Entry(), nullptr);
+    }
+    void Paste(const std::string& text) {
+        clipboard.text = text;
+        game->Tap("PasteButton");
+        game->Frame();
+    }
+    void Check() {
+        game->Tap("CheckButton");
+        game->Advance(0.6f);
+    }
+    CustomScreenController* Entry() const { return game->Controller<CustomScreenController>(); }
+    BoardScreenController* Board() const { return game->Controller<BoardScreenController>(); }
+    StateManager& State() const { return game->state(); }
+    std::string Message() const { return game->TextOf("CustomUI/Message/Text"); }
+
+    // Every empty tile filled with its solution through the board's own
+    // drags, so that the last one wins.
+    void Solve() {
+        BoardScreenController* board = Board();
+        ASSERT_NE(board, nullptr);
+        std::optional<::Board> solution;
+        ASSERT_TRUE(SudokuSolver::SolveBoard(*board->game()->Logic(),
+                                             CustomPuzzle::Check(EASY).clues, solution));
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                if (board->game()->Get(x, y) == 0) {
+                    board->HandleDragToppingOffContainer((*solution)(x, y));
+                    board->HandleDragToppingToTile(x, y, 0, 0);
+                    board->HandleDrop();
+                }
+            }
+        }
+        game->Advance(0.6f);
+    }
+
+    platform::MemoryPreferenceStore store;
+    CopiedText clipboard;
+    std::unique_ptr<GameHarness> game;
+};
+
+TEST_F(CustomScreenTest, RefusesEachBadPuzzleWithItsMessageAndKeepsNothing) {
+    OpenEntry();
+    const std::string easy = EASY;
+    std::string clash = easy;
+    clash[2] = '5';  // the first row's 5 again
+    // What cannot be read as 81 tiles is refused at the paste, the board
+    // left as it was; the rest is read in and refused by the check.
+    struct Case {
+        const char* name;
+        std::string pasted;
+        bool readIn;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a letter", easy.substr(0, 80) + "x", false,
+         "Only 1 to 9, and 0 or . for an empty tile, can be read, not \"x\"."},
+        {"too few tiles", easy.substr(0, 79), false, "A puzzle has 81 tiles; this one has 79."},
+        {"nothing copied", " \n", false, "Nothing to paste: copy a line of 81 tiles first."},
+        {"only empty tiles", std::string(81, '0'), false,
+         "The board is empty: paste a puzzle or place some toppings."},
+        {"a clash", clash, true, "Two of the same topping share a row, a column or a box."},
+        {"no solution", std::string("12345678.........9").append(63, '.'), true,
+         "This puzzle has no solution."},
+        {"several solutions", std::string(40, '.') + "5" + std::string(40, '.'), true,
+         "This puzzle has more than one solution: add toppings until only one is left."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game->Tap("ClearButton");
+        Paste(c.pasted);
+        EXPECT_EQ(Entry()->Line(), c.readIn ? c.pasted : std::string(81, '.'));
+        if (c.readIn) {
+            Check();
+        }
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_NE(Entry(), nullptr) << "a refused puzzle is not played";
+        EXPECT_EQ(State().board->GetCurrentBoard(CustomState::BOARD_KEY), nullptr);
+    }
+    game->Tap("ClearButton");
+    Check();
+    EXPECT_EQ(Message(), "The board is empty: paste a puzzle or place some toppings.");
+    State().Save();
+    EXPECT_EQ(store.GetString(CustomState::KEY), "");
+}
+
+TEST_F(CustomScreenTest, AClashMarksTheTwoTilesUntilTheBoardChanges) {
+    OpenEntry();
+    std::string clash = EASY;
+    clash[2] = '5';  // beside the 5 of the first tile
+    Paste(clash);
+    Check();
+    auto face = [this](int tile) {
+        return game->Require("CustomUI/Board/Face/Tile" + std::to_string(tile))
+            ->GetComponent<engine::Image>()
+            ->color;
+    };
+    const engine::Color plain = face(2);
+    EXPECT_NE(face(3), plain);  // the 5 placed again
+    EXPECT_NE(face(3), face(1)) << "a clash reads apart from the selection";
+    game->Tap("CustomUI/Board/Face/Tile3");
+    game->Tap("CustomUI/Picks/Eraser");
+    game->Tap("CustomUI/Board/Face/Tile5");
+    EXPECT_EQ(face(3), plain);
+}
+
+TEST_F(CustomScreenTest, PlacedToppingsAndTypedDigitsMakeTheLine) {
+    OpenEntry();
+    game->Tap("CustomUI/Board/Face/Tile11");  // the second row's second tile
+    game->Tap("CustomUI/Picks/Pick4");
+    EXPECT_EQ(Entry()->Line()[10], '4');
+    game->Tap("CustomUI/Picks/Eraser");
+    EXPECT_EQ(Entry()->Line()[10], '.');
+    // Typing runs on from tile to tile, as a line reads.
+    game->Tap("CustomUI/Board/Face/Tile1");
+    for (engine::Key key :
+         {engine::Key::Digit5, engine::Key::Digit3, engine::Key::Digit0, engine::Key::Digit7}) {
+        game->driver.PressKey(key);
+    }
+    EXPECT_EQ(Entry()->Line().substr(0, 5), "53.7.");
+    EXPECT_EQ(Entry()->selected(), 4);
+}
+
+TEST_F(CustomScreenTest, ASoundPuzzlePaysItsGradesBaseAndKeepsItsBestTimeAcrossARestart) {
+    State().SetFlag(Flags::TUTORIAL_1);
+    OpenEntry();
+    Paste(EASY);
+    Check();
+    BoardScreenController* board = Board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(game->TextOf("BoardUI/TopBar/Title"), "Custom pizza");
+    // Kept under its own key, never as the Easy mode's grid.
+    EXPECT_NE(State().board->GetCurrentBoard(CustomState::BOARD_KEY), nullptr);
+    EXPECT_EQ(State().board->GetCurrentBoard(Modes::SUDOKU_9x9_EASY), nullptr);
+    EXPECT_EQ(board->game()->Mode()->id, Modes::SUDOKU_9x9_EASY);
+
+    // Half a minute in: the Easy speed bonus would still be whole.
+    game->Advance(30);
+    const int32_t before = State().coin->GetCoins();
+    Solve();
+    ASSERT_TRUE(game->Visible("ResultPopup"));
+    EXPECT_EQ(game->TextOf("ResultPopup/Panel/DifficultyLine/Caption"), "Custom (Easy)");
+    EXPECT_EQ(game->TextOf("ResultPopup/Panel/SpeedLine/Amount"), "0");
+    EXPECT_FALSE(game->Visible("ResultPopup/Panel/DoubleButton"));
+    game->Tap("ResultPopup/Panel/ClaimButton");
+    game->Advance(3);
+    const int32_t base = Modes::GetMode(Modes::SUDOKU_9x9_EASY)->baseCoin;
+    EXPECT_EQ(State().coin->GetCoins(), before + base);
+
+    const std::vector<int32_t> times = State().custom->BestTimes(EASY);
+    ASSERT_EQ(times.size(), 1U);
+    EXPECT_GE(times[0], 30);
+    EXPECT_TRUE(State().highscore->GetHighscores(Modes::SUDOKU_9x9_EASY).highscores.empty());
+
+    Restart();
+    EXPECT_EQ(State().custom->BestTimes(EASY), times);
+    EXPECT_EQ(State().board->GetCurrentBoard(CustomState::BOARD_KEY), nullptr);
+}
+
+TEST_F(CustomScreenTest, AGridInProgressComesBackAfterARestartAndCheckResumesIt) {
+    State().SetFlag(Flags::TUTORIAL_1);
+    OpenEntry();
+    Paste(EASY);
+    Check();
+    ASSERT_NE(Board(), nullptr);
+    Board()->HandleDragToppingOffContainer(4);
+    Board()->HandleDragToppingToTile(2, 0, 0, 0);
+    Board()->HandleDrop();
+    ASSERT_EQ(Board()->game()->Get(2, 0), 4);
+
+    // Its undo history is its own, clear of the Easy mode's grid in progress.
+    EXPECT_NE(store.GetString(MoveHistory::Key(CustomState::BOARD_KEY)), "");
+    EXPECT_EQ(store.GetString(MoveHistory::Key(Modes::SUDOKU_9x9_EASY)), "");
+
+    Restart();
+    OpenEntry();
+    EXPECT_EQ(Entry()->Line(), EASY);
+    Check();
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(Board()->game()->Get(2, 0), 4);
+}
+
+}  // namespace
