@@ -24,6 +24,8 @@ struct Routes {
     std::function<void()> daily;
     // The play screen on the daily grid of a day (since 1970-01-01).
     std::function<void(std::shared_ptr<SudokuGame>, int64_t day)> dailyBoard;
+    // The player's statistics.
+    std::function<void()> stats;
     // The toppings screen.
     std::function<void()> toppings;
     // The play screen on a grid.

@@ -18,6 +18,7 @@ std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
         {"modeSelectUI", modeSelectUI != nullptr},
         {"modeUI", modeUI != nullptr},
         {"dailyUI", dailyUI != nullptr},
+        {"statsUI", statsUI != nullptr},
         {"boardUI", boardUI != nullptr},
         {"toppingUI", toppingUI != nullptr},
         {"popupOverlay", popupOverlay != nullptr},

@@ -27,6 +27,7 @@ class TemplateStore {
     Slot modeSelectUI;
     Slot modeUI;
     Slot dailyUI;
+    Slot statsUI;
     Slot boardUI;
     Slot toppingUI;
     Slot popupOverlay;

@@ -17,6 +17,7 @@
 #include "screens/menu/DailyScreenController.h"
 #include "screens/menu/ModeScreenController.h"
 #include "screens/menu/ModeSelectScreenController.h"
+#include "screens/menu/StatsScreenController.h"
 #include "screens/menu/ToppingsScreenController.h"
 
 namespace content {
@@ -47,6 +48,7 @@ void ConnectRoutes(Services& services) {
     services.routes.dailyBoard = [&screens](std::shared_ptr<SudokuGame> game, int64_t day) {
         screens.TransitionTo<BoardScreenController>({std::move(game), day});
     };
+    services.routes.stats = [&screens] { screens.TransitionTo<StatsScreenController>(); };
     services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
         screens.TransitionTo<BoardScreenController>({std::move(game)});
@@ -83,6 +85,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.modeSelectUI = ModeSelectTemplate();
     templates.modeUI = ModeTemplate();
     templates.dailyUI = DailyTemplate();
+    templates.statsUI = StatsTemplate();
     templates.clearPopup = ClearPopupTemplate();
     templates.discardPopup = DiscardPopupTemplate();
     templates.settingPopup = SettingPopupTemplate();

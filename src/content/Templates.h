@@ -17,6 +17,7 @@ std::unique_ptr<engine::Template> NoticePopupTemplate();
 std::unique_ptr<engine::Template> ModeSelectTemplate();
 std::unique_ptr<engine::Template> ModeTemplate();
 std::unique_ptr<engine::Template> DailyTemplate();
+std::unique_ptr<engine::Template> StatsTemplate();
 std::unique_ptr<engine::Template> ClearPopupTemplate();
 std::unique_ptr<engine::Template> DiscardPopupTemplate();
 std::unique_ptr<engine::Template> SettingPopupTemplate();

@@ -17,6 +17,7 @@
 #include "state/BoardState.h"
 #include "state/DailyState.h"
 #include "state/HighscoreState.h"
+#include "state/StatsState.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
 #include "toppings/DailyGiftState.h"
@@ -35,6 +36,9 @@ class StateManager : public IFlagDictionnary {
     DailyGiftState* dailyGift = nullptr;
     // The daily pizzas won; its own record, saved after the six above.
     DailyState* daily = nullptr;
+    // The player's statistics; its own record, loaded last so that a save
+    // from before it is seeded from the records above.
+    StatsState* stats = nullptr;
 
     // Binds the save, replaces every state by a fresh one and loads each in
     // order. Each state falls back to a fresh model on its own.

@@ -119,14 +119,23 @@ void BoardScreenController::Initialize(const Args& args) {
     }
     ResetConflicts();
 
-    if (_dailyDay) {
-        state()->board->SaveCurrentBoard(DailyState::BOARD_KEY, _game);
-        state()->daily->SetBoardDay(_dailyDay);
+    const int32_t key = StatsKey();
+    const auto& boards = state()->board->model().boards;
+    const auto stored = boards.find(key);
+    if (stored != boards.end() && stored->second == _game) {
+        // Resumed: the grid is already the one kept.
+        state()->MarkBoardChanged();
     } else {
-        state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+        // A new grid replaces the mode's earlier one in the store, and
+        // counts as started in the same write.
+        state()->SaveWith([this, key] {
+            state()->board->SaveCurrentBoard(key, _game);
+            if (_dailyDay) {
+                state()->daily->SetBoardDay(_dailyDay);
+            }
+            state()->stats->CountStart(key);
+        });
     }
-    // A new grid replaces the mode's earlier one in the store too.
-    state()->MarkBoardChanged();
 
     _ui->clearButton->sceneObject()->parent()->SetAsLastSibling();
 
@@ -699,6 +708,10 @@ void BoardScreenController::ShowHint() {
     ShowHintButton();
 }
 
+int32_t BoardScreenController::StatsKey() const {
+    return _dailyDay ? DailyState::BOARD_KEY : _game->Mode()->id;
+}
+
 void BoardScreenController::ApplyHint() {
     const Hint hint = *std::exchange(_hint, std::nullopt);
     Step shown;
@@ -714,6 +727,8 @@ void BoardScreenController::ApplyHint() {
         }
         _play->Release();
         _play->CountHint();
+        state()->stats->CountHint(StatsKey());
+        state()->stats->Flush();
         state()->MarkBoardChanged();
         state()->FlushBoard();
     }

@@ -111,6 +111,8 @@ class BoardScreenController : public ScreenController,
     bool keyNotes() const { return _keyNotes; }
 
   private:
+    // Where the grid is kept and counted: its mode id, or the daily's key.
+    int32_t StatsKey() const;
     // Shows the cells a step changed (tiles and marks), then the trays,
     // conflicts and selection that follow from them.
     void ShowStep(const Step& step);

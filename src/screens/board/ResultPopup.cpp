@@ -71,6 +71,7 @@ void ResultPopup::Initialize(const Args& args) {
             state()->board->ClearBoard(_modeId);
             state()->highscore->SubmitHighscore(_modeId, _duration);
         }
+        state()->stats->CountWin(_dailyDay ? DailyState::BOARD_KEY : _modeId, _duration);
         // The reward is the player's from now on, whatever happens to the run.
         state()->SetInt(PENDING_REWARD, _total);
     });

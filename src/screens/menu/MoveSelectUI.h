@@ -30,6 +30,8 @@ class MoveSelectUI : public PanScreenView {
     engine::Ref<PressButton> customizeButton;
     // The day's pizza and its calendar.
     engine::Ref<PressButton> dailyButton;
+    // The player's statistics, beside the settings.
+    engine::Ref<PressButton> statsButton;
     engine::Ref<engine::Text> easyCoinText;
     engine::Ref<engine::Text> mediumCoinText;
     engine::Ref<engine::Text> hardCoinText;
