@@ -23,6 +23,7 @@ void StateManager::Load(::Save& save) {
     };
     coin->onChange = count;
     topping->OnCoinChange(count);
+    dailyGift->OnCoinChange(count);
 }
 
 void StateManager::Save() {

@@ -94,6 +94,12 @@ TEST_F(StatsStateTest, EachWriteCountsWhatItIsAndTheStoreHoldsItAtOnce) {
              s.coin->IncreaseCoin(0);
          },
          {{}, 500, 120}},
+        {"the daily gift is earned",
+         [](StateManager& s) {
+             ASSERT_TRUE(s.dailyGift->CanCollectCoins());
+             s.dailyGift->CollectCoins();
+         },
+         {{}, 500}},
         {"a topping bought, with its price spent",
          [](StateManager& s) {
              s.coin->IncreaseCoin(1000);
