@@ -6,7 +6,8 @@
 // per sync with the program killed at that sync. After each kill the game
 // is started again on the store, and what it then holds must be what the
 // flow left undone or what it left done (for the doubled reward, also the
-// plain one), never a mix: no coin made or lost, no topping without its
+// plain one; for a hint that wins, also the hint's write alone), never a
+// mix: no coin made or lost, no topping without its
 // price, no best time without its reward, no statistic without the write
 // it counts, no daily win with its grid still to play.
 #include <gtest/gtest.h>
@@ -176,6 +177,17 @@ const std::string WIN =
     "tap ModeUI/ResumeButton\n"
     "wait 0.8\n" +
     LAST_TOPPING;
+// The last tile by a hint: its price, the topping and the count in one write.
+const std::string HINT_WIN =
+    "tap ModeSelectUI/Content/Modes/MediumButton\n"
+    "wait 0.8\n"
+    "tap ModeUI/ResumeButton\n"
+    "wait 0.8\n"
+    "tap HintButton\n"
+    "wait 0.2\n"
+    "tap HintButton\n"
+    "wait 2\n"
+    "expect ResultPopup visible\n";
 const std::string DAILY_WIN =
     "tap ModeSelectUI/Content/DailyButton\n"
     "wait 0.8\n"
@@ -210,7 +222,24 @@ struct Flow {
     // Another flow whose whole outcome this one may also leave (the plain
     // reward, when the kill comes before the double).
     const char* alsoAllowed = nullptr;
+    // What the flow's first write alone leaves, when it has two: from the
+    // outcome before the flow.
+    Outcome (*firstWrite)(const Outcome& before) = nullptr;
 };
+
+// The hint applied and paid for, the win not yet written: the last
+// topping on the grid to resume, its price spent and counted, the hint
+// counted.
+Outcome HintAlone(const Outcome& before) {
+    Outcome after = before;
+    after.coins -= 25;
+    StatsState stats;
+    stats.Read(before.stats);
+    stats.CountCoins(-25);
+    stats.CountHint(Modes::SUDOKU_9x9_MEDIUM);
+    after.stats = stats.Write();
+    return after;
+}
 
 const std::vector<Flow>& Flows() {
     static const std::vector<Flow> flows = {
@@ -221,6 +250,7 @@ const std::vector<Flow>& Flows() {
         {"quit before claim", false, HOME + WIN + "quit\n"},
         {"purchase", false, HOME + BUY + "quit\n"},
         {"gift and purchase", true, HOME + BUY + "quit\n"},
+        {"hint and win", false, HOME + HINT_WIN + "quit\n", nullptr, HintAlone},
         {"daily win and claim", false,
          HOME + DAILY_WIN + "tap ResultPopup/Panel/ClaimButton\nwait 3\nquit\n"},
     };
@@ -336,6 +366,8 @@ TEST_F(CrashPointTest, AKillAtAnySyncLeavesEachFlowWholeOrNotAtAllAfterARestart)
     EXPECT_EQ(done["win and claim"].bestTimes.size(), 2u);
     EXPECT_NE(done["win and claim"].stats, undone[0].stats) << "the win is counted";
     EXPECT_NE(done["purchase"].stats, undone[0].stats) << "the purchase is counted";
+    EXPECT_NE(done["hint and win"].stats.find("mode 4 1 1 1 "), std::string::npos)
+        << done["hint and win"].stats;
     EXPECT_FALSE(done["daily win and claim"].dailyInProgress);
     EXPECT_EQ(done["daily win and claim"].dailyTimes.size(), 1u);
     EXPECT_TRUE(undone[0].dailyInProgress) << "the day's grid in progress outlives a restart";
@@ -368,7 +400,8 @@ TEST_F(CrashPointTest, AKillAtAnySyncLeavesEachFlowWholeOrNotAtAllAfterARestart)
         const Outcome& before = undone[flow.giftDue ? 1 : 0];
         const Outcome& whole = done.at(flow.name);
         const bool allowed = after == before || after == whole ||
-                             (flow.alsoAllowed != nullptr && after == done.at(flow.alsoAllowed));
+                             (flow.alsoAllowed != nullptr && after == done.at(flow.alsoAllowed)) ||
+                             (flow.firstWrite != nullptr && after == flow.firstWrite(before));
         EXPECT_TRUE(wrong[i].empty() && allowed)
             << folders[i].filename().string() << ": " << wrong[i] << "\n  found  "
             << Describe(after) << "\n  undone " << Describe(before) << "\n  done   "
