@@ -29,6 +29,8 @@ struct Routes {
     // The play screen on a custom grid: kept apart from the modes' grids,
     // with best times of its own.
     std::function<void(std::shared_ptr<SudokuGame>)> customBoard;
+    // The player's statistics.
+    std::function<void()> stats;
     // The toppings screen.
     std::function<void()> toppings;
     // The play screen on a grid.

@@ -19,6 +19,7 @@ std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
         {"modeUI", modeUI != nullptr},
         {"dailyUI", dailyUI != nullptr},
         {"customUI", customUI != nullptr},
+        {"statsUI", statsUI != nullptr},
         {"boardUI", boardUI != nullptr},
         {"toppingUI", toppingUI != nullptr},
         {"popupOverlay", popupOverlay != nullptr},

@@ -29,6 +29,7 @@ class TemplateStore {
     Slot dailyUI;
     // The entry of the player's own puzzle.
     Slot customUI;
+    Slot statsUI;
     Slot boardUI;
     Slot toppingUI;
     Slot popupOverlay;

@@ -19,6 +19,8 @@ constexpr float CELL = 58;
 constexpr float CARD_WIDTH = 7 * CELL + 24;
 constexpr float CARD_HEIGHT = 60 + 36 + 6 * CELL + 16;
 constexpr int BEST_TIMES = 3;
+// A light basil, so that the day's number in ink reads on the mark.
+constexpr engine::Color WON_MARK = Palette::Hex(0x7cc67e);
 
 // The month card: its name, the weekday initials and six weeks of days.
 DailyCalendar* Calendar(Element card) {
@@ -45,10 +47,10 @@ DailyCalendar* Calendar(Element card) {
         ring.Panel(Palette::CRUST, static_cast<int>(CELL / 2));
         ring.Child("Hole").Stretch(4).Panel(Palette::CREAM, static_cast<int>(CELL / 2) - 4);
         Element won = cell.Child("Won").Center(CELL - 12, CELL - 12);
-        won.Panel(Palette::BASIL, static_cast<int>(CELL / 2) - 6);
+        won.Panel(WON_MARK, static_cast<int>(CELL / 2) - 6);
         calendar->todayRings.emplace_back(ring.object());
         calendar->wonMarks.emplace_back(won.object());
-        // Over the mark: white on basil, ink on cream.
+        // Over the mark and the cream alike: ink.
         calendar->dayTexts.emplace_back(
             cell.Child("Number").Stretch().Label("", 22, Alignment::MiddleCenter, Palette::INK));
     }
@@ -86,12 +88,14 @@ std::unique_ptr<engine::Template> DailyTemplate() {
                            .Label("", 26, Alignment::MiddleCenter, Palette::INK);
     Element times = root.Child("BestTimes").Top(36, {40, below + 40, 40, 0});
     times.Child("Caption")
-        .Dock(Side::Left, 150, {0, 0, 0, 0})
+        .Dock(Side::Left, 96, {0, 0, 0, 0})
         .Label("Best", 24, Alignment::MiddleRight, Palette::INK_SOFT);
     for (int i = 0; i < BEST_TIMES; ++i) {
         view->bestTimes.emplace_back(
-            times.Child("Time" + std::to_string(i + 1))
-                .At(160 + static_cast<float>(i) * 118, 0, 116, 36)
+            times
+                .Child("Time" + std::to_string(i + 1))
+                // Inside the 460 units between the margins, whole times.
+                .At(104 + static_cast<float>(i) * 120, 0, 116, 36)
                 .Label("--:--:--", 22, Alignment::MiddleCenter, Palette::INK));
     }
 

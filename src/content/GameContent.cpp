@@ -18,6 +18,7 @@
 #include "screens/menu/DailyScreenController.h"
 #include "screens/menu/ModeScreenController.h"
 #include "screens/menu/ModeSelectScreenController.h"
+#include "screens/menu/StatsScreenController.h"
 #include "screens/menu/ToppingsScreenController.h"
 
 namespace content {
@@ -54,6 +55,7 @@ void ConnectRoutes(Services& services) {
         args.custom = true;
         screens.TransitionTo<BoardScreenController>(args);
     };
+    services.routes.stats = [&screens] { screens.TransitionTo<StatsScreenController>(); };
     services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
         screens.TransitionTo<BoardScreenController>({std::move(game)});
@@ -91,6 +93,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.modeUI = ModeTemplate();
     templates.dailyUI = DailyTemplate();
     templates.customUI = CustomTemplate();
+    templates.statsUI = StatsTemplate();
     templates.clearPopup = ClearPopupTemplate();
     templates.discardPopup = DiscardPopupTemplate();
     templates.settingPopup = SettingPopupTemplate();

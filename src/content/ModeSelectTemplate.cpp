@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Translate.h"
 #include "screens/menu/MoveSelectUI.h"
+#include "widgets/AccessibleLabel.h"
 
 namespace content {
 
@@ -48,6 +49,22 @@ engine::Text* DifficultyButton(Element modes, int row, const Difficulty& d,
         .Label("0", 26, Alignment::MiddleCenter, Palette::INK);
 }
 
+// The statistics' button: a cream square like the settings' beside it, its
+// icon three bars of a chart.
+PressButton* StatsButton(Element button) {
+    PressButton* pressButton = MakePressButton(button, "", Palette::CreamButton());
+    button.Add<AccessibleLabel>()->text = platform::Tr("Statistics");
+    Element icon = FaceOf(pressButton).Child("Icon").Center(46, 46);
+    const float heights[] = {22, 44, 32};
+    const engine::Color colors[] = {Palette::CRUST, Palette::BASIL, Palette::TOMATO};
+    for (int i = 0; i < 3; ++i) {
+        icon.Child("Bar" + std::to_string(i + 1))
+            .At(static_cast<float>(i) * 16, 46 - heights[i], 13, heights[i])
+            .Panel(colors[i], 4);
+    }
+    return pressButton;
+}
+
 }  // namespace
 
 // The home screen: the logo high up, the five difficulties as a column of
@@ -74,6 +91,7 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
     content.Child("OwnPuzzleCaption")
         .At(5, 204, 110, 28)
         .Label(platform::Tr("Your own"), 20, Alignment::MiddleCenter, Palette::INK);
+    view->statsButton = StatsButton(content.Child("StatsButton").At(110, 22, 80, 80));
 
     Element balance = content.Child("CoinBalance").Center(176, 60);
     view->coinBalance.rect = balance.rect();

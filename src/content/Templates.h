@@ -18,6 +18,7 @@ std::unique_ptr<engine::Template> ModeSelectTemplate();
 std::unique_ptr<engine::Template> ModeTemplate();
 std::unique_ptr<engine::Template> DailyTemplate();
 std::unique_ptr<engine::Template> CustomTemplate();
+std::unique_ptr<engine::Template> StatsTemplate();
 std::unique_ptr<engine::Template> ClearPopupTemplate();
 std::unique_ptr<engine::Template> DiscardPopupTemplate();
 std::unique_ptr<engine::Template> SettingPopupTemplate();

@@ -22,6 +22,7 @@
 #include "app/AudioManager.h"
 #include "app/GameContext.h"
 #include "app/Main.h"
+#include "app/MainController.h"
 #include "backend/web/AssetUrls.h"
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebAudioOutput.h"
@@ -40,6 +41,8 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "programs/render-scene/TestScene.h"
+#include "puzzle/SudokuGame.h"
+#include "screens/board/BoardScreenController.h"
 #include "stats/Analytics.h"
 
 #ifndef SP_ASSETS_DIR
@@ -50,6 +53,8 @@ namespace {
 
 // The running scene, for the page's inspection below.
 engine::Scene* g_scene = nullptr;
+// The running game, for the page tests' look at the grid being played.
+engine::Ref<Main> g_root;
 
 std::string Query(const char* name) {
     char* value = sp_page_query(name);
@@ -149,6 +154,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     static engine::Scene scene(packed / 65536, packed % 65536);
     g_scene = &scene;
     engine::Ref<Main> root = Main::CreateRoot(context);
+    g_root = root;
 
     engine::web::WebLoop::Options loopOptions = LoopOptions(started);
     loopOptions.onBack = [root] {
@@ -197,6 +203,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_find(const char* path) {
 // frees it.
 extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_dump() {
     return Copy(g_scene != nullptr ? engine::scene_path::Dump(*g_scene) : std::string());
+}
+
+// The clues of the grid on the play screen as one line, row by row from
+// the top, '.' for an empty cell (the notation of sudoku-pizzeria-puzzle);
+// empty when no grid is being played. The caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* sp_game_board() {
+    const Main* root = g_root.get();
+    const BoardScreenController* board = root != nullptr && root->controller() != nullptr
+                                             ? root->controller()->Current<BoardScreenController>()
+                                             : nullptr;
+    std::string line;
+    if (board != nullptr && board->game() != nullptr) {
+        const SudokuGame& game = *board->game();
+        for (int32_t y = 0; y < game.Height(); ++y) {
+            for (int32_t x = 0; x < game.Width(); ++x) {
+                line += game.IsClue(x, y) ? static_cast<char>('0' + game.Get(x, y)) : '.';
+            }
+        }
+    }
+    return Copy(line);
 }
 
 int main() {

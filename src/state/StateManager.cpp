@@ -13,6 +13,17 @@ void StateManager::Load(::Save& save) {
     for (auto& state : _states) {
         state->Load(*_save);
     }
+    if (stats->absent()) {
+        stats->Seed(*highscore, *daily, *board);
+    }
+    // Every coin earned or spent, counted in the write that moves it.
+    auto count = [statsState = stats](int64_t change) {
+        statsState->CountCoins(change);
+        statsState->Flush();
+    };
+    coin->onChange = count;
+    topping->OnCoinChange(count);
+    dailyGift->OnCoinChange(count);
 }
 
 void StateManager::Save() {
@@ -62,6 +73,7 @@ std::vector<std::unique_ptr<State>> StateManager::GenerateStates() {
     dailyGift = add(std::make_unique<DailyGiftState>());
     daily = add(std::make_unique<DailyState>());
     custom = add(std::make_unique<CustomState>());
+    stats = add(std::make_unique<StatsState>());
     return states;
 }
 

@@ -18,6 +18,7 @@
 #include "state/CustomState.h"
 #include "state/DailyState.h"
 #include "state/HighscoreState.h"
+#include "state/StatsState.h"
 #include "toppings/AchievementState.h"
 #include "toppings/CoinState.h"
 #include "toppings/DailyGiftState.h"
@@ -38,6 +39,9 @@ class StateManager : public IFlagDictionnary {
     DailyState* daily = nullptr;
     // The winning times of the player's own puzzles; its own record too.
     CustomState* custom = nullptr;
+    // The player's statistics; its own record, loaded last so that a save
+    // from before it is seeded from the records above.
+    StatsState* stats = nullptr;
 
     // Binds the save, replaces every state by a fresh one and loads each in
     // order. Each state falls back to a fresh model on its own.

@@ -51,7 +51,8 @@ int32_t CoinState::GetCoins() const {
 }
 
 void CoinState::IncreaseCoin(int32_t coins) {
-    Keys().SetInt(Flags::COIN, Clamp(int64_t{GetCoins()} + coins));
+    const int32_t balance = GetCoins();
+    SetBalance(balance, Clamp(int64_t{balance} + coins));
 }
 
 bool CoinState::DecreaseCoin(int32_t coins) {
@@ -59,8 +60,15 @@ bool CoinState::DecreaseCoin(int32_t coins) {
     if (balance < coins) {
         return false;
     }
-    Keys().SetInt(Flags::COIN, Clamp(int64_t{balance} - coins));
+    SetBalance(balance, Clamp(int64_t{balance} - coins));
     return true;
+}
+
+void CoinState::SetBalance(int32_t from, int32_t to) {
+    Keys().SetInt(Flags::COIN, to);
+    if (onChange && to != from) {
+        onChange(int64_t{to} - from);
+    }
 }
 
 IFlagDictionnary& CoinState::Keys() const {

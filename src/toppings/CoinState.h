@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "save/State.h"
 
@@ -24,8 +25,13 @@ class CoinState : public State {
     // and leaves the balance as it was.
     bool DecreaseCoin(int32_t coins);
 
+    // Told how much every earning or spending moved the balance, inside the
+    // same write, so that a ledger of coins kept elsewhere stays in step.
+    std::function<void(int64_t change)> onChange;
+
   private:
     IFlagDictionnary& Keys() const;
+    void SetBalance(int32_t from, int32_t to);
 
     IFlagDictionnary* _keys = nullptr;
 };

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "save/State.h"
 #include "toppings/CoinState.h"
@@ -34,6 +36,12 @@ class DailyGiftState : public State {
     // towards zero and kept to its low 32 bits (from 2038-01-19 03:14:08 on
     // it reads negative).
     static int32_t GetTime();
+
+    // Told what the gift adds to the balance, as the save's own coin state
+    // tells its changes.
+    void OnCoinChange(std::function<void(int64_t change)> listener) {
+        _coin.onChange = std::move(listener);
+    }
 
   private:
     IFlagDictionnary& Keys() const;

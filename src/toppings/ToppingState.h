@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "save/RecordCodec.h"
@@ -83,6 +84,12 @@ class ToppingState : public State {
 
     // The record as it will be saved; for the save inspector and tests.
     const Model& GetModel() const { return _model; }
+
+    // Told what each purchase takes from the balance, as the save's own
+    // coin state tells its changes.
+    void OnCoinChange(std::function<void(int64_t change)> listener) {
+        _coin.onChange = std::move(listener);
+    }
 
   private:
     Model _model;

@@ -75,12 +75,15 @@ class RoadTest : public ::testing::Test {
 
 // The dump without its first line (the store's path) and the grids in
 // progress, which the second run adds to.
+// The dump without the grids in progress and the statistics (a new grid
+// is counted as started): what a second run that only starts a grid leaves
+// as it was.
 std::string WithoutBoards(const std::string& dump) {
     std::string kept;
     std::istringstream lines(dump);
     bool inBoard = false;
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with("# store")) {
+        if (line.starts_with("# store") || line.starts_with("stats = ")) {
             continue;
         }
         if (line.starts_with("board = ")) {
@@ -131,7 +134,10 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
           "default-save/HAS_SHOWN_RATE_POPUP = 1\n", "default-save/RATE_OPPORTUNITY_COUNT = 1\n",
           "default-save/TUTORIAL_1 = 1\n",
           "\"4\": {\n      \"modeId\": 4,\n      \"highscores\": [210]",
-          "\"equippedToppings\": [26, 23, 2, 3, 21, 20, 19, 18, 16]", "\"ownedToppings\": [26]"}) {
+          "\"equippedToppings\": [26, 23, 2, 3, 21, 20, 19, 18, 16]", "\"ownedToppings\": [26]",
+          // Earned: the gift and the doubled reward; spent: the topping.
+          "stats = \"stats 1\\u000acoins 1524 100\\u000atoppings 1\\u000amode 4 1 1 0 210 210 "
+          "210\\u000a\""}) {
         EXPECT_NE(saved.find(line), std::string::npos) << line << "\nin\n" << saved;
     }
     // The nine toppings at the claim were no whole category set.
@@ -142,6 +148,9 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
     EXPECT_EQ(WithoutBoards(again), WithoutBoards(saved));
     EXPECT_NE(again.find("\"boards\": {\n    \"3\": {"), std::string::npos) << "the new Easy grid\n"
                                                                             << again;
+    EXPECT_NE(again.find("\\u000amode 3 1 0 0 0 -1\\u000a"), std::string::npos)
+        << "the new Easy grid is counted as started\n"
+        << again;
 }
 
 TEST(RoadScriptTest, RefusesASolutionThatDoesNotFitThePuzzle) {

@@ -15,6 +15,7 @@
 
 #include "BoardText.h"
 #include "platform/Random.h"
+#include "puzzle/DailyPuzzle.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGenerator.h"
 #include "puzzle/SudokuSolver.h"
@@ -137,6 +138,16 @@ TEST(PuzzleTool, SameSeedPrintsTheGamesOwnPuzzlesAgain) {
     EXPECT_EQ(first.out, expected);
 }
 
+TEST(PuzzleTool, PrintsTheDailyPizzaOfADateAsTheGameMakesIt) {
+    const Result result = RunTool({"daily", "2024-03-05"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const CivilDate date{2024, 3, 5};
+    EXPECT_EQ(result.out, FormatBoard(DailyPuzzle::Generate(date)) + "\n" +
+                              DailyPuzzle::ModeOf(date).name + "\n");
+    EXPECT_EQ(RunTool({"daily", "2024-03-05"}).out, result.out);
+    EXPECT_NE(RunTool({"daily", "2024-03-06"}).out, result.out);
+}
+
 TEST(PuzzleTool, SolvesEachLineInTheGamesSearchOrder) {
     const std::string input = std::string(PUZZLE) + "\n" +
                               "..343412..434321\n"  // 1 and 2 swap: two solutions
@@ -218,6 +229,10 @@ TEST(PuzzleTool, UsageErrorsEndWithStatusTwo) {
         {{"generate", "--mode", "Pro", "--seed", "-1"}, "--seed must be"},
         {{"generate", "--mode", "Pro", "--fast"}, "unknown option '--fast'"},
         {{"solve", "puzzles.txt"}, "unexpected argument 'puzzles.txt'"},
+        {{"daily"}, "expected one date"},
+        {{"daily", "2024-02-30"}, "not a date"},
+        {{"daily", "2024-3-05"}, "not a date"},
+        {{"daily", "2024-13-01"}, "not a date"},
     };
     for (const Case& c : cases) {
         const Result result = RunTool(c.args);

@@ -14,6 +14,7 @@
 
 #include "platform/Random.h"
 #include "programs/command-line/CommandLine.h"
+#include "puzzle/DailyPuzzle.h"
 #include "puzzle/LogicalSolver.h"
 #include "puzzle/Modes.h"
 #include "puzzle/PuzzleGrade.h"
@@ -37,6 +38,7 @@ constexpr const char* USAGE =
     "  sudoku-pizzeria-puzzle hint LINE\n"
     "  sudoku-pizzeria-puzzle grade LINE\n"
     "  sudoku-pizzeria-puzzle grades MODE COUNT [SEED]\n"
+    "  sudoku-pizzeria-puzzle daily YYYY-MM-DD\n"
     "  sudoku-pizzeria-puzzle -h | --help | --version\n"
     "\n"
     "generate  prints N new puzzles of a mode (1 by default), one per line.\n"
@@ -61,6 +63,8 @@ constexpr const char* USAGE =
     "          Techniques, simplest first: hidden-single, naked-single,\n"
     "          pointing, box-line, naked-pair, hidden-pair, naked-triple,\n"
     "          hidden-triple, x-wing, swordfish, xy-wing.\n"
+    "daily     prints the daily pizza of a UTC day, the puzzle every copy of\n"
+    "          the game plays that day, and a second line with its mode.\n"
     "\n"
     "A puzzle is one line of W*H cells, row by row from the top: '1'..'9' for a\n"
     "value, '.' or '0' for an empty cell. 9 characters make a 3x3 grid, 16 a\n"
@@ -377,6 +381,30 @@ int Grades(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return out ? 0 : 1;
 }
 
+int Daily(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) {
+        return UsageError(err, "daily: expected one date, YYYY-MM-DD");
+    }
+    const std::string& text = args[1];
+    const auto part = [&text](size_t at, size_t length) {
+        return text.size() == 10 && text[4] == '-' && text[7] == '-'
+                   ? ParseNumber<int32_t>(text.substr(at, length))
+                   : std::nullopt;
+    };
+    const std::optional<int32_t> year = part(0, 4);
+    const std::optional<int32_t> month = part(5, 2);
+    const std::optional<int32_t> day = part(8, 2);
+    if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 ||
+        *day > DailyPuzzle::DaysInMonth(*year, *month)) {
+        return UsageError(err, "daily: '" + text + "' is not a date of the form YYYY-MM-DD");
+    }
+    const CivilDate date{*year, *month, *day};
+    out << Format(DailyPuzzle::Generate(date), '.') << '\n'
+        << DailyPuzzle::ModeOf(date).name << '\n';
+    out.flush();
+    return out ? 0 : 1;
+}
+
 }  // namespace
 
 int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -400,7 +428,7 @@ int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std:
         return 0;
     }
     if (parsed.operands.empty()) {
-        return UsageError(err, "no command (generate, solve, hint, grade or grades)");
+        return UsageError(err, "no command (generate, solve, hint, grade, grades or daily)");
     }
     const std::vector<std::string>& words = parsed.operands;
     const std::string& command = words[0];
@@ -422,6 +450,9 @@ int PuzzleTool::Run(const std::vector<std::string>& args, std::istream& in, std:
     if (command == "grades") {
         return Grades(words, out, err);
     }
-    return UsageError(err,
-                      "unknown command '" + command + "' (generate, solve, hint, grade or grades)");
+    if (command == "daily") {
+        return Daily(words, out, err);
+    }
+    return UsageError(
+        err, "unknown command '" + command + "' (generate, solve, hint, grade, grades or daily)");
 }

@@ -11,6 +11,7 @@
 #include "platform/Clipboard.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
+#include "puzzle/DailyPuzzle.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "puzzle/SudokuGenerator.h"
@@ -84,6 +85,43 @@ void AtOwnPuzzle(GameHarness& game, const std::string& copied) {
     game.Advance(0.8f);
 }
 
+// A player some weeks in: wins of Easy, Medium and the daily, hints, coins
+// earned and spent, toppings bought, and a daily streak up to today.
+void WithHistory(GameHarness& game) {
+    StateManager& s = RunningServices().state;
+    const int32_t easy[] = {612, 540, 701, 488, 455, 530, 402, 610, 395, 420, 388,
+                            470, 360, 415, 352, 399, 341, 380, 333, 347, 329, 318};
+    for (int32_t i = 0; i < 26; ++i) {
+        s.stats->CountStart(Modes::SUDOKU_9x9_EASY);
+    }
+    for (const int32_t seconds : easy) {
+        s.stats->CountWin(Modes::SUDOKU_9x9_EASY, seconds);
+    }
+    for (int i = 0; i < 3; ++i) {
+        s.stats->CountHint(Modes::SUDOKU_9x9_EASY);
+    }
+    for (const int32_t seconds : {1320, 980, 1105}) {
+        s.stats->CountStart(Modes::SUDOKU_9x9_MEDIUM);
+        s.stats->CountWin(Modes::SUDOKU_9x9_MEDIUM, seconds);
+    }
+    // Today is the 17th: the days won are the 2nd to the 8th and the 10th
+    // to the 16th, so yesterday ends a streak of seven.
+    game.utc.Advance(std::chrono::hours(24 * 16));
+    const int64_t first = DailyPuzzle::DayNumber({2024, 3, 1});
+    for (int day = 2; day <= 16; ++day) {
+        if (day != 9) {
+            s.daily->RecordWin(first + day - 1, 700 + 37 * day);
+            s.stats->CountStart(DailyState::BOARD_KEY);
+            s.stats->CountWin(DailyState::BOARD_KEY, 700 + 37 * day);
+        }
+    }
+    s.coin->IncreaseCoin(14250);
+    s.coin->DecreaseCoin(2150);
+    for (int i = 0; i < 4; ++i) {
+        s.stats->CountToppingBought();
+    }
+}
+
 void Open(GameHarness& game, const engine::Template* popup) {
     Popup::Show(RunningServices(), popup);
     game.Advance(0.8f);
@@ -150,6 +188,26 @@ std::vector<Scenario> Scenarios() {
              // The selection elsewhere, so that both clashing tiles show.
              game.Tap("CustomUI/Board/Face/Tile41");
              game.Advance(0.3f);
+         }},
+        {"daily-won", "the daily pizza on the 17th: fourteen days won, a streak of seven",
+         [](GameHarness& game) {
+             WithHistory(game);
+             AtHome(game);
+             game.Tap("DailyButton");
+             game.Advance(0.8f);
+         }},
+        {"stats", "the statistics of Easy: figures, the chart of its latest 20 wins, the totals",
+         [](GameHarness& game) {
+             WithHistory(game);
+             AtHome(game);
+             game.Tap("StatsButton");
+             game.Advance(0.8f);
+         }},
+        {"stats-empty", "the statistics of a fresh game: no wins yet, every figure at zero",
+         [](GameHarness& game) {
+             AtHome(game);
+             game.Tap("StatsButton");
+             game.Advance(0.8f);
          }},
         {"mode-empty", "the Pro mode screen with no times and no grid: only new",
          [](GameHarness& game) {

@@ -75,9 +75,11 @@ void BoardScreenController::Initialize(const Args& args) {
     _width = rules.Width();
     _height = rules.Height();
 
+    // The daily's and a custom grid's history and hints are kept under their
+    // own board key, apart from those of the mode they play at.
     _play = std::make_unique<PlaySession>(
         _game, services().preferences,
-        _custom ? std::optional<int32_t>(CustomState::BOARD_KEY) : std::nullopt);
+        _custom || _dailyDay ? std::optional<int32_t>(BoardKey()) : std::nullopt);
     ReadSettings();
     _running = true;
     _played = _game->Duration();
@@ -126,16 +128,23 @@ void BoardScreenController::Initialize(const Args& args) {
     }
     ResetConflicts();
 
-    if (_custom) {
-        state()->board->SaveCurrentBoard(CustomState::BOARD_KEY, _game);
-    } else if (_dailyDay) {
-        state()->board->SaveCurrentBoard(DailyState::BOARD_KEY, _game);
-        state()->daily->SetBoardDay(_dailyDay);
+    const int32_t key = BoardKey();
+    const auto& boards = state()->board->model().boards;
+    const auto stored = boards.find(key);
+    if (stored != boards.end() && stored->second == _game) {
+        // Resumed: the grid is already the one kept.
+        state()->MarkBoardChanged();
     } else {
-        state()->board->SaveCurrentBoard(_game->Mode()->id, _game);
+        // A new grid replaces the mode's earlier one in the store, and
+        // counts as started in the same write.
+        state()->SaveWith([this, key] {
+            state()->board->SaveCurrentBoard(key, _game);
+            if (_dailyDay) {
+                state()->daily->SetBoardDay(_dailyDay);
+            }
+            state()->stats->CountStart(key);
+        });
     }
-    // A new grid replaces the mode's earlier one in the store too.
-    state()->MarkBoardChanged();
 
     _ui->clearButton->sceneObject()->parent()->SetAsLastSibling();
 
@@ -708,6 +717,13 @@ void BoardScreenController::ShowHint() {
     ShowHintButton();
 }
 
+int32_t BoardScreenController::BoardKey() const {
+    if (_custom) {
+        return CustomState::BOARD_KEY;
+    }
+    return _dailyDay ? DailyState::BOARD_KEY : _game->Mode()->id;
+}
+
 void BoardScreenController::ApplyHint() {
     const Hint hint = *std::exchange(_hint, std::nullopt);
     Step shown;
@@ -723,6 +739,8 @@ void BoardScreenController::ApplyHint() {
         }
         _play->Release();
         _play->CountHint();
+        state()->stats->CountHint(BoardKey());
+        state()->stats->Flush();
         state()->MarkBoardChanged();
         state()->FlushBoard();
     }

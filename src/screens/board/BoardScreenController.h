@@ -114,6 +114,9 @@ class BoardScreenController : public ScreenController,
     bool keyNotes() const { return _keyNotes; }
 
   private:
+    // Where the grid is kept and counted: its mode id, the daily's key or a
+    // custom grid's.
+    int32_t BoardKey() const;
     // Shows the cells a step changed (tiles and marks), then the trays,
     // conflicts and selection that follow from them.
     void ShowStep(const Step& step);

@@ -92,6 +92,10 @@ void ResultPopup::Initialize(const Args& args) {
             state()->board->ClearBoard(_modeId);
             state()->highscore->SubmitHighscore(_modeId, _duration);
         }
+        state()->stats->CountWin(!_customLine.empty() ? CustomState::BOARD_KEY
+                                 : _dailyDay          ? DailyState::BOARD_KEY
+                                                      : _modeId,
+                                 _duration);
         // The reward is the player's from now on, whatever happens to the run.
         state()->SetInt(PENDING_REWARD, _total);
     });

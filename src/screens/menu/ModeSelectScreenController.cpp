@@ -52,6 +52,11 @@ void ModeSelectScreenController::Initialize(const Args& /*args*/) {
     OnClick(ui.veryHardButton.get(), [this] { OpenMode(Modes::SUDOKU_9x9_VERY_HARD); });
     OnClick(ui.expertButton.get(), [this] { OpenMode(Modes::SUDOKU_9x9_EXPERT); });
     OnClick(ui.customizeButton.get(), [this] { HandleCustomizeClick(); });
+    OnClick(ui.statsButton.get(), [this] {
+        if (services().routes.stats) {
+            services().routes.stats();
+        }
+    });
     OnClick(ui.dailyButton.get(), [this] {
         if (services().routes.daily) {
             services().routes.daily();

@@ -32,6 +32,8 @@ class MoveSelectUI : public PanScreenView {
     engine::Ref<PressButton> dailyButton;
     // The entry of the player's own puzzle.
     engine::Ref<PressButton> ownPuzzleButton;
+    // The player's statistics, beside the settings.
+    engine::Ref<PressButton> statsButton;
     engine::Ref<engine::Text> easyCoinText;
     engine::Ref<engine::Text> mediumCoinText;
     engine::Ref<engine::Text> hardCoinText;

@@ -265,7 +265,13 @@ void ToppingsScreenController::HandleCoinBuyClick() {
     bool needMoreCoins = false;
     // The coins and the topping record go to the store in one write: a run
     // killed now has either both or neither.
-    if (!state()->SaveWith([&] { return state()->topping->BuyWithCoin(t->id, needMoreCoins); })) {
+    if (!state()->SaveWith([&] {
+            const bool bought = state()->topping->BuyWithCoin(t->id, needMoreCoins);
+            if (bought) {
+                state()->stats->CountToppingBought();
+            }
+            return bought;
+        })) {
         if (needMoreCoins && _ui) {
             _ui->ShowNotEnoughCoins();
         }

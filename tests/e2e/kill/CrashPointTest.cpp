@@ -6,8 +6,10 @@
 // per sync with the program killed at that sync. After each kill the game
 // is started again on the store, and what it then holds must be what the
 // flow left undone or what it left done (for the doubled reward, also the
-// plain one), never a mix: no coin made or lost, no topping without its
-// price, no best time without its reward.
+// plain one; for a hint that wins, also the hint's write alone), never a
+// mix: no coin made or lost, no topping without its
+// price, no best time without its reward, no statistic without the write
+// it counts, no daily win with its grid still to play.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,14 +25,17 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "puzzle/DailyPuzzle.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "save/Flags.h"
 #include "save/Save.h"
 #include "save/Serializer.h"
 #include "state/BoardState.h"
+#include "state/DailyState.h"
 #include "state/HighscoreState.h"
 #include "state/StateManager.h"
+#include "state/StatsState.h"
 #include "support/ChildProcess.h"
 #include "toppings/ToppingState.h"
 #include "toppings/Toppings.h"
@@ -53,6 +58,9 @@ struct Outcome {
     std::vector<int32_t> owned;
     std::vector<int32_t> bestTimes;  // Medium's
     bool inProgress = false;         // a Medium grid to resume
+    bool dailyInProgress = false;    // today's daily grid to resume
+    std::vector<int32_t> dailyTimes;
+    std::string stats;  // the statistics record as a restart reads it
 
     bool operator==(const Outcome&) const = default;
 };
@@ -74,6 +82,16 @@ std::string Describe(const Outcome& o) {
         text += std::to_string(t);
     }
     text += o.inProgress ? ", a grid to resume" : ", no grid";
+    text += o.dailyInProgress ? ", a daily to resume" : ", no daily";
+    text += ", daily times";
+    for (int32_t t : o.dailyTimes) {
+        text += ' ';
+        text += std::to_string(t);
+    }
+    text += ", statistics: ";
+    for (const char c : o.stats) {
+        text += c == '\n' ? std::string("; ") : std::string(1, c);
+    }
     return text;
 }
 
@@ -85,7 +103,19 @@ Outcome Read(const std::string& path) {
     if (auto board = Serializer<BoardState::Model>(BoardState::RECORD).Load()) {
         auto it = board->boards.find(Modes::SUDOKU_9x9_MEDIUM);
         o.inProgress = it != board->boards.end() && it->second != nullptr;
+        it = board->boards.find(DailyState::BOARD_KEY);
+        o.dailyInProgress = it != board->boards.end() && it->second != nullptr;
     }
+    DailyState daily;
+    daily.Read(store.GetString(DailyState::KEY));
+    o.dailyTimes = daily.BestTimes();
+    if (!daily.boardDay()) {
+        o.dailyInProgress = false;
+    }
+    // Read and written again: the same figures in one spelling.
+    StatsState stats;
+    stats.Read(store.GetString(StatsState::KEY));
+    o.stats = stats.Write();
     if (auto scores = Serializer<HighscoreState::Model>(HighscoreState::RECORD).Load()) {
         auto it = scores->modeHighscore.find(Modes::SUDOKU_9x9_MEDIUM);
         if (it != scores->modeHighscore.end()) {
@@ -123,6 +153,11 @@ void Seed(const std::string& path, bool giftDue) {
     game->SetDuration(300);
     manager.board->SaveCurrentBoard(Modes::SUDOKU_9x9_MEDIUM, game);
     manager.highscore->SubmitHighscore(Modes::SUDOKU_9x9_MEDIUM, 420);
+    // Today's daily pizza, one topping from its win as well.
+    auto daily = std::make_shared<SudokuGame>(*Modes::GetMode(Modes::SUDOKU_9x9_HARD), clues);
+    daily->SetDuration(500);
+    manager.board->SaveCurrentBoard(DailyState::BOARD_KEY, daily);
+    manager.daily->SetBoardDay(DailyPuzzle::DayNumber(DailyPuzzle::Today()));
     manager.SetInt(Flags::COIN, COINS);
     manager.SetInt(Flags::LAST_DAILY_GIFT_COIN,
                    giftDue ? 0 : static_cast<int32_t>(std::time(nullptr)));
@@ -132,16 +167,33 @@ void Seed(const std::string& path, bool giftDue) {
 }
 
 const std::string HOME = "wait 1.6\n";
+const std::string LAST_TOPPING = "drag \"BoardUI/Trays/Row2/Tray " + std::to_string(Solved(8, 8)) +
+                                 "\" \"BoardUI/Board/Box 8/Tile 8,8\"\n"
+                                 "wait 2\n"
+                                 "expect ResultPopup visible\n";
 const std::string WIN =
     "tap ModeSelectUI/Content/Modes/MediumButton\n"
     "wait 0.8\n"
     "tap ModeUI/ResumeButton\n"
+    "wait 0.8\n" +
+    LAST_TOPPING;
+// The last tile by a hint: its price, the topping and the count in one write.
+const std::string HINT_WIN =
+    "tap ModeSelectUI/Content/Modes/MediumButton\n"
     "wait 0.8\n"
-    "drag \"BoardUI/Trays/Row2/Tray " +
-    std::to_string(Solved(8, 8)) +
-    "\" \"BoardUI/Board/Box 8/Tile 8,8\"\n"
+    "tap ModeUI/ResumeButton\n"
+    "wait 0.8\n"
+    "tap HintButton\n"
+    "wait 0.2\n"
+    "tap HintButton\n"
     "wait 2\n"
     "expect ResultPopup visible\n";
+const std::string DAILY_WIN =
+    "tap ModeSelectUI/Content/DailyButton\n"
+    "wait 0.8\n"
+    "tap DailyUI/PlayButton\n"
+    "wait 0.8\n" +
+    LAST_TOPPING;
 const std::string BUY =
     "tap ModeSelectUI/Content/CustomizeButton\n"
     "wait 0.8\n"
@@ -170,7 +222,24 @@ struct Flow {
     // Another flow whose whole outcome this one may also leave (the plain
     // reward, when the kill comes before the double).
     const char* alsoAllowed = nullptr;
+    // What the flow's first write alone leaves, when it has two: from the
+    // outcome before the flow.
+    Outcome (*firstWrite)(const Outcome& before) = nullptr;
 };
+
+// The hint applied and paid for, the win not yet written: the last
+// topping on the grid to resume, its price spent and counted, the hint
+// counted.
+Outcome HintAlone(const Outcome& before) {
+    Outcome after = before;
+    after.coins -= 25;
+    StatsState stats;
+    stats.Read(before.stats);
+    stats.CountCoins(-25);
+    stats.CountHint(Modes::SUDOKU_9x9_MEDIUM);
+    after.stats = stats.Write();
+    return after;
+}
 
 const std::vector<Flow>& Flows() {
     static const std::vector<Flow> flows = {
@@ -181,6 +250,9 @@ const std::vector<Flow>& Flows() {
         {"quit before claim", false, HOME + WIN + "quit\n"},
         {"purchase", false, HOME + BUY + "quit\n"},
         {"gift and purchase", true, HOME + BUY + "quit\n"},
+        {"hint and win", false, HOME + HINT_WIN + "quit\n", nullptr, HintAlone},
+        {"daily win and claim", false,
+         HOME + DAILY_WIN + "tap ResultPopup/Panel/ClaimButton\nwait 3\nquit\n"},
     };
     return flows;
 }
@@ -292,6 +364,13 @@ TEST_F(CrashPointTest, AKillAtAnySyncLeavesEachFlowWholeOrNotAtAllAfterARestart)
     EXPECT_GT(done["quit before claim"].coins, COINS);
     EXPECT_EQ(done["quit before claim"], done["win and claim"]);
     EXPECT_EQ(done["win and claim"].bestTimes.size(), 2u);
+    EXPECT_NE(done["win and claim"].stats, undone[0].stats) << "the win is counted";
+    EXPECT_NE(done["purchase"].stats, undone[0].stats) << "the purchase is counted";
+    EXPECT_NE(done["hint and win"].stats.find("mode 4 1 1 1 "), std::string::npos)
+        << done["hint and win"].stats;
+    EXPECT_FALSE(done["daily win and claim"].dailyInProgress);
+    EXPECT_EQ(done["daily win and claim"].dailyTimes.size(), 1u);
+    EXPECT_TRUE(undone[0].dailyInProgress) << "the day's grid in progress outlives a restart";
 
     // The rows, two at a time: each its own folder and programs.
     std::vector<fs::path> folders;
@@ -321,7 +400,8 @@ TEST_F(CrashPointTest, AKillAtAnySyncLeavesEachFlowWholeOrNotAtAllAfterARestart)
         const Outcome& before = undone[flow.giftDue ? 1 : 0];
         const Outcome& whole = done.at(flow.name);
         const bool allowed = after == before || after == whole ||
-                             (flow.alsoAllowed != nullptr && after == done.at(flow.alsoAllowed));
+                             (flow.alsoAllowed != nullptr && after == done.at(flow.alsoAllowed)) ||
+                             (flow.firstWrite != nullptr && after == flow.firstWrite(before));
         EXPECT_TRUE(wrong[i].empty() && allowed)
             << folders[i].filename().string() << ": " << wrong[i] << "\n  found  "
             << Describe(after) << "\n  undone " << Describe(before) << "\n  done   "

@@ -135,7 +135,7 @@ TEST_F(CustomScreenTest, RefusesEachBadPuzzleWithItsMessageAndKeepsNothing) {
         {"a clash", clash, true, "Two of the same topping share a row, a column or a box."},
         {"no solution", std::string("12345678.........9").append(63, '.'), true,
          "This puzzle has no solution."},
-        {"several solutions", std::string(40, '.') + "5" + std::string(40, '.'), true,
+        {"several solutions", std::string(40, '.').append("5").append(40, '.'), true,
          "This puzzle has more than one solution: add toppings until only one is left."},
     };
     for (const Case& c : cases) {
@@ -164,9 +164,9 @@ TEST_F(CustomScreenTest, AClashMarksTheTwoTilesUntilTheBoardChanges) {
     Paste(clash);
     Check();
     auto face = [this](int tile) {
-        return game->Require("CustomUI/Board/Face/Tile" + std::to_string(tile))
-            ->GetComponent<engine::Image>()
-            ->color;
+        std::string path = "CustomUI/Board/Face/Tile";
+        path += std::to_string(tile);
+        return game->Require(path)->GetComponent<engine::Image>()->color;
     };
     const engine::Color plain = face(2);
     EXPECT_NE(face(3), plain);  // the 5 placed again
