@@ -109,6 +109,7 @@ GameContext::Options GameOptions(const std::string& assetsDir) {
     options.content = [assetsDir](ContentStore& content, TemplateStore& templates) {
         Fill(content, templates, assetsDir);
     };
+    options.theme = Palette::Use;
     options.routes = ConnectRoutes;
     options.firstScreen = ShowFirstScreen;
     return options;

@@ -42,7 +42,7 @@ std::unique_ptr<engine::Template> TutorialPopupTemplate() {
 
     Element card = menu_layout::PopupCard(root, 500, 700, "How to play");
     Element frame = card.Child("Picture").At(25, 96, 450, 338);
-    frame.Panel(Palette::WHITE, 24);
+    frame.Panel(Palette::FRAME, 24);
     popup->image = frame.Child("Page").Stretch(6).Picture(PAGES[0].sprite);
     popup->captionText = card.Child("Caption")
                              .At(30, 444, 440, 84)
