@@ -61,8 +61,10 @@ void ConnectRoutes(Services& services) {
 }
 
 void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir) {
-    content.menuBackground = {{"sprites/bg_menu_large"}, {"sprites/bg_menu_small"}};
-    content.gameBackground = {{"sprites/bg_game_large"}, {"sprites/bg_game_small"}};
+    content.menuBackground = {
+        {"sprites/bg_menu_large"}, {"sprites/bg_menu_small"}, Palette::ART_TINT};
+    content.gameBackground = {
+        {"sprites/bg_game_large"}, {"sprites/bg_game_small"}, Palette::ART_TINT};
     content.confettiColors.assign(std::begin(Palette::CONFETTI), std::end(Palette::CONFETTI));
     content.buttonClip = Clip(assetsDir, "button.wav");
     content.pickupClip = Clip(assetsDir, "pickup.wav");

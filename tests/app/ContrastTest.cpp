@@ -206,7 +206,8 @@ std::optional<Color> GroundOf(const engine::DrawList& list, size_t at, std::stri
                 picture = paint->sprite;
                 return std::nullopt;
             }
-            paint->color = known->ground * Color{1, 1, 1, paint->color.a};
+            // The picture's tint (the evening's dimming) and its alpha.
+            paint->color = known->ground * paint->color;
         }
         if (paint->color.a >= 0.999f) {
             ground = paint->color;
