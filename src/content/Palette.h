@@ -31,6 +31,7 @@ struct Theme {
     engine::Color frame;       // the frame round a picture on a card
     engine::Color art;         // the tint of the background art
     engine::Color plate;       // the inner plate of the result card
+    engine::Color title;       // a screen's title on the table
     // The dough buttons (rows of a list) and the cream ones: face, rim and
     // shadow.
     engine::Color doughFace, doughRim, doughShadow;
@@ -48,6 +49,7 @@ constexpr Theme LIGHT{
     .frame = engine::Color::White(),
     .art = engine::Color::White(),
     .plate = {0.96f, 0.88f, 0.72f, 1},
+    .title = Hex(0xe53935),
     .doughFace = Hex(0xf4d3a6),
     .doughRim = Hex(0xfbe8cc),
     .doughShadow = Hex(0xd9893b),
@@ -59,7 +61,7 @@ constexpr Theme LIGHT{
 // panels.
 constexpr Theme DARK{
     .ink = Hex(0xfff0d8),
-    .inkSoft = Hex(0xdcc3a3),
+    .inkSoft = Hex(0xe6d0b4),
     .cream = Hex(0x3d2b1f),
     .dough = Hex(0x2a1c13),
     .crustDark = Hex(0xf2a65a),
@@ -68,6 +70,7 @@ constexpr Theme DARK{
     .frame = Hex(0x6b4a33),
     .art = Hex(0x6e5a4c),
     .plate = Hex(0x4a3526),
+    .title = Hex(0xff8a78),
     .doughFace = Hex(0x5a3f2c),
     .doughRim = Hex(0x7a5840),
     .doughShadow = Hex(0x1c120b),
@@ -97,6 +100,7 @@ inline const engine::Color& TOMATO_DARK = active.tomatoDark;
 inline const engine::Color& PILL = active.pill;
 inline const engine::Color& FRAME = active.frame;
 inline const engine::Color& ART_TINT = active.art;
+inline const engine::Color& TITLE = active.title;
 
 // The same in both themes: the faces of the buttons and the toppings' own
 // colours.

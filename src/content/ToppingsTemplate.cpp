@@ -93,6 +93,10 @@ void MakeEntry(Element list) {
     view->priceText = price.Child("Amount")
                           .Stretch({28, 0, 8, 0})
                           .Label("0", 17, Alignment::MiddleCenter, Palette::INK);
+    if (Palette::dark()) {
+        view->priceInk = Palette::INK;
+        view->priceShortInk = Palette::TOMATO_DARK;
+    }
     view->priceGO = price.object();
     price.object()->SetActive(false);
 }
@@ -115,7 +119,7 @@ void TopBar(Element root, ToppingsUI* view) {
                                                "sprites/icon_back", Palette::CreamButton());
     root.Child("Title")
         .Top(60, {120, 30, 200, 0})
-        .Label("Toppings", 34, Alignment::MiddleLeft, Palette::TOMATO);
+        .Label("Toppings", 34, Alignment::MiddleLeft, Palette::TITLE);
 
     // Placed by the view so that its coin covers where earned coins land.
     Element balance = root.Child("CoinBalance").Center(176, 60);
