@@ -91,6 +91,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.ratingPopup = RatingPopupTemplate();
     templates.tutorialPopup = TutorialPopupTemplate();
     templates.comfortsPopup = ComfortsPopupTemplate();
+    templates.keysPopup = KeysPopupTemplate();
     FillPlayScreen(templates);
     FillToppingsScreen(templates);
 }
