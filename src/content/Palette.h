@@ -68,7 +68,7 @@ constexpr Theme DARK{
     .tomatoDark = Hex(0xff8a78),
     .pill = Hex(0x3d2b1f, 0.92f),
     .frame = Hex(0x6b4a33),
-    .art = Hex(0x6e5a4c),
+    .art = Hex(0x544538),
     .plate = Hex(0x4a3526),
     .title = Hex(0xff8a78),
     .doughFace = Hex(0x5a3f2c),
