@@ -7,12 +7,14 @@
 
 #include "app/BackgroundView.h"
 #include "app/CoinFlights.h"
+#include "app/MainController.h"
 #include "app/PanScreenViewManager.h"
 #include "app/Services.h"
 #include "content/Palette.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "popups/ComfortsPopup.h"
+#include "screens/board/BoardScreenController.h"
 #include "screens/board/Currency.h"
 #include "state/ComfortSettings.h"
 #include "state/StateManager.h"
@@ -192,6 +194,48 @@ TEST(EveningTheme, ChoosingItRemakesTheScreenAndThePagesOpenOverIt) {
     game.Tap("ThemeSwitch");  // Auto again: light, as the system is
     game.Advance(1);
     EXPECT_EQ(FillOfTheBackground(game), P::LIGHT.dough);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EveningTheme, ThePlayScreenRemadeInItKeepsTheGameInPlay) {
+    GameHarness game;
+    game.Start();
+    game.Advance(1);
+    game.Tap("MediumButton");
+    game.Advance(1);
+    game.Tap("NewButton");
+    game.Advance(1.5f);
+    game.Tap("DoneButton");  // the first grid's how to play
+    game.Advance(0.6f);
+    MainController* screens = game.controller();
+    const ScreenController* before = screens->current();
+    ASSERT_NE(before, nullptr);
+    game.Tap("SettingButton");
+    game.Advance(0.6f);
+    game.Tap("ComfortsButton");
+    game.Advance(0.6f);
+    game.Tap("ThemeSwitch");  // Light: nothing to remake
+    game.Advance(1);
+    EXPECT_EQ(screens->current(), before);
+    game.Tap("ThemeSwitch");  // Dark
+    game.Advance(1.5f);
+    EXPECT_NE(screens->current(), before);
+    EXPECT_NE(game.Find("BoardUI"), nullptr);
+    EXPECT_TRUE(game.Visible("ComfortsPopup"));
+    EXPECT_EQ(game.log.Count(platform::LogLevel::Error), 0u);
+    // Closing the pages leaves the grid in play, in the evening's look.
+    game.driver.Tap(game.Require("ComfortsPopup")->Find("Card/Face/BackButton"));
+    game.Advance(0.6f);
+    game.Tap("CloseButton");
+    game.Advance(0.6f);
+    EXPECT_FALSE(game.Visible("SettingPopup"));
+    EXPECT_EQ(game.log.Count(platform::LogLevel::Error), 0u);
+    const auto* board = game.Controller<BoardScreenController>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->running());
 }
 
 }  // namespace
