@@ -40,6 +40,50 @@ constexpr Size SIZES[] = {{"phone", 540, 960},
                           {"desktop", 1280, 720},
                           {"tablet-landscape", 2048, 1536}};
 
+// Writes the pictures of one theme; answers how many could not be written,
+// or -1 without an offscreen renderer.
+int WriteSet(const std::string& outDir, const std::string& only, const std::string& font,
+             bool dark) {
+    int failures = 0;
+    for (const Size& size : SIZES) {
+        engine::sdl::OffscreenTarget target(size.width, size.height);
+        if (!target.ok()) {
+            std::fprintf(stderr, "sudoku-pizzeria-shots: no offscreen renderer\n");
+            return -1;
+        }
+        engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, font);
+        for (const Scenario& scenario : Scenarios()) {
+            if (!only.empty() && scenario.name != only) {
+                continue;
+            }
+            GameHarness::Options options;
+            options.width = size.width;
+            options.height = size.height;
+            options.assetsDir = SP_ASSETS_DIR;
+            options.measurer = renderer.TextMeasurer();
+            options.firstScreen = scenario.firstScreen;
+            // The theme left on Auto, as a fresh save has it, on a desktop
+            // that prefers the one asked for.
+            options.appearance.dark = dark;
+            {
+                GameHarness game(options);
+                game.Start();
+                scenario.prepare(game);
+                renderer.Render(game.driver.scene().BuildDrawList(), size.height,
+                                engine::Color{0, 0, 0, 1});
+            }
+            const std::string file =
+                outDir + "/" + (dark ? "dark-" : "") + size.name + "-" + scenario.name + ".png";
+            if (target.SavePng(file)) {
+                std::printf("%s  %s\n", file.c_str(), scenario.shows.c_str());
+            } else {
+                ++failures;
+            }
+        }
+    }
+    return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -77,42 +121,11 @@ int main(int argc, char** argv) {
         if (!theme.empty() && (theme == "dark") != dark) {
             continue;
         }
-        for (const Size& size : SIZES) {
-            engine::sdl::OffscreenTarget target(size.width, size.height);
-            if (!target.ok()) {
-                std::fprintf(stderr, "sudoku-pizzeria-shots: no offscreen renderer\n");
-                return 1;
-            }
-            engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, font);
-            for (const Scenario& scenario : Scenarios()) {
-                if (!only.empty() && scenario.name != only) {
-                    continue;
-                }
-                GameHarness::Options options;
-                options.width = size.width;
-                options.height = size.height;
-                options.assetsDir = SP_ASSETS_DIR;
-                options.measurer = renderer.TextMeasurer();
-                options.firstScreen = scenario.firstScreen;
-                // The theme left on Auto, as a fresh save has it, on a desktop
-                // that prefers the one asked for.
-                options.appearance.dark = dark;
-                {
-                    GameHarness game(options);
-                    game.Start();
-                    scenario.prepare(game);
-                    renderer.Render(game.driver.scene().BuildDrawList(), size.height,
-                                    engine::Color{0, 0, 0, 1});
-                }
-                const std::string file =
-                    outDir + "/" + (dark ? "dark-" : "") + size.name + "-" + scenario.name + ".png";
-                if (target.SavePng(file)) {
-                    std::printf("%s  %s\n", file.c_str(), scenario.shows.c_str());
-                } else {
-                    ++failures;
-                }
-            }
+        const int failed = WriteSet(outDir, only, font, dark);
+        if (failed < 0) {
+            return 1;
         }
+        failures += failed;
     }
     return failures == 0 ? 0 : 1;
 }
