@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 
 // A screen's background picture, in a wide version for large displays and
-// a portrait one for phones.
+// a portrait one for phones, and the tint they are drawn with (the evening
+// dims them).
 struct Background {
     engine::Sprite large;
     engine::Sprite small;
+    engine::Color tint = engine::Color::White();
 };

@@ -36,13 +36,33 @@ GameContext::GameContext(Options options)
       _appEvents(_ownAppEvents ? _ownAppEvents.get() : &platform::AppEventsClient::Shared()),
       _ownLinks(std::move(options.links)),
       _links(_ownLinks ? _ownLinks.get() : &platform::LinkOpener::Shared()),
+      _appearance(options.appearance ? options.appearance : &platform::SystemAppearance::Shared()),
+      _fill(std::move(options.content)),
+      _theme(std::move(options.theme)),
       _routes(std::move(options.routes)),
       _firstScreen(std::move(options.firstScreen)) {
     _toppings.Initialize();
     Modes::Initialize();
-    if (options.content) {
-        options.content(_content, _templates);
+    // The daylight theme until the player's save says otherwise: a game
+    // before this one in the process may have left the evening's.
+    if (_theme) {
+        _theme(false);
     }
+    if (_fill) {
+        _fill(_content, _templates);
+    }
+}
+
+bool GameContext::UseTheme(bool dark) {
+    if (dark == _dark || !_theme) {
+        return false;
+    }
+    _dark = dark;
+    _theme(dark);
+    if (_fill) {
+        _fill(_content, _templates);
+    }
+    return true;
 }
 
 GameContext::~GameContext() = default;

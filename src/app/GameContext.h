@@ -18,6 +18,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/SystemAppearance.h"
 #include "toppings/Toppings.h"
 
 struct Services;
@@ -56,6 +57,12 @@ class GameContext {
         std::unique_ptr<platform::AppEventsClient> appEvents;
         // Null: the platform's default opener (the desktop one).
         std::unique_ptr<platform::LinkOpener> links;
+        // Null: the system's own (the desktop's settings portal, the page's
+        // media queries).
+        platform::SystemAppearance* appearance = nullptr;
+        // Chooses the theme the content's templates are made in, before
+        // they are made; empty: the content has one look.
+        std::function<void(bool dark)> theme;
         // Fills the content stores (the game's templates are made above the
         // application layer, in src/content).
         std::function<void(ContentStore&, TemplateStore&)> content;
@@ -79,6 +86,12 @@ class GameContext {
     TemplateStore& templates() { return _templates; }
     platform::AppEventsClient& appEvents() const { return *_appEvents; }
     platform::LinkOpener& links() const { return *_links; }
+    platform::SystemAppearance& appearance() const { return *_appearance; }
+    bool dark() const { return _dark; }
+    // Makes the content anew in the evening theme or the daylight one, when
+    // it is not in that one already; answers whether it did. Views made
+    // from the old templates keep their look.
+    bool UseTheme(bool dark);
     const std::function<void(Services&)>& routes() const { return _routes; }
     const std::function<void(Services&)>& firstScreen() const { return _firstScreen; }
 
@@ -105,6 +118,10 @@ class GameContext {
     platform::AppEventsClient* _appEvents;
     std::unique_ptr<platform::LinkOpener> _ownLinks;
     platform::LinkOpener* _links;
+    platform::SystemAppearance* _appearance;
+    std::function<void(ContentStore&, TemplateStore&)> _fill;
+    std::function<void(bool)> _theme;
+    bool _dark = false;
     ContentStore _content;
     TemplateStore _templates;
     std::function<void(Services&)> _routes;

@@ -11,6 +11,7 @@
 #include "app/BackTarget.h"
 #include "app/BackgroundView.h"
 #include "app/GameContext.h"
+#include "app/Motion.h"
 #include "app/SplashScreenController.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,7 @@
 #include "platform/MainThreadQueue.h"
 #include "puzzle/Modes.h"
 #include "save/Save.h"
+#include "state/ComfortSettings.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
 #include "toppings/Toppings.h"
@@ -174,6 +176,9 @@ void Main::Awake() {
         }
     };
     host.confettiColors = content->confettiColors;
+    host.reduceMotion = [self = engine::Ref<Main>(this)] {
+        return self && self->_services && MotionReduced(*self->_services);
+    };
     WidgetHost::Install(std::move(host));
     _analytics = std::make_unique<Analytics>(context->appEvents());
     _analytics->StartService();
@@ -190,6 +195,9 @@ void Main::Awake() {
     }
     _state = std::make_unique<StateManager>();
     _state->Load(*_save);
+    // The look the player chose, before anything is made from the
+    // templates.
+    context->UseTheme(ComfortSettings::Read(*_state).Dark(context->appearance().PrefersDark()));
     // The sound switch as the player left it, before the first frame makes
     // a sound.
     audio->CheckIfOn();
@@ -207,6 +215,7 @@ void Main::Awake() {
         .preferences = context->store(),
         .random = context->random(),
         .links = context->links(),
+        .appearance = context->appearance(),
         .analytics = *_analytics,
         .audio = *audio,
         .state = *_state,
@@ -226,6 +235,7 @@ void Main::Awake() {
     if (context->routes()) {
         context->routes()(*_services);
     }
+    _routes.restyle = [self = engine::Ref<Main>(this)] { return self && self->Restyle(); };
     if (showFirstScreen) {
         showFirstScreen(*_services);
     } else {
@@ -335,6 +345,20 @@ void Main::Teardown() {
             c->SetServices(nullptr);
         }
     }
+}
+
+bool Main::Restyle() {
+    if (!_services || !_state) {
+        return false;
+    }
+    const bool dark = ComfortSettings::Read(*_state).Dark(context->appearance().PrefersDark());
+    if (!context->UseTheme(dark)) {
+        return false;
+    }
+    // The screen the player is on, made again from the new templates, its
+    // background with it.
+    _controller->Rebuild();
+    return true;
 }
 
 void Main::Back() {

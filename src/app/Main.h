@@ -79,6 +79,9 @@ class Main : public engine::Component {
     // it, else the current screen; nothing during a slide or a popup's
     // rise.
     void Back();
+    // Makes the content anew in the theme the comforts ask for now and the
+    // current screen with it; answers whether the look changed.
+    bool Restyle();
 
     // Saves the state when there is one. Every focus, pause and quit event
     // comes here.

@@ -35,6 +35,8 @@ void MainController::Transition(const void* type, const Factory& make, const Sta
     }
     _currentScreen = make(*_services);
     _currentType = type;
+    _currentMake = make;
+    _currentStart = start;
     ScreenController* controller = _currentScreen.get();
     PanScreenViewManager& pan = _services->screens;
     PanScreenView* before = pan.currentScreen();
@@ -44,6 +46,16 @@ void MainController::Transition(const void* type, const Factory& make, const Sta
     if (_currentScreen.get() == controller && pan.currentScreen() != before) {
         controller->_view = pan.currentScreen();
     }
+}
+
+void MainController::Rebuild() {
+    if (!_currentScreen || !_currentMake) {
+        return;
+    }
+    // Copies: Transition replaces the members while it runs.
+    const Factory make = _currentMake;
+    const Start start = _currentStart;
+    Transition(_currentType, make, start);
 }
 
 void MainController::Update() {

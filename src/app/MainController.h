@@ -41,6 +41,10 @@ class MainController {
     // tells which controller `make` makes, for Current.
     void Transition(const void* type, const Factory& make, const Start& start);
 
+    // Makes the current screen again, as its last change made it, from
+    // templates made anew (a change of theme).
+    void Rebuild();
+
     ScreenController* current() const { return _currentScreen.get(); }
     // The current controller when it is a T (the one TransitionTo<T> made).
     template <class T>
@@ -63,6 +67,8 @@ class MainController {
     Services* _services = nullptr;
     std::unique_ptr<ScreenController> _currentScreen;
     const void* _currentType = nullptr;
+    Factory _currentMake;
+    Start _currentStart;
     std::vector<Retired> _retired;
     int64_t _lastChangeFrame = -1;
 };

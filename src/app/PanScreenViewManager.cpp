@@ -4,6 +4,7 @@
 #include "app/PanScreenViewManager.h"
 
 #include "app/CustomObject.h"
+#include "app/Motion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Log.h"
@@ -33,6 +34,17 @@ void HoldTaps(engine::SceneObject* view, bool hold) {
         group = view->AddComponent<engine::CanvasGroup>();
     }
     group->interactable = !hold;
+}
+
+void SetAlpha(engine::SceneObject* view, float alpha) {
+    auto* group = view->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        if (alpha >= 1) {
+            return;
+        }
+        group = view->AddComponent<engine::CanvasGroup>();
+    }
+    group->alpha = alpha;
 }
 
 }  // namespace
@@ -72,7 +84,13 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
         StopInput(_oldScreen->sceneObject());
         _animator->SetValue(0);
         _animator->ClearQueue();
-        _animator->QueueAnimation(1, 0.4f, 0, Easing::Over);
+        // With less motion the new view fades in where it rests instead.
+        _fading = _services != nullptr && MotionReduced(*_services);
+        if (_fading) {
+            _animator->QueueAnimation(1, REDUCED_SLIDE_SECONDS, 0, Easing::Linear);
+        } else {
+            _animator->QueueAnimation(1, 0.4f, 0, Easing::Over);
+        }
         _direction = nextDirection.Normalized();
         appearing = true;
     }
@@ -97,7 +115,10 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
     }
     _currentScreen = view;
     _currentScreenRect = object->rectTransform();
-    SetCurrentPosition(appearing ? 0 : 1);
+    SetCurrentPosition(appearing && !_fading ? 0 : 1);
+    if (appearing && _fading) {
+        SetAlpha(object, 0);
+    }
     if (appearing) {
         HoldTaps(object, true);
         _settleFrames = SETTLE_FRAMES;
@@ -130,6 +151,12 @@ void PanScreenViewManager::Update() {
     } else if (_settleFrames > 0 && --_settleFrames == 0 && _currentScreen) {
         HoldTaps(_currentScreen->sceneObject(), false);
     }
+    if (_animator && _animator->isAnimating && _fading) {
+        if (_currentScreen) {
+            SetAlpha(_currentScreen->sceneObject(), _animator->value);
+        }
+        return;
+    }
     if (_animator && _animator->isAnimating) {
         if (_currentScreenRect) {
             SetCurrentPosition(_animator->value);
@@ -146,6 +173,12 @@ void PanScreenViewManager::Update() {
         }
         _oldScreen.reset();
         _oldScreenRect.reset();
+    }
+    if (_fading) {
+        _fading = false;
+        if (_currentScreen) {
+            SetAlpha(_currentScreen->sceneObject(), 1);
+        }
     }
     if (_appearing) {
         _appearing = false;

@@ -14,7 +14,8 @@
 
 // Owns the screen views and the sideways slide between them: the new view
 // enters from `nextDirection` while the old one leaves the other way, in
-// 0.4 s with a slight overshoot. Created once at start-up, on the root
+// 0.4 s with a slight overshoot; with less motion, the new view fades in
+// over the old one instead. Created once at start-up, on the root
 // object, over the UI container; Main advances it every frame.
 struct Services;
 
@@ -71,5 +72,7 @@ class PanScreenViewManager {
     engine::Ref<ValueAnimator> _animator;
     engine::Vector2 _direction;
     bool _appearing = false;
+    // The change under way fades rather than slides (less motion).
+    bool _fading = false;
     int _settleFrames = 0;
 };

@@ -37,4 +37,8 @@ struct Routes {
     std::function<void(std::shared_ptr<SudokuGame>)> board;
     // A notice over whatever shows: a title, a message and an OK button.
     std::function<void(const std::string& title, const std::string& message)> notice;
+    // The player changed the theme: the templates are made anew in it and
+    // the current screen with them (connected by the root object). Answers
+    // whether the look changed.
+    std::function<bool()> restyle;
 };

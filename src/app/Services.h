@@ -23,6 +23,7 @@ namespace platform {
 class LinkOpener;
 class PreferenceStore;
 class Random;
+class SystemAppearance;
 }  // namespace platform
 
 // What the running game hands to its screens, popups and components: every
@@ -40,6 +41,8 @@ struct Services {
     platform::PreferenceStore& preferences;
     platform::Random& random;
     platform::LinkOpener& links;
+    // What the system prefers for the comforts left on Auto.
+    platform::SystemAppearance& appearance;
     Analytics& analytics;
     AudioManager& audio;
     // The player's state, loaded at start-up.

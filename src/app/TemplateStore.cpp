@@ -33,6 +33,7 @@ std::vector<TemplateStore::SlotInfo> TemplateStore::Slots() const {
         {"splashUI", splashUI != nullptr},
         {"noticePopup", noticePopup != nullptr},
         {"comfortsPopup", comfortsPopup != nullptr},
+        {"keysPopup", keysPopup != nullptr},
     };
 }
 

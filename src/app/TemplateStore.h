@@ -46,6 +46,8 @@ class TemplateStore {
     Slot noticePopup;
     // The settings' page of player comforts.
     Slot comfortsPopup;
+    // The settings' list of keys and controller buttons.
+    Slot keysPopup;
 
     TemplateStore() = default;
     ~TemplateStore();

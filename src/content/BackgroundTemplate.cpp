@@ -22,11 +22,11 @@ std::unique_ptr<engine::Template> BackgroundTemplate() {
     view->group = root.Add<engine::CanvasGroup>();
 
     Element small = root.Child("Small");
-    view->smallImage = small.Picture("sprites/bg_menu_small", Palette::WHITE, false);
+    view->smallImage = small.Picture("sprites/bg_menu_small", Palette::ART_TINT, false);
     small.Add<AspectCover>()->aspect = 720.0f / 1280.0f;
 
     Element large = root.Child("Large");
-    view->largeImage = large.Picture("sprites/bg_menu_large", Palette::WHITE, false);
+    view->largeImage = large.Picture("sprites/bg_menu_large", Palette::ART_TINT, false);
     large.Add<AspectCover>()->aspect = 1920.0f / 1080.0f;
     large.object()->SetActive(false);
     return t;

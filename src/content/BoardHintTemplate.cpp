@@ -36,8 +36,8 @@ void content::AddBoardHint(BoardUI* ui) {
     SceneObject* banner = Stretch("HintBanner", ui->topBar.get());
     banner->rectTransform()->SetOffsetMin({92, 10});
     banner->rectTransform()->SetOffsetMax({-152, -10});
-    Rounded(banner, 18, CREAM);
-    hint->bannerText = Label(Stretch("Text", banner, 10), "", 17, INK);
+    Rounded(banner, 18, content::Palette::CREAM);
+    hint->bannerText = Label(Stretch("Text", banner, 10), "", 17, content::Palette::INK);
     hint->bannerText->wrap = true;  // two lines for the longer reasons
     hint->bannerGO = banner;
     banner->SetActive(false);

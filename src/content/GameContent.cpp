@@ -70,8 +70,10 @@ void ConnectRoutes(Services& services) {
 }
 
 void Fill(ContentStore& content, TemplateStore& templates, const std::string& assetsDir) {
-    content.menuBackground = {{"sprites/bg_menu_large"}, {"sprites/bg_menu_small"}};
-    content.gameBackground = {{"sprites/bg_game_large"}, {"sprites/bg_game_small"}};
+    content.menuBackground = {
+        {"sprites/bg_menu_large"}, {"sprites/bg_menu_small"}, Palette::ART_TINT};
+    content.gameBackground = {
+        {"sprites/bg_game_large"}, {"sprites/bg_game_small"}, Palette::ART_TINT};
     content.confettiColors.assign(std::begin(Palette::CONFETTI), std::end(Palette::CONFETTI));
     content.buttonClip = Clip(assetsDir, "button.wav");
     content.pickupClip = Clip(assetsDir, "pickup.wav");
@@ -100,6 +102,7 @@ void Fill(ContentStore& content, TemplateStore& templates, const std::string& as
     templates.ratingPopup = RatingPopupTemplate();
     templates.tutorialPopup = TutorialPopupTemplate();
     templates.comfortsPopup = ComfortsPopupTemplate();
+    templates.keysPopup = KeysPopupTemplate();
     FillPlayScreen(templates);
     FillToppingsScreen(templates);
 }
@@ -125,6 +128,7 @@ GameContext::Options GameOptions(const std::string& assetsDir) {
     options.content = [assetsDir](ContentStore& content, TemplateStore& templates) {
         Fill(content, templates, assetsDir);
     };
+    options.theme = Palette::Use;
     options.routes = ConnectRoutes;
     options.firstScreen = ShowFirstScreen;
     return options;

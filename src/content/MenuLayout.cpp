@@ -9,7 +9,7 @@
 namespace content::menu_layout {
 
 ButtonColorInfo CrustButton() {
-    return {"crust", Palette::CRUST, Palette::Hex(0xf3b874), Palette::CRUST_DARK};
+    return {"crust", Palette::CRUST, Palette::Hex(0xf3b874), Palette::Hex(0x9c5a22)};
 }
 
 ButtonColorInfo OnionButton() {
@@ -17,7 +17,8 @@ ButtonColorInfo OnionButton() {
 }
 
 ButtonColorInfo DoughButton() {
-    return {"dough", Palette::Hex(0xf4d3a6), Palette::Hex(0xfbe8cc), Palette::CRUST};
+    const Palette::Theme& t = Palette::active;
+    return {"dough", t.doughFace, t.doughRim, t.doughShadow};
 }
 
 Element PopupCard(Element root, float width, float height, const std::string& title) {

@@ -95,7 +95,7 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
 
     Element balance = content.Child("CoinBalance").Center(176, 60);
     view->coinBalance.rect = balance.rect();
-    balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::Hex(0xfff3d6, 0.92f), 24);
+    balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::PILL, 24);
     view->coinBalance.text = balance.Child("Amount")
                                  .Stretch({12, 0, 64, 0})
                                  .Label("0", 28, Alignment::MiddleRight, Palette::INK);

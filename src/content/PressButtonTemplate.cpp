@@ -53,8 +53,9 @@ PressButton* MakePressButton(Element button, const std::string& caption,
 }
 
 engine::Color CaptionInk(engine::Color face, float fontSize) {
-    return contrast::Ratio(Palette::WHITE, face) >= contrast::Required(fontSize) ? Palette::WHITE
-                                                                                 : Palette::INK;
+    return contrast::Ratio(Palette::WHITE, face) >= contrast::Required(fontSize)
+               ? Palette::WHITE
+               : Palette::BUTTON_INK;
 }
 
 }  // namespace content

@@ -35,14 +35,14 @@ engine::Text* RewardLine(const char* name, SceneObject* parent, float y, engine:
                          const char* text, float size) {
     SceneObject* line = Place(name, parent, {0.5f, 1}, {0, -y}, {PANEL_WIDTH - 56, 40});
     engine::Text* label = Label(Place("Caption", line, {0, 0.5f}, {130, 0}, {260, 40}), text, size,
-                                INK, Alignment::MiddleLeft);
+                                content::Palette::INK, Alignment::MiddleLeft);
     if (caption != nullptr) {
         *caption = label;
     }
     Picture(Place("Coin", line, {1, 0.5f}, {-18, 0}, {30, 30}), "sprites/coin")->preserveAspect =
         true;
-    return Label(Place("Amount", line, {1, 0.5f}, {-100, 0}, {120, 40}), "0", size, INK,
-                 Alignment::MiddleRight);
+    return Label(Place("Amount", line, {1, 0.5f}, {-100, 0}, {120, 40}), "0", size,
+                 content::Palette::INK, Alignment::MiddleRight);
 }
 
 }  // namespace
@@ -55,9 +55,9 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     auto* popup = root->AddComponent<ResultPopup>();
 
     SceneObject* panel = Place("Panel", root, {0.5f, 0.5f}, {0, 0}, {PANEL_WIDTH, PANEL_HEIGHT});
-    Rounded(panel, 36, CREAM)->raycastTarget = true;
+    Rounded(panel, 36, content::Palette::CREAM)->raycastTarget = true;
     SceneObject* rim = Stretch("Rim", panel, 8);
-    Rounded(rim, 30, Color{0.96f, 0.88f, 0.72f});
+    Rounded(rim, 30, content::Palette::active.plate);
 
     popup->highscoreGO = Banner("NewBest", panel, "New best time!", TOMATO);
     popup->successGO = Banner("Success", panel, "Pizza done!", BASIL);
@@ -74,8 +74,8 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     starContainer->starTemplate = star;
     popup->starContainer = starContainer;
 
-    popup->durationText =
-        Label(Place("Duration", panel, {0.5f, 1}, {0, -196}, {300, 52}), "00:00:00", 44, INK);
+    popup->durationText = Label(Place("Duration", panel, {0.5f, 1}, {0, -196}, {300, 52}),
+                                "00:00:00", 44, content::Palette::INK);
     popup->gradeText = Label(Place("Grade", panel, {0.5f, 1}, {0, -232}, {360, 22}), "", 19,
                              content::Palette::INK_SOFT);
     popup->hintsText = Label(Place("Hints", panel, {0.5f, 1}, {0, -254}, {300, 20}), "", 17,
@@ -90,7 +90,7 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     popup->difficultyLabel = difficultyLabel;
     popup->toppingLabel = toppingLabel;
     Rounded(Place("Rule", panel, {0.5f, 1}, {0, -402}, {PANEL_WIDTH - 56, 3}), 1,
-            Color{0.23f, 0.16f, 0.10f, 0.35f});
+            content::Palette::INK * Color{1, 1, 1, 0.35f});
     popup->totalCoinText = RewardLine("TotalLine", panel, 436, nullptr, "Total", 30);
 
     popup->doubleButton = TextButton("DoubleButton", panel, {0.5f, 0}, {0, 160},

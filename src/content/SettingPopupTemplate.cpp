@@ -7,6 +7,7 @@
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
 #include "platform/BackupTransfer.h"
+#include "platform/Translate.h"
 #include "popups/SettingPopup.h"
 
 namespace content {
@@ -23,7 +24,7 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
 
     const bool backups = platform::BackupTransfer::Current() != nullptr;
     const float extra = backups ? 150 : 0;
-    Element card = menu_layout::PopupCard(root, 460, 566 + extra, "Settings");
+    Element card = menu_layout::PopupCard(root, 460, 662 + extra, "Settings");
     if (backups) {
         popup->saveBackupButton =
             MakePressButton(card.Child("SaveBackupButton").At(60, 392, 164, 84), "Save a\nbackup",
@@ -46,7 +47,9 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->comfortsButton =
         MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84), "Comforts",
                         menu_layout::CrustButton(), 28);
-    popup->backButton = MakePressButton(card.Child("CloseButton").At(236, 408 + extra, 164, 84),
+    popup->keysButton = MakePressButton(card.Child("KeysButton").At(236, 408 + extra, 164, 84),
+                                        platform::Tr("Keys"), menu_layout::CrustButton(), 28);
+    popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 504 + extra, 340, 84),
                                         "Close", menu_layout::DoughButton(), 30);
     popup->versionText = card.Child("Version")
                              .Bottom(30, {20, 0, 20, 20})

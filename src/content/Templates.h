@@ -25,5 +25,6 @@ std::unique_ptr<engine::Template> SettingPopupTemplate();
 std::unique_ptr<engine::Template> RatingPopupTemplate();
 std::unique_ptr<engine::Template> TutorialPopupTemplate();
 std::unique_ptr<engine::Template> ComfortsPopupTemplate();
+std::unique_ptr<engine::Template> KeysPopupTemplate();
 
 }  // namespace content

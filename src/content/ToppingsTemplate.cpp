@@ -93,6 +93,10 @@ void MakeEntry(Element list) {
     view->priceText = price.Child("Amount")
                           .Stretch({28, 0, 8, 0})
                           .Label("0", 17, Alignment::MiddleCenter, Palette::INK);
+    if (Palette::dark()) {
+        view->priceInk = Palette::INK;
+        view->priceShortInk = Palette::TOMATO_DARK;
+    }
     view->priceGO = price.object();
     price.object()->SetActive(false);
 }
@@ -115,12 +119,12 @@ void TopBar(Element root, ToppingsUI* view) {
                                                "sprites/icon_back", Palette::CreamButton());
     root.Child("Title")
         .Top(60, {120, 30, 200, 0})
-        .Label("Toppings", 34, Alignment::MiddleLeft, Palette::TOMATO);
+        .Label("Toppings", 34, Alignment::MiddleLeft, Palette::TITLE);
 
     // Placed by the view so that its coin covers where earned coins land.
     Element balance = root.Child("CoinBalance").Center(176, 60);
     view->coinBalance.rect = balance.rect();
-    balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::Hex(0xfff3d6, 0.92f), 24);
+    balance.Child("Pill").Stretch({0, 6, 20, 6}).Panel(Palette::PILL, 24);
     view->coinBalance.text = balance.Child("Amount")
                                  .Stretch({12, 0, 64, 0})
                                  .Label("0", 28, Alignment::MiddleRight, Palette::INK);
@@ -163,13 +167,13 @@ void DetailCard(Element root, ToppingsUI* view) {
 
     view->nameText = face.Child("Name")
                          .At(162, 18, 320, 44)
-                         .Label("", 31, Alignment::MiddleLeft, Palette::CREAM);
+                         .Label("", 31, Alignment::MiddleLeft, Palette::ON_DARK);
     view->nameText->wrap = false;
     view->flavourText =
         face.Child("Flavour").At(162, 64, 320, 54).Label("", 19, Alignment::UpperLeft, TEXT_SOFT);
     view->statText = face.Child("Stat")
                          .At(162, 120, 320, 56)
-                         .Label("", 20, Alignment::UpperLeft, Palette::CREAM);
+                         .Label("", 20, Alignment::UpperLeft, Palette::ON_DARK);
 
     // One of four shows at the card's foot: equipped, the hint to choose a
     // tray, the unlock condition or the buy button.
@@ -195,7 +199,7 @@ void DetailCard(Element root, ToppingsUI* view) {
     Padlock(unlock.Child("Lock").At(14, 16, 48, 48), Palette::INK, Palette::CHEESE);
     view->unlockConditionText = unlock.Child("Condition")
                                     .Stretch({74, 6, 14, 6})
-                                    .Label("", 20, Alignment::MiddleLeft, Palette::CREAM);
+                                    .Label("", 20, Alignment::MiddleLeft, Palette::ON_DARK);
     view->unlockSliderGO = unlock.object();
 
     PressButton* buy =

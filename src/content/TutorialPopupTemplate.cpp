@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "content/KeyTable.h"
 #include "content/Layout.h"
 #include "content/MenuLayout.h"
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "popups/TutorialPopup.h"
 
 namespace content {
@@ -27,7 +29,12 @@ constexpr Page PAGES[] = {
     {"sprites/tutorial_4", "Tap a tile, then trays, to pencil in small marks."},
     {"sprites/tutorial_5", "Red means the same topping twice in a row, column or box."},
     {"sprites/tutorial_6", "Finish the pizza to earn coins and stars!"},
+    // The keys and the controller: tables over the picture and its caption.
+    {"", ""},
+    {"", ""},
 };
+constexpr size_t KEYS_PAGE = 6;
+constexpr size_t CONTROLLER_PAGE = 7;
 
 }  // namespace
 
@@ -42,7 +49,7 @@ std::unique_ptr<engine::Template> TutorialPopupTemplate() {
 
     Element card = menu_layout::PopupCard(root, 500, 700, "How to play");
     Element frame = card.Child("Picture").At(25, 96, 450, 338);
-    frame.Panel(Palette::WHITE, 24);
+    frame.Panel(Palette::FRAME, 24);
     popup->image = frame.Child("Page").Stretch(6).Picture(PAGES[0].sprite);
     popup->captionText = card.Child("Caption")
                              .At(30, 444, 440, 84)
@@ -51,6 +58,22 @@ std::unique_ptr<engine::Template> TutorialPopupTemplate() {
         popup->sprites.push_back({page.sprite});
         popup->captions.emplace_back(page.caption);
     }
+    popup->tables.resize(std::size(PAGES));
+    const auto table = [&card](const char* name, const char* title) {
+        Element page = card.Child(name).At(25, 96, 450, 432);
+        page.Panel(Palette::FRAME, 24);
+        page.Child("Title")
+            .Top(40, {0, 6, 0, 0})
+            .Label(platform::Tr(title), 25, Alignment::MiddleCenter, Palette::INK_SOFT);
+        page.object()->SetActive(false);
+        return page;
+    };
+    Element keys = table("KeysPage", "Keys");
+    KeyTable(keys.Child("Rows").At(16, 46, 418, 378), KEYBOARD_KEYS, 27, 160, 17);
+    popup->tables[KEYS_PAGE] = keys.object();
+    Element pad = table("ControllerPage", "Game controller");
+    KeyTable(pad.Child("Rows").At(16, 62, 418, 350), CONTROLLER_KEYS, 46, 160, 22);
+    popup->tables[CONTROLLER_PAGE] = pad.object();
 
     Element arrows = card.Child("Arrows").At(30, 536, 440, 80);
     popup->leftButton =

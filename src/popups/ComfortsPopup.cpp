@@ -3,7 +3,14 @@
 
 #include "popups/ComfortsPopup.h"
 
+#include "app/Routes.h"
+#include "app/Services.h"
+#include "app/TemplateStore.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
+#include "platform/SystemAppearance.h"
+#include "platform/Translate.h"
+#include "popups/SettingPopup.h"
 #include "state/StateManager.h"
 
 void ComfortsPopup::Initialize() {
@@ -30,6 +37,10 @@ bool ComfortsPopup::IsOn(Switch which) const {
         case DRAG_FEEDBACK:
             // Until the player chooses, it follows the pointer in use.
             return s.DragFeedbackFor(engine::Input::pointerIsTouch());
+        case REDUCE_MOTION:
+            return s.ReduceMotion(services()->appearance.PrefersReducedMotion());
+        case THEME:
+            return s.Dark(services()->appearance.PrefersDark());
         case SWITCHES:
             break;
     }
@@ -55,14 +66,52 @@ void ComfortsPopup::Flip(Switch which) {
         case DRAG_FEEDBACK:
             s.dragFeedback = on ? ComfortSettings::Feedback::On : ComfortSettings::Feedback::Off;
             break;
+        case REDUCE_MOTION:
+            s.reduceMotion = on ? ComfortSettings::Feedback::On : ComfortSettings::Feedback::Off;
+            break;
+        case THEME:
+            s.theme = s.theme == ComfortSettings::Theme::Automatic ? ComfortSettings::Theme::Light
+                      : s.theme == ComfortSettings::Theme::Light
+                          ? ComfortSettings::Theme::Dark
+                          : ComfortSettings::Theme::Automatic;
+            break;
         case SWITCHES:
             return;
     }
     s.Write(*state());
     Show();
+    if (which == THEME && services()->routes.restyle && services()->routes.restyle()) {
+        Restyle();
+    }
+}
+
+void ComfortsPopup::Restyle() {
+    Services& s = *services();
+    engine::SceneObject* container = s.uiContainer->sceneObject();
+    for (size_t i = 0; i < container->childCount(); ++i) {
+        engine::SceneObject* child = container->GetChild(i);
+        if (auto* settings = child->GetComponent<SettingPopup>();
+            settings != nullptr && !settings->Dead() && !child->isDestroying()) {
+            engine::Destroy(child);
+            if (Popup* again = Popup::Show(s, s.store.settingPopup.get())) {
+                again->ShowAtOnce();
+            }
+            break;
+        }
+    }
+    engine::Destroy(sceneObject());
+    if (Popup* again = Popup::Show(s, s.store.comfortsPopup.get())) {
+        again->ShowAtOnce();
+    }
 }
 
 void ComfortsPopup::Show() {
+    if (engine::Text* value = themeValue.get()) {
+        const ComfortSettings::Theme theme = ComfortSettings::Read(*state()).theme;
+        value->text = theme == ComfortSettings::Theme::Light  ? platform::Tr("Light")
+                      : theme == ComfortSettings::Theme::Dark ? platform::Tr("Dark")
+                                                              : platform::Tr("Auto");
+    }
     for (size_t i = 0; i < knobs.size(); ++i) {
         if (engine::Image* knob = knobs[i].get()) {
             knob->sprite = {IsOn(static_cast<Switch>(i)) ? "sprites/switch_on"

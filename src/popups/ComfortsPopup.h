@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "popups/Popup.h"
 #include "state/ComfortSettings.h"
 #include "widgets/PressButton.h"
@@ -22,12 +23,18 @@ class ComfortsPopup : public Popup {
         TAP_TO_PLACE,
         DIGITS,
         DRAG_FEEDBACK,
+        REDUCE_MOTION,
+        // Not a switch but a choice of three, Auto, Light and Dark, taken in
+        // turn; it shows on while the game is dark.
+        THEME,
         SWITCHES,
     };
     // Popup::backButton returns to the settings.
     std::array<engine::Ref<PressButton>, SWITCHES> switches;
     // The switch's picture: on or off.
     std::array<engine::Ref<engine::Image>, SWITCHES> knobs;
+    // The theme's choice, shown where the switches have their knob.
+    engine::Ref<engine::Text> themeValue;
 
     void Initialize() override;
     void UpdateView() override;
@@ -38,4 +45,7 @@ class ComfortsPopup : public Popup {
 
   private:
     void Show();
+    // After a change of theme: this page and the settings under it again,
+    // made in the new look, at rest where they were.
+    void Restyle();
 };

@@ -69,6 +69,14 @@ void Popup::SetPosition(float val) {
     }
 }
 
+void Popup::ShowAtOnce() {
+    if (_appearanceAnimator) {
+        _appearanceAnimator->ClearQueue();
+        _appearanceAnimator->SetValue(1);
+    }
+    SetPosition(1);
+}
+
 void Popup::Hide() {
     if (_appearanceAnimator) {
         _appearanceAnimator->ClearQueue();

@@ -52,6 +52,9 @@ class Popup : public BackTarget {
     void SetPosition(float val);
     // Slides out from wherever it is and marks the popup dead.
     void Hide();
+    // Stands in place at once, without the rise: a popup made again where
+    // one just was.
+    void ShowAtOnce();
     bool Dead() const { return _dead; }
 
     // Opened without arguments.

@@ -25,6 +25,10 @@ void SettingPopup::Initialize() {
     if (soundButton && soundButton->text) {
         soundButton->text->text = SplashScreenController::SoundCaption(services()->audio.SoundOn());
     }
+    if (keysButton) {
+        OnClick(keysButton.get(),
+                [this] { Popup::Show(*services(), services()->store.keysPopup.get()); });
+    }
     if (comfortsButton) {
         OnClick(comfortsButton.get(),
                 [this] { Popup::Show(*services(), services()->store.comfortsPopup.get()); });

@@ -21,6 +21,8 @@ class SettingPopup : public Popup {
     engine::Ref<PressButton> soundButton;
     // The page of player comforts, over this popup.
     engine::Ref<PressButton> comfortsButton;
+    // Opens the list of keys.
+    engine::Ref<PressButton> keysButton;
     engine::Ref<engine::Text> versionText;
     // Where the platform has a backup transfer (the template leaves them
     // out elsewhere): the whole store to a file, and back from one; the

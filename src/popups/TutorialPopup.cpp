@@ -40,6 +40,11 @@ void TutorialPopup::Show(int idx) {
     if (rightButton) {
         rightButton->sceneObject()->SetActive(!last);
     }
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (engine::SceneObject* table = tables[i].get()) {
+            table->SetActive(count > 0 && static_cast<int>(i) == _idx);
+        }
+    }
     if (captionText) {
         const auto at = static_cast<size_t>(_idx);
         captionText->text = count > 0 && at < captions.size() ? captions[at] : std::string();

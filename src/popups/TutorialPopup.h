@@ -32,6 +32,9 @@ class TutorialPopup : public Popup {
     engine::Ref<engine::Text> captionText;
     // "2 / 6"; may be empty.
     engine::Ref<engine::Text> pageText;
+    // Pages that show a table (the keys) instead of a picture: shown with
+    // their page, by index; a page may have none.
+    std::vector<engine::Ref<engine::SceneObject>> tables;
 
     void Initialize() override;
     void UpdateView() override {}

@@ -16,6 +16,10 @@ ComfortSettings ComfortSettings::Read(IFlagDictionnary& flags) {
     s.dragFeedback = feedback == 1   ? Feedback::On
                      : feedback == 2 ? Feedback::Off
                                      : Feedback::Automatic;
+    const int32_t motion = flags.GetInt(REDUCE_MOTION);
+    s.reduceMotion = motion == 1 ? Feedback::On : motion == 2 ? Feedback::Off : Feedback::Automatic;
+    const int32_t theme = flags.GetInt(THEME);
+    s.theme = theme == 1 ? Theme::Light : theme == 2 ? Theme::Dark : Theme::Automatic;
     return s;
 }
 
@@ -38,5 +42,11 @@ void ComfortSettings::Write(StateManager& flags) const {
     }
     if (stored.dragFeedback != dragFeedback) {
         flags.SetInt(DRAG_FEEDBACK, static_cast<int32_t>(dragFeedback));
+    }
+    if (stored.reduceMotion != reduceMotion) {
+        flags.SetInt(REDUCE_MOTION, static_cast<int32_t>(reduceMotion));
+    }
+    if (stored.theme != theme) {
+        flags.SetInt(THEME, static_cast<int32_t>(theme));
     }
 }

@@ -14,12 +14,14 @@ namespace {
 
 std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
                                          const GameHarness::Options& harness,
+                                         platform::SystemAppearance& system,
                                          platform::RecordingAppEventsClient*& appEvents,
                                          platform::RecordingLinkOpener*& links) {
     GameContext::Options options = content::GameOptions(harness.assetsDir);
     options.store = &store;
     options.seed = harness.seed;
     options.measurer = harness.measurer;
+    options.appearance = &system;
     if (harness.firstScreen) {
         options.firstScreen = harness.firstScreen;
     }
@@ -71,10 +73,11 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(const Options& options)
     : utc(options.utcSeconds),
+      system(options.appearance),
       appEvents(nullptr),
       links(nullptr),
-      context(MakeContext(options.store != nullptr ? *options.store : store, options, appEvents,
-                          links)),
+      context(MakeContext(options.store != nullptr ? *options.store : store, options, system,
+                          appEvents, links)),
       driver(options.width, options.height, options.frameSeconds),
       _options(options) {}
 

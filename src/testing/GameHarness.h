@@ -17,6 +17,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/SystemAppearance.h"
 #include "platform/UtcClock.h"
 #include "widgets/PressButton.h"
 
@@ -64,6 +65,9 @@ class GameHarness {
         // Runs after the game's content has filled the stores: a screen's
         // tests put stand-ins there for the templates they leave out.
         std::function<void(ContentStore&, TemplateStore&)> content;
+        // What the system prefers, in place of the desktop's own: light and
+        // in motion unless a test says otherwise.
+        platform::FixedAppearance appearance;
     };
 
     GameHarness();
@@ -87,6 +91,7 @@ class GameHarness {
     platform::Log::Capture log;
     platform::MemoryPreferenceStore store;
     platform::UtcClock::Manual utc;
+    platform::FixedAppearance system;
     platform::RecordingAppEventsClient* appEvents;  // owned by the context
     platform::RecordingLinkOpener* links;           // owned by the context
     std::unique_ptr<GameContext> context;

@@ -78,6 +78,14 @@ engine::Routine Confetti::ShowerRoutine(engine::Ref<engine::SceneObject> own) {
         CreateUnder(own.get(), static_cast<float>(-a), static_cast<float>(vy),
                     {width + 100, height * 0.75f, 0});
     }
+    if (WidgetHost::ReduceMotion()) {
+        // Less motion: the two bursts alone, gone after a moment.
+        co_await engine::WaitSeconds{1.5f};
+        if (own && _container.get() == own.get()) {
+            StopShower();
+        }
+        co_return;
+    }
     for (int i = 0; i < 1000; ++i) {
         if (!own || _container.get() != own.get()) {
             co_return;

@@ -11,7 +11,8 @@
 #include "engine/ui/Image.h"
 
 // One piece of the celebration shower, and the shower itself: two bursts
-// from the sides, then a rain of pieces from the top, one every 0.1 s.
+// from the sides, then a rain of pieces from the top, one every 0.1 s (with
+// less motion, the bursts alone, faded out after 1.5 s).
 // Pieces move on the fixed step (drag, gravity, a terminal speed) and turn
 // about their own random axis. Positions are screen pixels, y up.
 //

@@ -27,6 +27,11 @@ void WidgetHost::Clear() {
     Installed().reset();
 }
 
+bool WidgetHost::ReduceMotion() {
+    const WidgetHost* host = Current();
+    return host != nullptr && host->reduceMotion && host->reduceMotion();
+}
+
 engine::Component* WidgetHost::RoutineHost() {
     const WidgetHost* host = Current();
     if (host == nullptr) {

@@ -24,6 +24,9 @@ class WidgetHost {
     // Plays the press buttons' release sound.
     std::function<void()> playButtonSound;
     std::vector<engine::Color> confettiColors;
+    // Whether the player asked for less motion (the comfort, or the
+    // system's preference); empty: never.
+    std::function<bool()> reduceMotion;
 
     // The installed host, or null.
     static const WidgetHost* Current();
@@ -32,4 +35,6 @@ class WidgetHost {
 
     // The routine host when there is one and it can run routines now.
     static engine::Component* RoutineHost();
+    // Whether the installed host asks for less motion.
+    static bool ReduceMotion();
 };

@@ -15,6 +15,11 @@ void Wobble::SetActive(bool active) {
     }
     StopRoutine();
     _active = active;
+    // With less motion the element invites the tap standing still.
+    if (active && WidgetHost::ReduceMotion()) {
+        Set(0);
+        return;
+    }
     if (engine::Component* host = WidgetHost::RoutineHost()) {
         _routine = host->StartRoutine(active ? Loop(this) : Hide(this));
     }

@@ -10,7 +10,8 @@
 
 // Rocks its element back and forth in bursts, to invite a tap: a quick
 // series of swings of 25 degrees to either side, then a second of rest.
-// Switched off, it returns to upright in 0.2 s. Its routines run on the
+// Switched off, it returns to upright in 0.2 s. With less motion it stays
+// upright. Its routines run on the
 // game's root object and end quietly once the element is gone.
 class Wobble : public engine::Component {
   public:

@@ -47,9 +47,21 @@ TEST(ContrastRatio, MatchesTheWcagValues) {
     EXPECT_EQ(contrast::Over(Color{1, 1, 1, 0.5f}, Color::Black()), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
+// Each check below runs in the daylight theme and in the evening one: the
+// templates are built in the theme chosen here.
+class InTheme : public testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { P::Use(GetParam()); }
+    void TearDown() override { P::Use(false); }
+};
+INSTANTIATE_TEST_SUITE_P(Themes, InTheme, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& theme) {
+                             return theme.param ? "Evening" : "Daylight";
+                         });
+
 // The text and ground colours the templates pair, at the smallest size
 // each pair is used in.
-TEST(ContrastRatio, EveryPaletteTextPairReads) {
+TEST_P(InTheme, EveryPaletteTextPairReads) {
     const struct {
         const char* where;
         Color text, ground;
@@ -60,8 +72,8 @@ TEST(ContrastRatio, EveryPaletteTextPairReads) {
         {"caption on a cheese button", content::CaptionInk(P::CHEESE, 24), P::CHEESE, 24},
         {"caption on a crust button", content::CaptionInk(P::CRUST, 24), P::CRUST, 24},
         {"caption on a cream button", content::CaptionInk(P::CREAM, 24), P::CREAM, 24},
-        {"caption on a dough button", content::CaptionInk(P::Hex(0xf4d3a6), 24), P::Hex(0xf4d3a6),
-         24},
+        {"caption on a dough button", content::CaptionInk(P::active.doughFace, 24),
+         P::active.doughFace, 24},
         {"caption on an onion button", content::CaptionInk(P::Hex(0x8e3bb8), 32), P::Hex(0x8e3bb8),
          32},
         {"popup title on its card", P::TOMATO, P::CREAM, 34},
@@ -70,12 +82,17 @@ TEST(ContrastRatio, EveryPaletteTextPairReads) {
         {"backup status on a card", P::TOMATO_DARK, P::CREAM, 19},
         {"best-time rank on a card", P::CRUST_DARK, P::CREAM, 28},
         {"coin amount on a cream tag", P::INK, P::CREAM, 17},
-        {"hint caption", P::INK, P::CHEESE, 23},
-        {"hint caption without the coins", P::INK, PressButton::unavailableFace, 23},
+        {"hint caption", play_layout::INK, P::CHEESE, 23},
+        {"hint caption without the coins", play_layout::INK, PressButton::unavailableFace, 23},
         {"win banner", play_layout::CREAM, play_layout::BASIL, 28},
         {"new-best banner", play_layout::CREAM, play_layout::TOMATO, 28},
         {"double the reward", play_layout::CREAM, play_layout::BASIL, 31},
         {"claim the reward", play_layout::INK, play_layout::CRUST, 26},
+        {"caption on a comfort row", P::INK, P::active.doughFace, 25},
+        {"result line on its plate", P::INK, P::active.plate, 22},
+        {"result grade on its plate", P::INK_SOFT, P::active.plate, 17},
+        {"coin balance on its tag", P::INK, contrast::Over(P::PILL, P::DOUGH), 28},
+        {"toppings' name on their board", P::ON_DARK, P::Hex(0x3f2819), 20},
     };
     for (const auto& p : pairs) {
         EXPECT_GE(contrast::Ratio(p.text, p.ground), contrast::Required(p.size))
@@ -206,7 +223,8 @@ std::optional<Color> GroundOf(const engine::DrawList& list, size_t at, std::stri
                 picture = paint->sprite;
                 return std::nullopt;
             }
-            paint->color = known->ground * Color{1, 1, 1, paint->color.a};
+            // The picture's tint (the evening's dimming) and its alpha.
+            paint->color = known->ground * paint->color;
         }
         if (paint->color.a >= 0.999f) {
             ground = paint->color;
@@ -266,7 +284,7 @@ std::string Faults(const engine::DrawList& list) {
     return faults;
 }
 
-TEST(ContrastOnScreen, EveryTextOfTheScreenshotSetReads) {
+TEST_P(InTheme, EveryTextOfTheScreenshotSetReads) {
     for (const Scenario& scenario : Scenarios()) {
         if (std::find(std::begin(MID_MOTION), std::end(MID_MOTION), scenario.name) !=
             std::end(MID_MOTION)) {
@@ -274,6 +292,7 @@ TEST(ContrastOnScreen, EveryTextOfTheScreenshotSetReads) {
         }
         GameHarness::Options options;
         options.firstScreen = scenario.firstScreen;
+        options.appearance.dark = GetParam();  // the theme on Auto follows it
         GameHarness game(options);
         game.Start();
         scenario.prepare(game);

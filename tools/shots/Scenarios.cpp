@@ -271,14 +271,33 @@ std::vector<Scenario> Scenarios() {
              game.Tap("TutorialButton");
              game.Advance(0.8f);
          }},
-        {"tutorial-last", "the tutorial's last page: greyed right arrow",
+        {"tutorial-keys", "the tutorial's page of keys, after the pictures",
          [](GameHarness& game) {
              AtHome(game);
              Open(game, RunningServices().store.tutorialPopup.get());
-             for (int i = 0; i < 5; ++i) {
+             for (int i = 0; i < 6; ++i) {
                  game.Tap("RightButton");
              }
              game.Advance(0.3f);
+         }},
+        {"tutorial-last",
+         "the tutorial's last page, the game controller's buttons: greyed right "
+         "arrow",
+         [](GameHarness& game) {
+             AtHome(game);
+             Open(game, RunningServices().store.tutorialPopup.get());
+             for (int i = 0; i < 7; ++i) {
+                 game.Tap("RightButton");
+             }
+             game.Advance(0.3f);
+         }},
+        {"keys-popup", "the settings' list of keys and controller buttons",
+         [](GameHarness& game) {
+             AtHome(game);
+             game.Tap("SettingButton");
+             game.Advance(0.8f);
+             game.Tap("KeysButton");
+             game.Advance(0.8f);
          }},
     };
     for (Scenario& s : BoardScenarios()) {

@@ -391,6 +391,7 @@ void BoardScreenController::AddBackdrop() {
     rect->SetSizeDelta({0, 0});
     auto* picture = backdrop->AddComponent<engine::Image>();
     picture->sprite = services().content.gameBackground.small;
+    picture->color = services().content.gameBackground.tint;
     picture->raycastTarget = false;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CoinFlights.h"
+#include "app/Motion.h"
 #include "app/Services.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Scene.h"
@@ -70,6 +71,11 @@ void Currency::CreateBurst(Services& services, int32_t count, const engine::Rect
                            const engine::RectTransform* target) {
     engine::Component* root = services.root.get();
     if (count <= 0 || root == nullptr || !services.canvas) {
+        return;
+    }
+    // With less motion the coins land at once: the reward is credited
+    // already, so with none in the air the counter shows it whole.
+    if (MotionReduced(services)) {
         return;
     }
     const engine::Vector2 origin = PositionOf(source != nullptr ? source : services.canvas.get());

@@ -20,8 +20,6 @@ namespace {
 // The pictures of toppings the player cannot use yet.
 constexpr engine::Color LOCKED_TINT{0.32f, 0.27f, 0.24f, 0.85f};
 constexpr engine::Color TOO_DEAR_TINT{1, 1, 1, 0.55f};
-constexpr engine::Color PRICE_INK{0.23f, 0.13f, 0.08f, 1};
-constexpr engine::Color PRICE_SHORT{0.80f, 0.14f, 0.12f, 1};
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void ToppingView::SetLook(Look look, int32_t price) {
     }
     if (forSale && priceText) {
         priceText->text = TextUtility::CoinText(price);
-        priceText->color = look == Look::TooDear ? PRICE_SHORT : PRICE_INK;
+        priceText->color = look == Look::TooDear ? priceShortInk : priceInk;
     }
 }
 

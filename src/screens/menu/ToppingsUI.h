@@ -33,6 +33,10 @@ class ToppingView : public engine::Component {
     engine::Ref<engine::SceneObject> lockGO;
     engine::Ref<engine::SceneObject> priceGO;
     engine::Ref<engine::Text> priceText;
+    // The price's ink on its tag, and when the coins fall short; the
+    // template's theme chooses.
+    engine::Color priceInk{0.23f, 0.13f, 0.08f, 1};
+    engine::Color priceShortInk{0.80f, 0.14f, 0.12f, 1};
     // What the middle enlarges: the picture with its marks.
     engine::Ref<engine::RectTransform> body;
 

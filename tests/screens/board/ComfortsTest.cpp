@@ -562,7 +562,7 @@ TEST(ComfortSettingsPage, SwitchesFlipTheStoredFlagsAndTheBoardFollowsAtOnce) {
     f.driver().Advance(0.6f);
     auto* page = f.driver().FindComponent<ComfortsPopup>("ComfortsPopup");
     ASSERT_NE(page, nullptr);
-    const bool expected[] = {true, false, false, false, false};
+    const bool expected[ComfortsPopup::SWITCHES] = {true, false, false, false, false, false, false};
     for (int i = 0; i < ComfortsPopup::SWITCHES; ++i) {
         EXPECT_EQ(page->IsOn(static_cast<ComfortsPopup::Switch>(i)), expected[i]) << i;
     }

@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "popups/KeysPopup.h"
+
+void KeysPopup::Initialize() {
+    OnClick(backButton.get(), [this] { Hide(); });
+}
