@@ -19,8 +19,11 @@ constexpr float CELL = 58;
 constexpr float CARD_WIDTH = 7 * CELL + 24;
 constexpr float CARD_HEIGHT = 60 + 36 + 6 * CELL + 16;
 constexpr int BEST_TIMES = 3;
-// A light basil, so that the day's number in ink reads on the mark.
-constexpr engine::Color WON_MARK = Palette::Hex(0x7cc67e);
+// The mark of a day won: a light basil under the daylight's dark ink, a
+// dark one under the evening's light ink, so that the day's number reads.
+engine::Color WonMark() {
+    return Palette::dark() ? Palette::BASIL_DARK : Palette::Hex(0x7cc67e);
+}
 
 // The month card: its name, the weekday initials and six weeks of days.
 DailyCalendar* Calendar(Element card) {
@@ -47,7 +50,7 @@ DailyCalendar* Calendar(Element card) {
         ring.Panel(Palette::CRUST, static_cast<int>(CELL / 2));
         ring.Child("Hole").Stretch(4).Panel(Palette::CREAM, static_cast<int>(CELL / 2) - 4);
         Element won = cell.Child("Won").Center(CELL - 12, CELL - 12);
-        won.Panel(WON_MARK, static_cast<int>(CELL / 2) - 6);
+        won.Panel(WonMark(), static_cast<int>(CELL / 2) - 6);
         calendar->todayRings.emplace_back(ring.object());
         calendar->wonMarks.emplace_back(won.object());
         // Over the mark and the cream alike: ink.
