@@ -85,6 +85,11 @@ void BandBoard::Load(const Cells& values) {
     for (uint32_t& band : _start.empty) {
         band = ALL_CELLS;
     }
+    for (auto& digit : _start.checked) {
+        for (uint32_t& band : digit) {
+            band = ~0u;
+        }
+    }
     for (int32_t rank = 0; rank < CELLS; ++rank) {
         const int32_t value = values[rank];
         if (value == 0) {
@@ -148,20 +153,21 @@ void BandBoard::Fix(int32_t rank, int32_t value) {
 }
 
 // Fills every cell that has only one value left and, on a regular board,
-// every value that has only one cell left in a row, box or column, until
-// nothing more follows. False when an empty cell has no value left, or a
-// group has no cell left for a value it lacks: the board cannot be
-// completed.
+// every value that has only one cell left in a row, box or column, and
+// takes away the candidates that locked candidates rule out, until nothing
+// more follows. False when an empty cell has no value left, or a group has
+// no cell left for a value it lacks: the board cannot be completed.
 //
 // These placements follow from the cells already filled: every solution
 // below them has them too. So they prune the search but leave the set of
 // solutions, and the order in which a rank-order search meets them, as it
 // was.
+//
+// Naked singles come first, to a fixpoint: they are the cheapest. Each
+// value is then looked at only when its cells changed since its last look,
+// which the state keeps: after a branch most values are as they were at the
+// fixpoint above it.
 bool BandBoard::Propagate(State& state) const {
-    // Locked candidates once a call: what they uncover is mostly found by the
-    // singles that follow, and a second pass over every value seldom finds
-    // more than it costs.
-    bool locked = false;
     for (;;) {
         bool placed = false;
         for (int32_t band = 0; band < 3; ++band) {
@@ -201,159 +207,175 @@ bool BandBoard::Propagate(State& state) const {
         if (!_regular) {
             return true;
         }
-        // Filled cells keep their own value's bit, so a group that holds a
-        // value shows it as one lone bit, on a cell that is no longer empty.
+        bool changed = false;
         for (int32_t digit = 0; digit < 9; ++digit) {
             uint32_t* const cells = state.candidates[digit];
-            uint32_t hidden[3];
-            uint32_t columnsOnce = 0;
-            uint32_t columnsTwice = 0;
-            bool open = false;
-            for (int32_t band = 0; band < 3; ++band) {
-                const uint32_t bits = cells[band];
-                hidden[band] = 0;
-                if ((bits & state.empty[band]) == 0) {
-                    // Nowhere left to go in this band: it must already hold
-                    // the value in each of its rows (and so in each box).
-                    if ((bits & ROW) == 0 || (bits & (ROW << 9)) == 0 ||
-                        (bits & (ROW << 18)) == 0) {
-                        return false;
-                    }
-                    continue;
-                }
-                open = true;
-                uint32_t lone = 0;
-                for (int32_t i = 0; i < 3; ++i) {
-                    const uint32_t row = bits & (ROW << (9 * i));
-                    const uint32_t box = bits & (BOX << (3 * i));
-                    if (row == 0 || box == 0) {
-                        return false;
-                    }
-                    lone |= (Lone(row) ? row : 0) | (Lone(box) ? box : 0);
-                }
-                hidden[band] = lone;
-            }
-            // Placed everywhere: every group holds it.
-            if (!open) {
+            uint32_t* const seen = state.checked[digit];
+            // What follows depends on this value's cells alone: unchanged
+            // since the last look, it has nothing new to give.
+            if (cells[0] == seen[0] && cells[1] == seen[1] && cells[2] == seen[2]) {
                 continue;
             }
-            for (int32_t band = 0; band < 3; ++band) {
-                const uint32_t bits = cells[band];
-                const uint32_t r0 = bits & ROW;
-                const uint32_t r1 = (bits >> 9) & ROW;
-                const uint32_t r2 = bits >> 18;
-                columnsTwice |= (r0 & r1) | (r0 & r2) | (r1 & r2) | (columnsOnce & (r0 | r1 | r2));
-                columnsOnce |= r0 | r1 | r2;
-            }
-            if (columnsOnce != ROW) {
-                return false;
-            }
-            const uint32_t loneColumns = (columnsOnce & ~columnsTwice) * COLUMN;
-            for (int32_t band = 0; band < 3; ++band) {
-                uint32_t found = (hidden[band] | (cells[band] & loneColumns)) & state.empty[band];
-                while (found != 0) {
-                    const int32_t bit = std::countr_zero(found);
-                    found &= found - 1;
-                    const uint32_t mask = 1u << bit;
-                    // An earlier placement of this pass may have taken the
-                    // cell or the value; the next pass sees what that means.
-                    if ((state.empty[band] & mask) != 0 && (cells[band] & mask) != 0) {
-                        Place(state, digit, band, bit);
-                        placed = true;
-                    }
-                }
+            seen[0] = cells[0];
+            seen[1] = cells[1];
+            seen[2] = cells[2];
+            switch (LookAtValue(state, digit)) {
+                case Look::BROKEN:
+                    return false;
+                case Look::PLACED:
+                    placed = true;
+                    break;
+                case Look::NARROWED:
+                    changed = true;
+                    break;
+                case Look::NOTHING:
+                    break;
             }
         }
-        if (!placed && (locked || !(locked = LockCandidates(state)))) {
+        if (!placed && !changed) {
             return true;
         }
     }
 }
 
-// Locked candidates: where a box has a value only in one row or column (its
-// cells of the value all lie there), the value cannot go anywhere else in
-// that line; and where a line has it only inside one box, it cannot go
-// anywhere else in that box. Every solution holds the value once in each
-// group, so on a regular board these take away only candidates that no
-// solution below the state uses: the solutions, and so the order in which a
-// rank-order search meets them, stay as they were. True when a candidate
-// went.
+namespace {
+
+// One value's cells in a band hold it exactly once in each of the three
+// rows and once in each of the three boxes: one of the six ways to pick a
+// row segment (the three cells a row shares with a box) per row, no two in
+// the same box. The same holds for a stack of boxes, with columns for rows
+// and bands for boxes. So the segments that still have a cell, nine bits
+// (bit 3 * box + row), tell which segments some way can use (the others
+// lose the value: the locked candidates of rows, columns and boxes) and
+// which every way uses (a lone cell there must take the value: the hidden
+// singles of rows, columns and boxes). No way at all: the board is broken.
 //
-// A filled cell keeps its value's bit, so a group that holds the value
-// shows it on that cell alone, and the line or box it "locks" has already
-// lost the value everywhere else: no special case.
-bool BandBoard::LockCandidates(State& state) {
-    bool changed = false;
-    for (auto& cells : state.candidates) {
-        // Placed everywhere: nothing left to lock.
-        if (((cells[0] & state.empty[0]) | (cells[1] & state.empty[1]) |
-             (cells[2] & state.empty[2])) == 0) {
-            continue;
-        }
-        // Rows and boxes, within each band: every row of three cells of a
-        // box (a segment) folded onto its lowest cell, then the band's three
-        // rows side by side, one bit per box.
-        for (uint32_t& band : cells) {
-            const uint32_t bits = band;
-            const uint32_t segments = (bits | (bits >> 1) | (bits >> 2)) & SEGMENTS;
-            const uint32_t rows[3] = {segments & ROW_SEGMENTS, (segments >> 9) & ROW_SEGMENTS,
-                                      segments >> 18};
-            // The boxes that have the value in one of their rows only.
-            const uint32_t oneRow = OneOfThree(rows[0], rows[1], rows[2]);
-            uint32_t drop = 0;
-            for (int32_t i = 0; i < 3; ++i) {
-                // That row loses the value outside those boxes.
-                const uint32_t pointing = oneRow & rows[i];
-                if (pointing != 0) {
-                    drop |= (ROW & ~(pointing * 7u)) << (9 * i);
-                }
-                // A row with the value in one box only: the box loses it in
-                // its other rows.
-                if (rows[i] != 0 && Lone(rows[i])) {
-                    drop |= ((rows[i] * 7u) * COLUMN) & ~(ROW << (9 * i));
-                }
+// This needs every solution to hold each value once in every group, which a
+// regular board gives. A filled cell keeps its own value's bit, so its
+// segment is the only one of its row and box: needed, and nothing new,
+// since the cell is not empty.
+struct Ways {
+    uint16_t usable;
+    uint16_t needed;
+};
+
+constexpr std::array<Ways, 512> MakeWays() {
+    std::array<Ways, 512> ways{};
+    constexpr int32_t ORDERS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                      {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (uint32_t segments = 0; segments < 512; ++segments) {
+        uint32_t usable = 0;
+        uint32_t needed = 0x1FF;
+        for (const auto& order : ORDERS) {
+            uint32_t way = 0;
+            for (int32_t row = 0; row < 3; ++row) {
+                way |= 1u << (3 * order[row] + row);
             }
-            if ((bits & drop) != 0) {
-                band = bits & ~drop;
-                changed = true;
+            if ((way & ~segments) == 0) {
+                usable |= way;
+                needed &= way;
             }
         }
-        // Columns and boxes: by band, the columns that still have the value.
-        uint32_t columns[3];
+        ways[segments] = {static_cast<uint16_t>(usable),
+                          static_cast<uint16_t>(usable == 0 ? 0 : needed)};
+    }
+    return ways;
+}
+
+constexpr std::array<Ways, 512> WAYS = MakeWays();
+
+// The nine row segments of a band, bit 3 * box + row, and back to cells.
+constexpr uint32_t RowSegments(uint32_t bits) {
+    const uint32_t first = (bits | (bits >> 1) | (bits >> 2)) & SEGMENTS;
+    return (first & 0x49u) | ((first >> 8) & 0x92u) | ((first >> 16) & 0x124u);
+}
+
+constexpr uint32_t RowSegmentCells(uint32_t segments) {
+    const uint32_t first =
+        (segments & 0x49u) | ((segments & 0x92u) << 8) | ((segments & 0x124u) << 16);
+    return first * 7u;
+}
+
+// The cells of a band that are alone in their row segment, or in their
+// column within the band.
+constexpr uint32_t AloneInRowSegment(uint32_t bits) {
+    constexpr uint32_t FIRST = SEGMENTS;
+    constexpr uint32_t MIDDLE = SEGMENTS << 1;
+    constexpr uint32_t LAST = SEGMENTS << 2;
+    const uint32_t others = ((bits >> 1) & (FIRST | MIDDLE)) | ((bits >> 2) & FIRST) |
+                            ((bits << 1) & (MIDDLE | LAST)) | ((bits << 2) & LAST);
+    return bits & ~others;
+}
+
+constexpr uint32_t AloneInColumn(uint32_t bits) {
+    const uint32_t r0 = bits & ROW;
+    const uint32_t r1 = (bits >> 9) & ROW;
+    const uint32_t r2 = bits >> 18;
+    return (r0 & ~(r1 | r2)) | ((r1 & ~(r0 | r2)) << 9) | ((r2 & ~(r0 | r1)) << 18);
+}
+
+}  // namespace
+
+// The locked candidates and hidden singles of one value, from WAYS over
+// each band and each stack.
+BandBoard::Look BandBoard::LookAtValue(State& state, int32_t digit) {
+    uint32_t* const cells = state.candidates[digit];
+    if (((cells[0] & state.empty[0]) | (cells[1] & state.empty[1]) | (cells[2] & state.empty[2])) ==
+        0) {
+        // Placed everywhere already.
+        return Look::NOTHING;
+    }
+    uint32_t bits[3];
+    uint32_t found[3];
+    uint32_t columns[3];
+    for (int32_t band = 0; band < 3; ++band) {
+        const Ways& ways = WAYS[RowSegments(cells[band])];
+        if (ways.usable == 0) {
+            return Look::BROKEN;
+        }
+        bits[band] = cells[band] & RowSegmentCells(ways.usable);
+        found[band] = AloneInRowSegment(bits[band]) & RowSegmentCells(ways.needed);
+        columns[band] = (bits[band] | (bits[band] >> 9) | (bits[band] >> 18)) & ROW;
+    }
+    // By stack: bit 3 * band + column within the stack, the columns of a
+    // band that still have a cell.
+    uint32_t usableColumns[3] = {0, 0, 0};
+    uint32_t neededColumns[3] = {0, 0, 0};
+    for (int32_t stack = 0; stack < 3; ++stack) {
+        const int32_t shift = 3 * stack;
+        const uint32_t segments = ((columns[0] >> shift) & 7u) |
+                                  (((columns[1] >> shift) & 7u) << 3) |
+                                  (((columns[2] >> shift) & 7u) << 6);
+        const Ways& ways = WAYS[segments];
+        if (ways.usable == 0) {
+            return Look::BROKEN;
+        }
         for (int32_t band = 0; band < 3; ++band) {
-            const uint32_t bits = cells[band];
-            columns[band] = (bits | (bits >> 9) | (bits >> 18)) & ROW;
+            usableColumns[band] |= ((ways.usable >> (3 * band)) & 7u) << shift;
+            neededColumns[band] |= ((ways.needed >> (3 * band)) & 7u) << shift;
         }
-        for (int32_t band = 0; band < 3; ++band) {
-            const uint32_t here = columns[band];
-            // The boxes of this band with the value in one column only: that
-            // column loses it in the other bands.
-            const uint32_t pointing =
-                here & (OneOfThree(here & ROW_SEGMENTS, (here >> 1) & ROW_SEGMENTS,
-                                   (here >> 2) & ROW_SEGMENTS) *
-                        7u);
-            // Columns with the value in this band only: the box it is in
-            // loses the value in its other columns.
-            const uint32_t only =
-                here & ~(columns[NEXT_BAND[band][0]] | columns[NEXT_BAND[band][1]]);
-            const uint32_t stacks = ((only | (only >> 1) | (only >> 2)) & ROW_SEGMENTS) * 7u;
-            const uint32_t drop = (stacks & ~only) * COLUMN;
-            if ((cells[band] & drop) != 0) {
-                cells[band] &= ~drop;
-                changed = true;
-            }
-            if (pointing != 0) {
-                const uint32_t column = pointing * COLUMN;
-                for (const int32_t other : NEXT_BAND[band]) {
-                    if ((cells[other] & column) != 0) {
-                        cells[other] &= ~column;
-                        changed = true;
-                    }
-                }
+    }
+    Look look = Look::NOTHING;
+    for (int32_t band = 0; band < 3; ++band) {
+        found[band] |= AloneInColumn(bits[band]) & (neededColumns[band] * COLUMN);
+        bits[band] &= usableColumns[band] * COLUMN;
+        if (bits[band] != cells[band]) {
+            cells[band] = bits[band];
+            look = Look::NARROWED;
+        }
+    }
+    for (int32_t band = 0; band < 3; ++band) {
+        for (uint32_t open = found[band] & state.empty[band]; open != 0; open &= open - 1) {
+            const int32_t bit = std::countr_zero(open);
+            // An earlier placement of this look may have taken the value
+            // from the cell; the next look sees what that means.
+            if ((cells[band] & (1u << bit)) != 0) {
+                Place(state, digit, band, bit);
+                look = Look::PLACED;
             }
         }
     }
-    return changed;
+    return look;
 }
 
 void BandBoard::Record(const State& state, Cells& out) const {

@@ -66,7 +66,12 @@ class BandBoard {
     struct State {
         uint32_t candidates[9][3];
         uint32_t empty[3];
+        // Each value's candidates when its hidden singles and locked
+        // candidates were last looked for (no bits are never candidates:
+        // all ones until the first look).
+        uint32_t checked[9][3];
     };
+    enum class Look { NOTHING, NARROWED, PLACED, BROKEN };
 
     // See the .cpp for why a search in this order stays within the plain
     // search's steps and the fewest-candidates one need not.
@@ -80,7 +85,7 @@ class BandBoard {
     void Load(const Cells& values);
     static void Place(State& state, int32_t digit, int32_t band, int32_t bit);
     bool Propagate(State& state) const;
-    static bool LockCandidates(State& state);
+    static Look LookAtValue(State& state, int32_t digit);
     static bool ChooseBranch(const State& state, int32_t& bestBand, int32_t& bestBit);
     void Record(const State& state, Cells& out) const;
     // -1 once the steps run out.
