@@ -207,32 +207,28 @@ bool BandBoard::Propagate(State& state) const {
         if (!_regular) {
             return true;
         }
-        bool changed = false;
+        // What a look finds depends on the value's cells alone: unchanged
+        // since its last look, a value has nothing new to give. The values
+        // to look at are gathered first, without a branch for each.
+        uint32_t changed = 0;
         for (int32_t digit = 0; digit < 9; ++digit) {
-            uint32_t* const cells = state.candidates[digit];
-            uint32_t* const seen = state.checked[digit];
-            // What follows depends on this value's cells alone: unchanged
-            // since the last look, it has nothing new to give.
-            if (cells[0] == seen[0] && cells[1] == seen[1] && cells[2] == seen[2]) {
-                continue;
-            }
-            seen[0] = cells[0];
-            seen[1] = cells[1];
-            seen[2] = cells[2];
-            switch (LookAtValue(state, digit)) {
-                case Look::BROKEN:
-                    return false;
-                case Look::PLACED:
-                    placed = true;
-                    break;
-                case Look::NARROWED:
-                    changed = true;
-                    break;
-                case Look::NOTHING:
-                    break;
-            }
+            const uint32_t* const cells = state.candidates[digit];
+            const uint32_t* const seen = state.checked[digit];
+            const uint32_t differs =
+                (cells[0] ^ seen[0]) | (cells[1] ^ seen[1]) | (cells[2] ^ seen[2]);
+            changed |= static_cast<uint32_t>(differs != 0) << digit;
         }
-        if (!placed && !changed) {
+        bool progress = false;
+        for (; changed != 0; changed &= changed - 1) {
+            const int32_t digit = std::countr_zero(changed);
+            std::copy_n(state.candidates[digit], 3, state.checked[digit]);
+            const Look look = LookAtValue(state, digit);
+            if (look == Look::BROKEN) {
+                return false;
+            }
+            progress |= look != Look::NOTHING;
+        }
+        if (!progress) {
             return true;
         }
     }
@@ -255,46 +251,68 @@ namespace {
 // segment is the only one of its row and box: needed, and nothing new,
 // since the cell is not empty.
 struct Ways {
-    uint16_t usable;
-    uint16_t needed;
+    uint32_t usable;
+    uint32_t needed;
 };
 
-constexpr std::array<Ways, 512> MakeWays() {
-    std::array<Ways, 512> ways{};
+constexpr Ways SegmentWays(uint32_t segments) {
     constexpr int32_t ORDERS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
                                       {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-    for (uint32_t segments = 0; segments < 512; ++segments) {
-        uint32_t usable = 0;
-        uint32_t needed = 0x1FF;
-        for (const auto& order : ORDERS) {
-            uint32_t way = 0;
-            for (int32_t row = 0; row < 3; ++row) {
-                way |= 1u << (3 * order[row] + row);
-            }
-            if ((way & ~segments) == 0) {
-                usable |= way;
-                needed &= way;
-            }
+    uint32_t usable = 0;
+    uint32_t needed = 0x1FF;
+    for (const auto& order : ORDERS) {
+        uint32_t way = 0;
+        for (int32_t row = 0; row < 3; ++row) {
+            way |= 1u << (3 * order[row] + row);
         }
-        ways[segments] = {static_cast<uint16_t>(usable),
-                          static_cast<uint16_t>(usable == 0 ? 0 : needed)};
+        if ((way & ~segments) == 0) {
+            usable |= way;
+            needed &= way;
+        }
     }
-    return ways;
+    return {usable, usable == 0 ? 0 : needed};
 }
 
-constexpr std::array<Ways, 512> WAYS = MakeWays();
-
-// The nine row segments of a band, bit 3 * box + row, and back to cells.
+// The nine row segments of a band, bit 3 * box + row.
 constexpr uint32_t RowSegments(uint32_t bits) {
     const uint32_t first = (bits | (bits >> 1) | (bits >> 2)) & SEGMENTS;
     return (first & 0x49u) | ((first >> 8) & 0x92u) | ((first >> 16) & 0x124u);
 }
 
-constexpr uint32_t RowSegmentCells(uint32_t segments) {
-    const uint32_t first =
-        (segments & 0x49u) | ((segments & 0x92u) << 8) | ((segments & 0x124u) << 16);
-    return first * 7u;
+// By the row segments of a band, the cells of the usable and the needed
+// ones.
+constexpr std::array<Ways, 512> MakeBandWays() {
+    std::array<Ways, 512> ways{};
+    const auto cells = [](uint32_t segments) {
+        const uint32_t first =
+            (segments & 0x49u) | ((segments & 0x92u) << 8) | ((segments & 0x124u) << 16);
+        return first * 7u;
+    };
+    for (uint32_t segments = 0; segments < 512; ++segments) {
+        const Ways way = SegmentWays(segments);
+        ways[segments] = {cells(way.usable), cells(way.needed)};
+    }
+    return ways;
 }
+
+// By the columns of a stack that each band still has the value in (bit
+// 3 * band + column within the stack), the usable and the needed ones, bit
+// 9 * band + column within the stack: shifted to the stack, one word holds
+// the columns of all three bands.
+constexpr std::array<Ways, 512> MakeStackWays() {
+    std::array<Ways, 512> ways{};
+    const auto spread = [](uint32_t segments) {
+        return (segments & 7u) | ((segments & 0x38u) << 6) | ((segments & 0x1C0u) << 12);
+    };
+    for (uint32_t segments = 0; segments < 512; ++segments) {
+        const Ways way = SegmentWays(segments);
+        ways[segments] = {spread(way.usable), spread(way.needed)};
+    }
+    return ways;
+}
+
+constexpr std::array<Ways, 512> BAND_WAYS = MakeBandWays();
+constexpr std::array<Ways, 512> STACK_WAYS = MakeStackWays();
 
 // The cells of a band that are alone in their row segment, or in their
 // column within the band.
@@ -327,38 +345,34 @@ BandBoard::Look BandBoard::LookAtValue(State& state, int32_t digit) {
     }
     uint32_t bits[3];
     uint32_t found[3];
-    uint32_t columns[3];
+    // Bit 9 * band + column: the columns in which each band still has it.
+    uint32_t columns = 0;
     for (int32_t band = 0; band < 3; ++band) {
-        const Ways& ways = WAYS[RowSegments(cells[band])];
+        const Ways& ways = BAND_WAYS[RowSegments(cells[band])];
         if (ways.usable == 0) {
             return Look::BROKEN;
         }
-        bits[band] = cells[band] & RowSegmentCells(ways.usable);
-        found[band] = AloneInRowSegment(bits[band]) & RowSegmentCells(ways.needed);
-        columns[band] = (bits[band] | (bits[band] >> 9) | (bits[band] >> 18)) & ROW;
+        bits[band] = cells[band] & ways.usable;
+        found[band] = AloneInRowSegment(bits[band]) & ways.needed;
+        columns |= ((bits[band] | (bits[band] >> 9) | (bits[band] >> 18)) & ROW) << (9 * band);
     }
-    // By stack: bit 3 * band + column within the stack, the columns of a
-    // band that still have a cell.
-    uint32_t usableColumns[3] = {0, 0, 0};
-    uint32_t neededColumns[3] = {0, 0, 0};
+    uint32_t usableColumns = 0;
+    uint32_t neededColumns = 0;
     for (int32_t stack = 0; stack < 3; ++stack) {
         const int32_t shift = 3 * stack;
-        const uint32_t segments = ((columns[0] >> shift) & 7u) |
-                                  (((columns[1] >> shift) & 7u) << 3) |
-                                  (((columns[2] >> shift) & 7u) << 6);
-        const Ways& ways = WAYS[segments];
+        const uint32_t here = columns >> shift;
+        const Ways& ways =
+            STACK_WAYS[(here & 7u) | ((here >> 6) & 0x38u) | ((here >> 12) & 0x1C0u)];
         if (ways.usable == 0) {
             return Look::BROKEN;
         }
-        for (int32_t band = 0; band < 3; ++band) {
-            usableColumns[band] |= ((ways.usable >> (3 * band)) & 7u) << shift;
-            neededColumns[band] |= ((ways.needed >> (3 * band)) & 7u) << shift;
-        }
+        usableColumns |= ways.usable << shift;
+        neededColumns |= ways.needed << shift;
     }
     Look look = Look::NOTHING;
     for (int32_t band = 0; band < 3; ++band) {
-        found[band] |= AloneInColumn(bits[band]) & (neededColumns[band] * COLUMN);
-        bits[band] &= usableColumns[band] * COLUMN;
+        found[band] |= AloneInColumn(bits[band]) & (((neededColumns >> (9 * band)) & ROW) * COLUMN);
+        bits[band] &= ((usableColumns >> (9 * band)) & ROW) * COLUMN;
         if (bits[band] != cells[band]) {
             cells[band] = bits[band];
             look = Look::NARROWED;
