@@ -189,12 +189,14 @@ bool BandBoard::Propagate(State& state) const {
                 const int32_t bit = std::countr_zero(singles);
                 singles &= singles - 1;
                 const uint32_t mask = 1u << bit;
+                // Its one value, without a branch for each value it lacks.
                 int32_t digit = 0;
-                while (digit < 9 && (state.candidates[digit][band] & mask) == 0) {
-                    ++digit;
+                for (int32_t other = 1; other < 9; ++other) {
+                    digit +=
+                        other * static_cast<int32_t>((state.candidates[other][band] >> bit) & 1u);
                 }
                 // An earlier single of this pass took its last value.
-                if (digit == 9) {
+                if ((state.candidates[digit][band] & mask) == 0) {
                     return false;
                 }
                 Place(state, digit, band, bit);
