@@ -338,11 +338,11 @@ BandBoard::Look BandBoard::LookAtValue(State& state, int32_t digit) {
     uint32_t found[3];
     // Bit 9 * band + column: the columns in which each band still has it.
     uint32_t columns = 0;
+    // One branch for the six ways to break, which seldom happens.
+    bool usable = true;
     for (int32_t band = 0; band < 3; ++band) {
         const Ways& ways = BAND_WAYS[RowSegments(cells[band])];
-        if (ways.usable == 0) {
-            return Look::BROKEN;
-        }
+        usable &= ways.usable != 0;
         bits[band] = cells[band] & ways.usable;
         found[band] = AloneInRowSegment(bits[band]) & ways.needed;
         columns |= ((bits[band] | (bits[band] >> 9) | (bits[band] >> 18)) & ROW) << (9 * band);
@@ -354,33 +354,37 @@ BandBoard::Look BandBoard::LookAtValue(State& state, int32_t digit) {
         const uint32_t here = columns >> shift;
         const Ways& ways =
             STACK_WAYS[(here & 7u) | ((here >> 6) & 0x38u) | ((here >> 12) & 0x1C0u)];
-        if (ways.usable == 0) {
-            return Look::BROKEN;
-        }
+        usable &= ways.usable != 0;
         usableColumns |= ways.usable << shift;
         neededColumns |= ways.needed << shift;
     }
-    Look look = Look::NOTHING;
+    if (!usable) {
+        return Look::BROKEN;
+    }
+    uint32_t narrowed = 0;
+    uint32_t open = 0;
     for (int32_t band = 0; band < 3; ++band) {
         found[band] |= AloneInColumn(bits[band]) & (((neededColumns >> (9 * band)) & ROW) * COLUMN);
+        found[band] &= state.empty[band];
+        open |= found[band];
         bits[band] &= ((usableColumns >> (9 * band)) & ROW) * COLUMN;
-        if (bits[band] != cells[band]) {
-            cells[band] = bits[band];
-            look = Look::NARROWED;
-        }
+        narrowed |= bits[band] ^ cells[band];
+        cells[band] = bits[band];
+    }
+    if (open == 0) {
+        return narrowed != 0 ? Look::NARROWED : Look::NOTHING;
     }
     for (int32_t band = 0; band < 3; ++band) {
-        for (uint32_t open = found[band] & state.empty[band]; open != 0; open &= open - 1) {
-            const int32_t bit = std::countr_zero(open);
+        for (uint32_t cell = found[band]; cell != 0; cell &= cell - 1) {
+            const int32_t bit = std::countr_zero(cell);
             // An earlier placement of this look may have taken the value
             // from the cell; the next look sees what that means.
             if ((cells[band] & (1u << bit)) != 0) {
                 Place(state, digit, band, bit);
-                look = Look::PLACED;
             }
         }
     }
-    return look;
+    return Look::PLACED;
 }
 
 void BandBoard::Record(const State& state, Cells& out) const {
