@@ -174,18 +174,24 @@ bool BandBoard::Propagate(State& state) const {
                 return false;
             }
             uint32_t singles = empty & ~twice;
+            if (singles == 0) {
+                continue;
+            }
+            // The value of a cell with one value, bit by bit: plane k holds
+            // the cells that can take a value whose index has bit k set.
+            const auto& c = state.candidates;
+            const uint32_t planes[4] = {c[1][band] | c[3][band] | c[5][band] | c[7][band],
+                                        c[2][band] | c[3][band] | c[6][band] | c[7][band],
+                                        c[4][band] | c[5][band] | c[6][band] | c[7][band],
+                                        c[8][band]};
             while (singles != 0) {
                 const int32_t bit = std::countr_zero(singles);
                 singles &= singles - 1;
-                const uint32_t mask = 1u << bit;
-                // Its one value, without a branch for each value it lacks.
-                int32_t digit = 0;
-                for (int32_t other = 1; other < 9; ++other) {
-                    digit +=
-                        other * static_cast<int32_t>((state.candidates[other][band] >> bit) & 1u);
-                }
+                const int32_t digit = static_cast<int32_t>(
+                    ((planes[0] >> bit) & 1u) | (((planes[1] >> bit) & 1u) << 1) |
+                    (((planes[2] >> bit) & 1u) << 2) | (((planes[3] >> bit) & 1u) << 3));
                 // An earlier single of this pass took its last value.
-                if ((state.candidates[digit][band] & mask) == 0) {
+                if ((state.candidates[digit][band] & (1u << bit)) == 0) {
                     return false;
                 }
                 Place(state, digit, band, bit);
