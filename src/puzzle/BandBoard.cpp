@@ -626,12 +626,16 @@ int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
     return CountInRankOrder(limit, &first);
 }
 
-// CountRankOrder within _stepsLeft: -1 once they run out.
+// CountRankOrder within _stepsLeft: -1 once they run out. A dead end on the
+// way to the first solution costs more (see LOOK_DEAD_END_STEPS).
 int32_t BandBoard::LookInRankOrder(State& state, int32_t limit, Cells* first) {
     if (--_stepsLeft < 0) {
         return -1;
     }
     if (!Propagate(state)) {
+        if (first != nullptr) {
+            _stepsLeft -= LOOK_DEAD_END_STEPS;
+        }
         return 0;
     }
     int32_t band = 0;

@@ -81,6 +81,10 @@ class BandBoard {
     // most cells between two branches, and little beside a hard puzzle's
     // count.
     static constexpr int64_t RANK_ORDER_LOOK_STEPS = 32;
+    // What a dead end met before any solution costs that look beyond its
+    // own step: boards with many solutions seldom meet one on the way to
+    // their first, while a hard puzzle meets little else.
+    static constexpr int64_t LOOK_DEAD_END_STEPS = 2;
 
     void Load(const Cells& values);
     static void Place(State& state, int32_t digit, int32_t band, int32_t bit);
