@@ -67,10 +67,12 @@ class BandBoard {
         uint32_t candidates[9][3];
         uint32_t empty[3];
         // Each value's candidates when its hidden singles and locked
-        // candidates were last looked for (no bits are never candidates:
-        // all ones until the first look).
+        // candidates were last looked for; all ones, which no candidates
+        // word equals, until the first look.
         uint32_t checked[9][3];
     };
+    // What a look at one value did: nothing, took candidates away, placed
+    // the value, or found that a group has no cell left for it.
     enum class Look { NOTHING, NARROWED, PLACED, BROKEN };
 
     // See the .cpp for why a search in this order stays within the plain
