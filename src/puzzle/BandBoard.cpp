@@ -14,10 +14,8 @@ constexpr uint32_t ROW = 0x1FFu;       // row 0 of a band
 constexpr uint32_t BOX = 0x1C0E07u;    // box 0 of a band
 constexpr uint32_t COLUMN = 0x40201u;  // column 0 of a band
 constexpr int32_t NEXT_BAND[3][2] = {{1, 2}, {0, 2}, {0, 1}};
-// The first cell of every three-cell segment (a row of a box) of a band, and
-// of row 0's: with a segment folded onto its first cell, one bit per box.
+// The first cell of every three-cell segment (a row of a box) of a band.
 constexpr uint32_t SEGMENTS = 0x1249249u;
-constexpr uint32_t ROW_SEGMENTS = 0x49u;
 
 struct Peers {
     uint32_t inBand;  // row, box and column within the cell's band, itself included
@@ -37,22 +35,13 @@ constexpr std::array<Peers, 27> MakePeers() {
 
 constexpr std::array<Peers, 27> PEERS = MakePeers();
 
-// At most one bit set.
-constexpr bool Lone(uint32_t bits) {
-    return (bits & (bits - 1)) == 0;
-}
-
 // std::popcount becomes a library call where the target has no popcount
-// instruction; this stays inline.
-constexpr int32_t CountBits(uint32_t bits) {
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    return static_cast<int32_t>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
-
-// The bits set in exactly one of the three words.
-constexpr uint32_t OneOfThree(uint32_t a, uint32_t b, uint32_t c) {
-    return (a ^ b ^ c) & ~(a & b & c);
+// instruction; this stays inline, and takes two bands in one word.
+constexpr int32_t CountBits(uint64_t bits) {
+    bits = bits - ((bits >> 1) & 0x5555555555555555u);
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    return static_cast<int32_t>(
+        (((bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu) * 0x0101010101010101u) >> 56);
 }
 
 }  // namespace
@@ -84,6 +73,11 @@ void BandBoard::Load(const Cells& values) {
     }
     for (uint32_t& band : _start.empty) {
         band = ALL_CELLS;
+    }
+    for (auto& digit : _start.checked) {
+        for (uint32_t& band : digit) {
+            band = ~0u;
+        }
     }
     for (int32_t rank = 0; rank < CELLS; ++rank) {
         const int32_t value = values[rank];
@@ -148,20 +142,21 @@ void BandBoard::Fix(int32_t rank, int32_t value) {
 }
 
 // Fills every cell that has only one value left and, on a regular board,
-// every value that has only one cell left in a row, box or column, until
-// nothing more follows. False when an empty cell has no value left, or a
-// group has no cell left for a value it lacks: the board cannot be
-// completed.
+// every value that has only one cell left in a row, box or column, and
+// takes away the candidates that locked candidates rule out, until nothing
+// more follows. False when an empty cell has no value left, or a group has
+// no cell left for a value it lacks: the board cannot be completed.
 //
 // These placements follow from the cells already filled: every solution
 // below them has them too. So they prune the search but leave the set of
 // solutions, and the order in which a rank-order search meets them, as it
 // was.
+//
+// Naked singles come first, to a fixpoint: they are the cheapest. Each
+// value is then looked at only when its cells changed since its last look,
+// which the state keeps: after a branch most values are as they were at the
+// fixpoint above it.
 bool BandBoard::Propagate(State& state) const {
-    // Locked candidates once a call: what they uncover is mostly found by the
-    // singles that follow, and a second pass over every value seldom finds
-    // more than it costs.
-    bool locked = false;
     for (;;) {
         bool placed = false;
         for (int32_t band = 0; band < 3; ++band) {
@@ -179,16 +174,24 @@ bool BandBoard::Propagate(State& state) const {
                 return false;
             }
             uint32_t singles = empty & ~twice;
+            if (singles == 0) {
+                continue;
+            }
+            // The value of a cell with one value, bit by bit: plane k holds
+            // the cells that can take a value whose index has bit k set.
+            const auto& c = state.candidates;
+            const uint32_t planes[4] = {c[1][band] | c[3][band] | c[5][band] | c[7][band],
+                                        c[2][band] | c[3][band] | c[6][band] | c[7][band],
+                                        c[4][band] | c[5][band] | c[6][band] | c[7][band],
+                                        c[8][band]};
             while (singles != 0) {
                 const int32_t bit = std::countr_zero(singles);
                 singles &= singles - 1;
-                const uint32_t mask = 1u << bit;
-                int32_t digit = 0;
-                while (digit < 9 && (state.candidates[digit][band] & mask) == 0) {
-                    ++digit;
-                }
+                const int32_t digit = static_cast<int32_t>(
+                    ((planes[0] >> bit) & 1u) | (((planes[1] >> bit) & 1u) << 1) |
+                    (((planes[2] >> bit) & 1u) << 2) | (((planes[3] >> bit) & 1u) << 3));
                 // An earlier single of this pass took its last value.
-                if (digit == 9) {
+                if ((state.candidates[digit][band] & (1u << bit)) == 0) {
                     return false;
                 }
                 Place(state, digit, band, bit);
@@ -201,159 +204,193 @@ bool BandBoard::Propagate(State& state) const {
         if (!_regular) {
             return true;
         }
-        // Filled cells keep their own value's bit, so a group that holds a
-        // value shows it as one lone bit, on a cell that is no longer empty.
+        // What a look finds depends on the value's cells alone: unchanged
+        // since its last look, a value has nothing new to give. The values
+        // to look at are gathered first, without a branch for each.
+        uint32_t changed = 0;
         for (int32_t digit = 0; digit < 9; ++digit) {
-            uint32_t* const cells = state.candidates[digit];
-            uint32_t hidden[3];
-            uint32_t columnsOnce = 0;
-            uint32_t columnsTwice = 0;
-            bool open = false;
-            for (int32_t band = 0; band < 3; ++band) {
-                const uint32_t bits = cells[band];
-                hidden[band] = 0;
-                if ((bits & state.empty[band]) == 0) {
-                    // Nowhere left to go in this band: it must already hold
-                    // the value in each of its rows (and so in each box).
-                    if ((bits & ROW) == 0 || (bits & (ROW << 9)) == 0 ||
-                        (bits & (ROW << 18)) == 0) {
-                        return false;
-                    }
-                    continue;
-                }
-                open = true;
-                uint32_t lone = 0;
-                for (int32_t i = 0; i < 3; ++i) {
-                    const uint32_t row = bits & (ROW << (9 * i));
-                    const uint32_t box = bits & (BOX << (3 * i));
-                    if (row == 0 || box == 0) {
-                        return false;
-                    }
-                    lone |= (Lone(row) ? row : 0) | (Lone(box) ? box : 0);
-                }
-                hidden[band] = lone;
-            }
-            // Placed everywhere: every group holds it.
-            if (!open) {
-                continue;
-            }
-            for (int32_t band = 0; band < 3; ++band) {
-                const uint32_t bits = cells[band];
-                const uint32_t r0 = bits & ROW;
-                const uint32_t r1 = (bits >> 9) & ROW;
-                const uint32_t r2 = bits >> 18;
-                columnsTwice |= (r0 & r1) | (r0 & r2) | (r1 & r2) | (columnsOnce & (r0 | r1 | r2));
-                columnsOnce |= r0 | r1 | r2;
-            }
-            if (columnsOnce != ROW) {
+            const uint32_t* const cells = state.candidates[digit];
+            const uint32_t* const seen = state.checked[digit];
+            const uint32_t differs =
+                (cells[0] ^ seen[0]) | (cells[1] ^ seen[1]) | (cells[2] ^ seen[2]);
+            changed |= static_cast<uint32_t>(differs != 0) << digit;
+        }
+        bool progress = false;
+        for (; changed != 0; changed &= changed - 1) {
+            const int32_t digit = std::countr_zero(changed);
+            std::copy_n(state.candidates[digit], 3, state.checked[digit]);
+            const Look look = LookAtValue(state, digit);
+            if (look == Look::BROKEN) {
                 return false;
             }
-            const uint32_t loneColumns = (columnsOnce & ~columnsTwice) * COLUMN;
-            for (int32_t band = 0; band < 3; ++band) {
-                uint32_t found = (hidden[band] | (cells[band] & loneColumns)) & state.empty[band];
-                while (found != 0) {
-                    const int32_t bit = std::countr_zero(found);
-                    found &= found - 1;
-                    const uint32_t mask = 1u << bit;
-                    // An earlier placement of this pass may have taken the
-                    // cell or the value; the next pass sees what that means.
-                    if ((state.empty[band] & mask) != 0 && (cells[band] & mask) != 0) {
-                        Place(state, digit, band, bit);
-                        placed = true;
-                    }
-                }
-            }
+            progress |= look != Look::NOTHING;
         }
-        if (!placed && (locked || !(locked = LockCandidates(state)))) {
+        if (!progress) {
             return true;
         }
     }
 }
 
-// Locked candidates: where a box has a value only in one row or column (its
-// cells of the value all lie there), the value cannot go anywhere else in
-// that line; and where a line has it only inside one box, it cannot go
-// anywhere else in that box. Every solution holds the value once in each
-// group, so on a regular board these take away only candidates that no
-// solution below the state uses: the solutions, and so the order in which a
-// rank-order search meets them, stay as they were. True when a candidate
-// went.
+namespace {
+
+// One value's cells in a band hold it exactly once in each of the three
+// rows and once in each of the three boxes: one of the six ways to pick a
+// row segment (the three cells a row shares with a box) per row, no two in
+// the same box. The same holds for a stack of boxes, with columns for rows
+// and bands for boxes. So the segments that still have a cell, nine bits
+// (bit 3 * box + row), tell which segments some way can use (the others
+// lose the value: the locked candidates of rows, columns and boxes) and
+// which every way uses (a lone cell there must take the value: the hidden
+// singles of rows, columns and boxes). No way at all: the board is broken.
 //
-// A filled cell keeps its value's bit, so a group that holds the value
-// shows it on that cell alone, and the line or box it "locks" has already
-// lost the value everywhere else: no special case.
-bool BandBoard::LockCandidates(State& state) {
-    bool changed = false;
-    for (auto& cells : state.candidates) {
-        // Placed everywhere: nothing left to lock.
-        if (((cells[0] & state.empty[0]) | (cells[1] & state.empty[1]) |
-             (cells[2] & state.empty[2])) == 0) {
-            continue;
+// This needs every solution to hold each value once in every group, which a
+// regular board gives. A filled cell keeps its own value's bit, so its
+// segment is the only one of its row and box: needed, and nothing new,
+// since the cell is not empty.
+struct Ways {
+    uint32_t usable;
+    uint32_t needed;
+};
+
+constexpr Ways SegmentWays(uint32_t segments) {
+    constexpr int32_t ORDERS[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2},
+                                      {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    uint32_t usable = 0;
+    uint32_t needed = 0x1FF;
+    for (const auto& order : ORDERS) {
+        uint32_t way = 0;
+        for (int32_t row = 0; row < 3; ++row) {
+            way |= 1u << (3 * order[row] + row);
         }
-        // Rows and boxes, within each band: every row of three cells of a
-        // box (a segment) folded onto its lowest cell, then the band's three
-        // rows side by side, one bit per box.
-        for (uint32_t& band : cells) {
-            const uint32_t bits = band;
-            const uint32_t segments = (bits | (bits >> 1) | (bits >> 2)) & SEGMENTS;
-            const uint32_t rows[3] = {segments & ROW_SEGMENTS, (segments >> 9) & ROW_SEGMENTS,
-                                      segments >> 18};
-            // The boxes that have the value in one of their rows only.
-            const uint32_t oneRow = OneOfThree(rows[0], rows[1], rows[2]);
-            uint32_t drop = 0;
-            for (int32_t i = 0; i < 3; ++i) {
-                // That row loses the value outside those boxes.
-                const uint32_t pointing = oneRow & rows[i];
-                if (pointing != 0) {
-                    drop |= (ROW & ~(pointing * 7u)) << (9 * i);
-                }
-                // A row with the value in one box only: the box loses it in
-                // its other rows.
-                if (rows[i] != 0 && Lone(rows[i])) {
-                    drop |= ((rows[i] * 7u) * COLUMN) & ~(ROW << (9 * i));
-                }
-            }
-            if ((bits & drop) != 0) {
-                band = bits & ~drop;
-                changed = true;
-            }
+        if ((way & ~segments) == 0) {
+            usable |= way;
+            needed &= way;
         }
-        // Columns and boxes: by band, the columns that still have the value.
-        uint32_t columns[3];
-        for (int32_t band = 0; band < 3; ++band) {
-            const uint32_t bits = cells[band];
-            columns[band] = (bits | (bits >> 9) | (bits >> 18)) & ROW;
-        }
-        for (int32_t band = 0; band < 3; ++band) {
-            const uint32_t here = columns[band];
-            // The boxes of this band with the value in one column only: that
-            // column loses it in the other bands.
-            const uint32_t pointing =
-                here & (OneOfThree(here & ROW_SEGMENTS, (here >> 1) & ROW_SEGMENTS,
-                                   (here >> 2) & ROW_SEGMENTS) *
-                        7u);
-            // Columns with the value in this band only: the box it is in
-            // loses the value in its other columns.
-            const uint32_t only =
-                here & ~(columns[NEXT_BAND[band][0]] | columns[NEXT_BAND[band][1]]);
-            const uint32_t stacks = ((only | (only >> 1) | (only >> 2)) & ROW_SEGMENTS) * 7u;
-            const uint32_t drop = (stacks & ~only) * COLUMN;
-            if ((cells[band] & drop) != 0) {
-                cells[band] &= ~drop;
-                changed = true;
-            }
-            if (pointing != 0) {
-                const uint32_t column = pointing * COLUMN;
-                for (const int32_t other : NEXT_BAND[band]) {
-                    if ((cells[other] & column) != 0) {
-                        cells[other] &= ~column;
-                        changed = true;
-                    }
-                }
+    }
+    return {usable, usable == 0 ? 0 : needed};
+}
+
+// The nine row segments of a band, bit 3 * box + row.
+constexpr uint32_t RowSegments(uint32_t bits) {
+    const uint32_t first = (bits | (bits >> 1) | (bits >> 2)) & SEGMENTS;
+    return (first & 0x49u) | ((first >> 8) & 0x92u) | ((first >> 16) & 0x124u);
+}
+
+// By the row segments of a band, the cells of the usable and the needed
+// ones.
+constexpr std::array<Ways, 512> MakeBandWays() {
+    std::array<Ways, 512> ways{};
+    const auto cells = [](uint32_t segments) {
+        const uint32_t first =
+            (segments & 0x49u) | ((segments & 0x92u) << 8) | ((segments & 0x124u) << 16);
+        return first * 7u;
+    };
+    for (uint32_t segments = 0; segments < 512; ++segments) {
+        const Ways way = SegmentWays(segments);
+        ways[segments] = {cells(way.usable), cells(way.needed)};
+    }
+    return ways;
+}
+
+// By the columns of a stack that each band still has the value in (bit
+// 3 * band + column within the stack), the usable and the needed ones, bit
+// 9 * band + column within the stack: shifted to the stack, one word holds
+// the columns of all three bands.
+constexpr std::array<Ways, 512> MakeStackWays() {
+    std::array<Ways, 512> ways{};
+    const auto spread = [](uint32_t segments) {
+        return (segments & 7u) | ((segments & 0x38u) << 6) | ((segments & 0x1C0u) << 12);
+    };
+    for (uint32_t segments = 0; segments < 512; ++segments) {
+        const Ways way = SegmentWays(segments);
+        ways[segments] = {spread(way.usable), spread(way.needed)};
+    }
+    return ways;
+}
+
+constexpr std::array<Ways, 512> BAND_WAYS = MakeBandWays();
+constexpr std::array<Ways, 512> STACK_WAYS = MakeStackWays();
+
+// The cells of a band that are alone in their row segment, or in their
+// column within the band.
+constexpr uint32_t AloneInRowSegment(uint32_t bits) {
+    constexpr uint32_t FIRST = SEGMENTS;
+    constexpr uint32_t MIDDLE = SEGMENTS << 1;
+    constexpr uint32_t LAST = SEGMENTS << 2;
+    const uint32_t others = ((bits >> 1) & (FIRST | MIDDLE)) | ((bits >> 2) & FIRST) |
+                            ((bits << 1) & (MIDDLE | LAST)) | ((bits << 2) & LAST);
+    return bits & ~others;
+}
+
+constexpr uint32_t AloneInColumn(uint32_t bits) {
+    const uint32_t r0 = bits & ROW;
+    const uint32_t r1 = (bits >> 9) & ROW;
+    const uint32_t r2 = bits >> 18;
+    return (r0 & ~(r1 | r2)) | ((r1 & ~(r0 | r2)) << 9) | ((r2 & ~(r0 | r1)) << 18);
+}
+
+}  // namespace
+
+// The locked candidates and hidden singles of one value, from WAYS over
+// each band and each stack.
+BandBoard::Look BandBoard::LookAtValue(State& state, int32_t digit) {
+    uint32_t* const cells = state.candidates[digit];
+    if (((cells[0] & state.empty[0]) | (cells[1] & state.empty[1]) | (cells[2] & state.empty[2])) ==
+        0) {
+        // Placed everywhere already.
+        return Look::NOTHING;
+    }
+    uint32_t bits[3];
+    uint32_t found[3];
+    // Bit 9 * band + column: the columns in which each band still has it.
+    uint32_t columns = 0;
+    // One branch for the six ways to break, which seldom happens.
+    bool usable = true;
+    for (int32_t band = 0; band < 3; ++band) {
+        const Ways& ways = BAND_WAYS[RowSegments(cells[band])];
+        usable &= ways.usable != 0;
+        bits[band] = cells[band] & ways.usable;
+        found[band] = AloneInRowSegment(bits[band]) & ways.needed;
+        columns |= ((bits[band] | (bits[band] >> 9) | (bits[band] >> 18)) & ROW) << (9 * band);
+    }
+    uint32_t usableColumns = 0;
+    uint32_t neededColumns = 0;
+    for (int32_t stack = 0; stack < 3; ++stack) {
+        const int32_t shift = 3 * stack;
+        const uint32_t here = columns >> shift;
+        const Ways& ways =
+            STACK_WAYS[(here & 7u) | ((here >> 6) & 0x38u) | ((here >> 12) & 0x1C0u)];
+        usable &= ways.usable != 0;
+        usableColumns |= ways.usable << shift;
+        neededColumns |= ways.needed << shift;
+    }
+    if (!usable) {
+        return Look::BROKEN;
+    }
+    uint32_t narrowed = 0;
+    uint32_t open = 0;
+    for (int32_t band = 0; band < 3; ++band) {
+        found[band] |= AloneInColumn(bits[band]) & (((neededColumns >> (9 * band)) & ROW) * COLUMN);
+        found[band] &= state.empty[band];
+        open |= found[band];
+        bits[band] &= ((usableColumns >> (9 * band)) & ROW) * COLUMN;
+        narrowed |= bits[band] ^ cells[band];
+        cells[band] = bits[band];
+    }
+    if (open == 0) {
+        return narrowed != 0 ? Look::NARROWED : Look::NOTHING;
+    }
+    for (int32_t band = 0; band < 3; ++band) {
+        for (uint32_t cell = found[band]; cell != 0; cell &= cell - 1) {
+            const int32_t bit = std::countr_zero(cell);
+            // An earlier placement of this look may have taken the value
+            // from the cell; the next look sees what that means.
+            if ((cells[band] & (1u << bit)) != 0) {
+                Place(state, digit, band, bit);
             }
         }
     }
-    return changed;
+    return Look::PLACED;
 }
 
 void BandBoard::Record(const State& state, Cells& out) const {
@@ -436,9 +473,11 @@ int32_t BandBoard::CountFewestFirst(State& state, int32_t limit, Cells* first) {
 
 // The cell to branch on: one with two values where there is one, else one
 // with the fewest. Of the cells with two values, the one whose two values
-// have the fewest open cells left in all: a wrong choice there runs into a
-// contradiction soonest, and hard puzzles take far fewer nodes than with
-// the first such cell. False when no cell is empty.
+// take the most candidates from the empty cells around it: each branch
+// then leaves the most to propagation, and a wrong one runs into a
+// contradiction soonest. On the hard set this takes a sixth fewer nodes
+// than preferring the values with the fewest open cells left, and far
+// fewer than the first such cell. False when no cell is empty.
 bool BandBoard::ChooseBranch(const State& state, int32_t& bestBand, int32_t& bestBit) {
     uint32_t pairs[3];
     uint32_t anyPairs = 0;
@@ -461,24 +500,33 @@ bool BandBoard::ChooseBranch(const State& state, int32_t& bestBand, int32_t& bes
         return false;
     }
     if (anyPairs != 0) {
-        int32_t open[9];
-        for (int32_t digit = 0; digit < 9; ++digit) {
-            const uint32_t* const cells = state.candidates[digit];
-            open[digit] = CountBits(cells[0] & state.empty[0]) +
-                          CountBits(cells[1] & state.empty[1]) +
-                          CountBits(cells[2] & state.empty[2]);
-        }
-        int32_t bestScore = INT32_MAX;
+        int32_t bestScore = -1;
         for (int32_t band = 0; band < 3; ++band) {
+            const int32_t above = NEXT_BAND[band][0];
+            const int32_t below = NEXT_BAND[band][1];
             for (uint32_t cells = pairs[band]; cells != 0; cells &= cells - 1) {
                 const int32_t bit = std::countr_zero(cells);
-                int32_t score = 0;
+                const int32_t column = bit % 9;
+                const Peers& peers = PEERS[bit];
+                // Its two values, without a branch for each value it lacks.
+                uint32_t values = 0;
                 for (int32_t digit = 0; digit < 9; ++digit) {
-                    if (((state.candidates[digit][band] >> bit) & 1u) != 0) {
-                        score += open[digit];
-                    }
+                    values |= ((state.candidates[digit][band] >> bit) & 1u) << digit;
                 }
-                if (score < bestScore) {
+                int32_t score = 0;
+                for (int32_t i = 0; i < 2; ++i) {
+                    const uint32_t* const digit = state.candidates[std::countr_zero(values)];
+                    values &= values - 1;
+                    // The empty peers that lose the value: in the band, and
+                    // the column's three cells in each other band side by
+                    // side above the band's 27 bits.
+                    const uint32_t beside =
+                        ((digit[above] & state.empty[above] & peers.column) >> column) |
+                        (((digit[below] & state.empty[below] & peers.column) >> column) << 1);
+                    score += CountBits((digit[band] & state.empty[band] & peers.inBand) |
+                                       (static_cast<uint64_t>(beside) << 27));
+                }
+                if (score > bestScore) {
                     bestScore = score;
                     bestBand = band;
                     bestBit = bit;
@@ -578,12 +626,16 @@ int32_t BandBoard::CountWithFirst(int32_t limit, Cells& first) {
     return CountInRankOrder(limit, &first);
 }
 
-// CountRankOrder within _stepsLeft: -1 once they run out.
+// CountRankOrder within _stepsLeft: -1 once they run out. A dead end on the
+// way to the first solution costs more (see LOOK_DEAD_END_STEPS).
 int32_t BandBoard::LookInRankOrder(State& state, int32_t limit, Cells* first) {
     if (--_stepsLeft < 0) {
         return -1;
     }
     if (!Propagate(state)) {
+        if (first != nullptr) {
+            _stepsLeft -= LOOK_DEAD_END_STEPS;
+        }
         return 0;
     }
     int32_t band = 0;

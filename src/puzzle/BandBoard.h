@@ -66,7 +66,14 @@ class BandBoard {
     struct State {
         uint32_t candidates[9][3];
         uint32_t empty[3];
+        // Each value's candidates when its hidden singles and locked
+        // candidates were last looked for; all ones, which no candidates
+        // word equals, until the first look.
+        uint32_t checked[9][3];
     };
+    // What a look at one value did: nothing, took candidates away, placed
+    // the value, or found that a group has no cell left for it.
+    enum class Look { NOTHING, NARROWED, PLACED, BROKEN };
 
     // See the .cpp for why a search in this order stays within the plain
     // search's steps and the fewest-candidates one need not.
@@ -76,11 +83,15 @@ class BandBoard {
     // most cells between two branches, and little beside a hard puzzle's
     // count.
     static constexpr int64_t RANK_ORDER_LOOK_STEPS = 32;
+    // What a dead end met before any solution costs that look beyond its
+    // own step: boards with many solutions seldom meet one on the way to
+    // their first, while a hard puzzle meets little else.
+    static constexpr int64_t LOOK_DEAD_END_STEPS = 2;
 
     void Load(const Cells& values);
     static void Place(State& state, int32_t digit, int32_t band, int32_t bit);
     bool Propagate(State& state) const;
-    static bool LockCandidates(State& state);
+    static Look LookAtValue(State& state, int32_t digit);
     static bool ChooseBranch(const State& state, int32_t& bestBand, int32_t& bestBit);
     void Record(const State& state, Cells& out) const;
     // -1 once the steps run out.
