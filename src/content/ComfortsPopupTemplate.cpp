@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "popups/ComfortsPopup.h"
 #include "widgets/AccessibleLabel.h"
 
@@ -19,15 +20,17 @@ std::unique_ptr<engine::Template> ComfortsPopupTemplate() {
     root.Stretch();
     auto* popup = root.Add<ComfortsPopup>();
 
-    Element card = menu_layout::PopupCard(root, 480, 640, "Comforts");
+    Element card = menu_layout::PopupCard(root, 480, 640, platform::Tr("Comforts"));
     struct Row {
         const char* name;
         const char* caption;
     };
     const Row rows[ComfortsPopup::SWITCHES] = {
-        {"SameToppingSwitch", "Show same topping"},    {"ClearMarksSwitch", "Placing clears marks"},
-        {"TapToPlaceSwitch", "Tap to place"},          {"DigitsSwitch", "Digits on toppings"},
-        {"DragFeedbackSwitch", "Drag lift and ghost"},
+        {"SameToppingSwitch", platform::TrNoop("Show same topping")},
+        {"ClearMarksSwitch", platform::TrNoop("Placing clears marks")},
+        {"TapToPlaceSwitch", platform::TrNoop("Tap to place")},
+        {"DigitsSwitch", platform::TrNoop("Digits on toppings")},
+        {"DragFeedbackSwitch", platform::TrNoop("Drag lift and ghost")},
     };
     for (size_t i = 0; i < ComfortsPopup::SWITCHES; ++i) {
         const float y = 96 + static_cast<float>(i) * 86;
@@ -36,16 +39,17 @@ std::unique_ptr<engine::Template> ComfortsPopupTemplate() {
         Element face = menu_layout::FaceOf(button);
         face.Child("Caption")
             .Stretch({22, 0, 120, 0})
-            .Label(rows[i].caption, 25, engine::Alignment::MiddleLeft, Palette::INK);
+            .Label(platform::Tr(rows[i].caption), 25, engine::Alignment::MiddleLeft, Palette::INK);
         popup->knobs[i] = face.Child("Switch")
                               .AnchorAt(1, 0.5f, 84, 47)
                               .Offset(-62, 0)
                               .Picture("sprites/switch_off");
-        button->sceneObject()->AddComponent<AccessibleLabel>()->text = rows[i].caption;
+        button->sceneObject()->AddComponent<AccessibleLabel>()->text =
+            platform::Tr(rows[i].caption);
         popup->switches[i] = button;
     }
-    popup->backButton = MakePressButton(card.Child("BackButton").At(90, 540, 300, 74), "Back",
-                                        Palette::BasilButton(), 28);
+    popup->backButton = MakePressButton(card.Child("BackButton").At(90, 540, 300, 74),
+                                        platform::Tr("Back"), Palette::BasilButton(), 28);
     return t;
 }
 

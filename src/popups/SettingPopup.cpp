@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "platform/BackupTransfer.h"
 #include "platform/Log.h"
+#include "platform/Translate.h"
 #include "popups/TOCUtility.h"
 #include "save/FormatError.h"
 #include "save/StoreDocument.h"
@@ -80,11 +81,11 @@ void SettingPopup::Restore(const std::string& text) {
             transfer->Restart();
             return;
         }
-        refusal = "The browser would not store the backup; nothing was changed.";
+        refusal = platform::Tr("The browser would not store the backup; nothing was changed.");
     } catch (const FormatError& error) {
         platform::Log::Warning(std::string("Backup refused: ") + error.what());
-        refusal =
-            std::string("Not a backup of this game; nothing was changed.\n(") + error.what() + ")";
+        refusal = platform::Fill(
+            platform::Tr("Not a backup of this game; nothing was changed.\n(%s)"), {error.what()});
     }
     if (backupMessage) {
         backupMessage->text = refusal;
