@@ -3,6 +3,7 @@
 
 #include "app/GameContext.h"
 
+#include "app/LanguageSetting.h"
 #include "puzzle/Modes.h"
 
 namespace {
@@ -40,6 +41,10 @@ GameContext::GameContext(Options options)
       _firstScreen(std::move(options.firstScreen)) {
     _toppings.Initialize();
     Modes::Initialize();
+    // Before the templates are made: their captions are read once.
+    if (!options.localeDir.empty()) {
+        LanguageSetting::Apply(*_store, options.localeDir);
+    }
     if (options.content) {
         options.content(_content, _templates);
     }

@@ -23,18 +23,19 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     auto* popup = root.Add<SettingPopup>();
 
     const bool backups = platform::BackupTransfer::Current() != nullptr;
-    const float extra = backups ? 150 : 0;
+    // The language row sits under the legal page; the backup row under it.
+    const float extra = 96 + (backups ? 150 : 0);
     Element card = menu_layout::PopupCard(root, 460, 566 + extra, platform::Tr("Settings"));
     if (backups) {
         popup->saveBackupButton =
-            MakePressButton(card.Child("SaveBackupButton").At(60, 392, 164, 84),
+            MakePressButton(card.Child("SaveBackupButton").At(60, 488, 164, 84),
                             platform::Tr("Save a\nbackup"), menu_layout::CrustButton(), 24);
         popup->restoreBackupButton =
-            MakePressButton(card.Child("RestoreBackupButton").At(236, 392, 164, 84),
+            MakePressButton(card.Child("RestoreBackupButton").At(236, 488, 164, 84),
                             platform::Tr("Restore a\nbackup"), menu_layout::CrustButton(), 24);
         popup->backupMessage =
             card.Child("BackupMessage")
-                .At(30, 480, 400, 60)
+                .At(30, 576, 400, 60)
                 .Label("", 19, engine::Alignment::MiddleCenter, Palette::TOMATO_DARK);
     }
     popup->tutorialButton =
@@ -45,6 +46,9 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->privacyPolicyButton =
         MakePressButton(card.Child("PrivacyPolicyButton").At(60, 296, 340, 84),
                         platform::Tr("Terms & privacy"), Palette::CheeseButton(), 30);
+    popup->languageButton =
+        MakePressButton(card.Child("LanguageButton").At(60, 392, 340, 84),
+                        platform::Tr("Language: %s"), menu_layout::OnionButton(), 26);
     popup->comfortsButton =
         MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84),
                         platform::Tr("Comforts"), menu_layout::CrustButton(), 28);

@@ -28,9 +28,8 @@ std::unique_ptr<engine::Template> SplashTemplate() {
         .Label(platform::Tr("Solve the grid, finish the pizza"), 22,
                engine::Alignment::MiddleCenter, Palette::INK_SOFT);
 
-    view->playButton =
-        MakePressButton(root.Child(platform::Tr("Play")).AnchorAt(0.5f, 0.72f, 300, 96), "Play",
-                        Palette::TomatoButton(), 40);
+    view->playButton = MakePressButton(root.Child("Play").AnchorAt(0.5f, 0.72f, 300, 96),
+                                       platform::Tr("Play"), Palette::TomatoButton(), 40);
     view->soundButton =
         MakePressButton(root.Child("Sound").AnchorAt(0.5f, 0.72f, 240, 72).Offset(0, 104),
                         SplashScreenController::SoundCaption(true), Palette::CreamButton(), 26);

@@ -4,12 +4,14 @@
 #include "popups/SettingPopup.h"
 
 #include "app/AudioManager.h"
+#include "app/LanguageSetting.h"
 #include "app/Services.h"
 #include "app/SplashScreenController.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Ref.h"
 #include "platform/BackupTransfer.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Translate.h"
 #include "popups/TOCUtility.h"
 #include "save/FormatError.h"
@@ -25,6 +27,11 @@ void SettingPopup::Initialize() {
     OnClick(soundButton.get(), [this] { HandleSoundClick(); });
     if (soundButton && soundButton->text) {
         soundButton->text->text = SplashScreenController::SoundCaption(services()->audio.SoundOn());
+    }
+    OnClick(languageButton.get(), [this] { HandleLanguageClick(); });
+    if (languageButton && languageButton->text) {
+        languageButton->text->text =
+            LanguageSetting::Caption(LanguageSetting::Stored(services()->preferences));
     }
     if (comfortsButton) {
         OnClick(comfortsButton.get(),
@@ -98,6 +105,18 @@ void SettingPopup::HandleSoundClick() {
     audio.SetSoundOn(on);
     if (soundButton && soundButton->text) {
         soundButton->text->text = SplashScreenController::SoundCaption(on);
+    }
+}
+
+void SettingPopup::HandleLanguageClick() {
+    platform::PreferenceStore& store = services()->preferences;
+    const std::string next = LanguageSetting::Next(LanguageSetting::Stored(store));
+    LanguageSetting::Store(store, next);
+    if (languageButton && languageButton->text) {
+        languageButton->text->text = LanguageSetting::Caption(next);
+    }
+    if (backupMessage) {
+        backupMessage->text = platform::Tr("The new language shows from the next start.");
     }
 }
 

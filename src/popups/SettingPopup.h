@@ -21,6 +21,9 @@ class SettingPopup : public Popup {
     engine::Ref<PressButton> soundButton;
     // The page of player comforts, over this popup.
     engine::Ref<PressButton> comfortsButton;
+    // Steps through the languages (the system's, English, every catalogue);
+    // its caption names the one chosen, which shows from the next start.
+    engine::Ref<PressButton> languageButton;
     engine::Ref<engine::Text> versionText;
     // Where the platform has a backup transfer (the template leaves them
     // out elsewhere): the whole store to a file, and back from one; the
@@ -35,6 +38,7 @@ class SettingPopup : public Popup {
     void HandleTutorialClick();
     void HandlePrivacyPolicyClick();
     void HandleSoundClick();
+    void HandleLanguageClick();
     void HandleSaveBackupClick();
     void HandleRestoreBackupClick();
     // A backup's text: checked whole, then the store replaced and the

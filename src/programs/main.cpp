@@ -39,6 +39,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
 #include "platform/StoreLock.h"
+#include "platform/Translate.h"
 #include "programs/command-line/CommandLine.h"
 
 #ifndef SP_FONT_ASSET
@@ -240,6 +241,7 @@ int RunHeadless(const Options& options) {
     }
     gameOptions.seed = options.seed;
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.localeDir = platform::LocaleDirectory();
     GameContext context(std::move(gameOptions));
 
     int status = 0;
@@ -323,6 +325,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     gameOptions.store = &store;
     gameOptions.seed = options.seed;
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = audio.get();
     if (!options.noAnalytics) {
         gameOptions.appEvents = std::make_unique<platform::FileAppEventsClient>(

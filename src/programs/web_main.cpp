@@ -37,6 +37,7 @@
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Translate.h"
 #include "programs/render-scene/TestScene.h"
 #include "stats/Analytics.h"
 
@@ -136,6 +137,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     gameOptions.store = &store;
     gameOptions.seed = Seed();
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = &audio;
     // No app-events client: usage events stay unrecorded in the browser,
     // which has no events file.

@@ -13,6 +13,7 @@
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlLibrary.h"
 #include "testing/GameHarness.h"
+#include "platform/Translate.h"
 
 #ifndef SP_ASSETS_DIR
 #define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
@@ -24,10 +25,11 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: sudoku-pizzeria-shots OUTDIR [--only NAME]\n"
+    "Usage: sudoku-pizzeria-shots OUTDIR [--only NAME] [--language LANG]\n"
     "Writes OUTDIR/<size>-<screen>.png for every screen and popup, at four window shapes:\n"
     "phone (540 x 960), tablet (1536 x 2048), desktop (1280 x 720, landscape) and\n"
-    "tablet-landscape (2048 x 1536).\n";
+    "tablet-landscape (2048 x 1536). --language takes the texts from a catalogue\n"
+    "(\"de\", beside the program in share/locale); the default is English.\n";
 
 struct Size {
     const char* name;
@@ -49,6 +51,13 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--only" && i + 1 < argc) {
             only = argv[++i];
+        } else if (arg == "--language" && i + 1 < argc) {
+            const std::string wanted = argv[++i];
+            if (platform::UseLanguage(platform::LocaleDirectory(), wanted) != wanted) {
+                std::fprintf(stderr, "sudoku-pizzeria-shots: no catalogue for '%s'\n",
+                             wanted.c_str());
+                return 2;
+            }
         } else if (outDir.empty() && !arg.starts_with("-")) {
             outDir = arg;
         } else {
