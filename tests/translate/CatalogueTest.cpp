@@ -47,9 +47,9 @@ TEST_F(TranslateTest, ACompiledCatalogueAnswersTextsContextsAndPluralForms) {
     EXPECT_EQ(platform::Tr("Not in the catalogue"), "Not in the catalogue");
     // Polish has three forms; the header's rule picks them.
     const std::map<long, std::string> forms = {
-        {1, "%s podpowiedź"},           {2, "%s podpowiedzi"},         {4, "%s podpowiedzi"},
-        {5, "%s podpowiedzi użytych"},  {12, "%s podpowiedzi użytych"}, {22, "%s podpowiedzi"},
-        {0, "%s podpowiedzi użytych"},  {112, "%s podpowiedzi użytych"},
+        {1, "%s podpowiedź"},          {2, "%s podpowiedzi"},           {4, "%s podpowiedzi"},
+        {5, "%s podpowiedzi użytych"}, {12, "%s podpowiedzi użytych"},  {22, "%s podpowiedzi"},
+        {0, "%s podpowiedzi użytych"}, {112, "%s podpowiedzi użytych"},
     };
     for (const auto& [n, form] : forms) {
         EXPECT_EQ(platform::TrN("%s hint used", "%s hints used", n), form) << n;
@@ -134,9 +134,9 @@ TEST(PluralFormsTest, TheRulesOfTheCataloguesChooseTheirForms) {
             EXPECT_EQ(rule->FormFor(n), form) << c.header << " n=" << n;
         }
     }
-    for (const char* broken : {"", "nplurals=2;", "nplurals=x; plural=n;", "nplurals=2; plural=(n;",
-                               "nplurals=2; plural=n ? 1;", "nplurals=2; plural=m;",
-                               "nplurals=0; plural=0;"}) {
+    for (const char* broken :
+         {"", "nplurals=2;", "nplurals=x; plural=n;", "nplurals=2; plural=(n;",
+          "nplurals=2; plural=n ? 1;", "nplurals=2; plural=m;", "nplurals=0; plural=0;"}) {
         EXPECT_FALSE(PluralForms::Parse(broken)) << broken;
     }
     // A header that nests without end is refused, not a stack overflow.
@@ -158,9 +158,15 @@ TEST(FillTest, PlaceholdersTakeTheirValuesAndNoMore) {
         std::vector<std::string_view> views(values.begin(), values.end());
         std::string out;
         switch (views.size()) {
-            case 0: out = platform::Fill(text, {}); break;
-            case 1: out = platform::Fill(text, {views[0]}); break;
-            default: out = platform::Fill(text, {views[0], views[1]}); break;
+            case 0:
+                out = platform::Fill(text, {});
+                break;
+            case 1:
+                out = platform::Fill(text, {views[0]});
+                break;
+            default:
+                out = platform::Fill(text, {views[0], views[1]});
+                break;
         }
         EXPECT_EQ(out, expected) << text;
     }

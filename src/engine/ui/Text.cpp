@@ -59,6 +59,35 @@ Vector2 Text::PreferredSize(float wrapWidth) const {
     return Measure(plain, font, fontSize, wrapWidth);
 }
 
+float Text::FittedSize(Vector2 box) const {
+    if (minFontSize <= 0 || minFontSize >= fontSize || text.empty()) {
+        return fontSize;
+    }
+    if (_fit.text == text && _fit.box == box && _fit.fontSize == fontSize &&
+        _fit.minFontSize == minFontSize) {
+        return _fit.fitted;
+    }
+    const std::string plain = richText ? TextMarkup::Strip(text) : text;
+    auto fits = [&](float size) {
+        const Vector2 need = Measure(plain, font, size, wrap ? box.x : 0);
+        // Half a unit of slack: measures round to whole pixels.
+        return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
+    };
+    float fitted = fontSize;
+    if (!fits(fontSize)) {
+        // Whole-unit steps from the top: the largest size that fits.
+        fitted = minFontSize;
+        for (float size = std::floor(fontSize - 1); size > minFontSize; size -= 1) {
+            if (fits(size)) {
+                fitted = size;
+                break;
+            }
+        }
+    }
+    _fit = {text, box, fontSize, minFontSize, fitted};
+    return fitted;
+}
+
 void Text::Draw(const DrawContext& context, DrawList& out) const {
     if (text.empty()) {
         return;
@@ -81,7 +110,8 @@ void Text::Draw(const DrawContext& context, DrawList& out) const {
     run.font = font;
     // The label's height scale on screen turns its size into pixels.
     const Vector3 up = context.localToScreen.MultiplyVector({0, 1, 0});
-    run.fontSize = fontSize * std::sqrt(up.x * up.x + up.y * up.y);
+    const Rect& box = context.rect;
+    run.fontSize = FittedSize({box.width, box.height}) * std::sqrt(up.x * up.x + up.y * up.y);
     run.alignment = alignment;
     run.wrap = wrap;
     const Rect& r = context.rect;
