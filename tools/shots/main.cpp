@@ -12,8 +12,8 @@
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlLibrary.h"
-#include "testing/GameHarness.h"
 #include "platform/Translate.h"
+#include "testing/GameHarness.h"
 
 #ifndef SP_ASSETS_DIR
 #define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
