@@ -185,8 +185,10 @@ std::string UseLanguage(const std::string& localeDir, const std::string& preferr
             return language;
         }
         if (error != "no such file") {
-            Log::Warning("[Translate] The catalogue of " + language + " cannot be read (" + error +
-                         "); trying the next language");
+            std::string message = "[Translate] The catalogue of ";
+            message.append(language).append(" cannot be read (").append(error);
+            message.append("); trying the next language");
+            Log::Warning(message);
         }
     }
     UseCatalogue(std::nullopt, {});

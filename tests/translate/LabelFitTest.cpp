@@ -59,7 +59,7 @@ struct Tally {
 std::string PathOf(const engine::SceneObject* o) {
     std::string path;
     for (; o != nullptr && o->parent() != nullptr; o = o->parent()) {
-        path = "/" + o->name + path;
+        path.insert(0, o->name).insert(0, "/");
     }
     return path;
 }

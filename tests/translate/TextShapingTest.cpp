@@ -30,7 +30,7 @@ int Inked(OffscreenTarget& target) {
                          surface->pitch);
     int inked = 0;
     const auto* p = static_cast<const uint8_t*>(surface->pixels);
-    for (int i = 0; i < 400 * 60; ++i) {
+    for (size_t i = 0; i < size_t{400} * 60; ++i) {
         inked += p[i * 4] > 128 ? 1 : 0;
     }
     SDL_FreeSurface(surface);
