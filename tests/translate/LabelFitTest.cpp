@@ -57,9 +57,14 @@ struct Tally {
 };
 
 std::string PathOf(const engine::SceneObject* o) {
-    std::string path;
+    std::vector<std::string> names;
     for (; o != nullptr && o->parent() != nullptr; o = o->parent()) {
-        path.insert(0, o->name).insert(0, "/");
+        names.push_back(o->name);
+    }
+    std::string path;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        path += '/';
+        path += *it;
     }
     return path;
 }
