@@ -74,6 +74,22 @@ float Text::FittedSize(Vector2 box) const {
         return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
     };
     float fitted = fontSize;
+    // A caption of a word or two a little too long for one line ("Sehr
+    // schwer") reads better a little smaller than broken in two; a sentence
+    // still wraps.
+    const Vector2 oneLine = Measure(plain, font, fontSize, 0);
+    const bool caption = std::count(plain.begin(), plain.end(), ' ') <= 1;
+    const bool nearlyOneLine = wrap && caption && plain.find('\n') == std::string::npos &&
+                               oneLine.x > box.x && oneLine.x * 0.8f <= box.x;
+    if (nearlyOneLine) {
+        for (float size = std::floor(fontSize - 1); size >= fontSize * 0.8f; size -= 1) {
+            const Vector2 need = Measure(plain, font, size, 0);
+            if (need.x <= box.x + 0.5f && need.y <= box.y + 0.5f) {
+                _fit = {text, box, fontSize, minFontSize, size};
+                return size;
+            }
+        }
+    }
     if (!fits(fontSize)) {
         // Whole-unit steps from the top: the largest size that fits.
         fitted = minFontSize;
