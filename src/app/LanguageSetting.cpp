@@ -51,7 +51,7 @@ std::string LanguageSetting::Next(const std::string& current) {
 
 std::string LanguageSetting::Caption(const std::string& choice) {
     // TRANSLATORS: the language choice follows the system's language.
-    const std::string name =
-        choice.empty() ? platform::Tr("as the system") : platform::LanguageName(choice);
+    const std::string system = platform::Tr("as the system");
+    const std::string name = choice.empty() ? system : platform::LanguageName(choice);
     return platform::Fill(platform::Tr("Language: %s"), {name});
 }
