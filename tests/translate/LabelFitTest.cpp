@@ -27,7 +27,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMarkup.h"
+#include "platform/SaveTrouble.h"
 #include "platform/Translate.h"
+#include "popups/NoticePopup.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
 #include "screens/menu/ToppingsScreenController.h"
@@ -134,6 +136,17 @@ const std::vector<Place>& Places() {
              g.Tap("Play");
              g.Advance(0.8f);
              CheckAll(g, w, t);
+             // The same popup tells of a save that failed.
+             auto* notice = g.Require("NoticePopup")->GetComponent<NoticePopup>();
+             ASSERT_NE(notice, nullptr);
+             using Trouble = platform::SaveTrouble::Kind;
+             std::vector<std::string> messages;
+             for (Trouble kind : {Trouble::FULL, Trouble::READ_ONLY, Trouble::OTHER}) {
+                 messages.push_back(platform::SaveTrouble::Message(kind));
+             }
+             CheckEach(notice->titleText.get(), {platform::Tr("Progress not saved")},
+                       w + " save trouble", t);
+             CheckEach(notice->messageText.get(), messages, w + " save trouble", t);
          },
          true},
         {"home", [](GameHarness& g, const std::string& w, Tally& t) { CheckAll(g, w, t); }},
