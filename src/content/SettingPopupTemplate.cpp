@@ -49,6 +49,12 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->languageButton =
         MakePressButton(card.Child("LanguageButton").At(60, 392, 340, 84),
                         platform::Tr("Language: %s"), menu_layout::OnionButton(), 26);
+    if (!backups) {
+        popup->languageNote =
+            card.Child("LanguageNote")
+                .At(30, 478, 400, 26)
+                .Label("", 17, engine::Alignment::MiddleCenter, Palette::TOMATO_DARK);
+    }
     popup->comfortsButton =
         MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84),
                         platform::Tr("Comforts"), menu_layout::CrustButton(), 28);

@@ -115,8 +115,9 @@ void SettingPopup::HandleLanguageClick() {
     if (languageButton && languageButton->text) {
         languageButton->text->text = LanguageSetting::Caption(next);
     }
-    if (backupMessage) {
-        backupMessage->text = platform::Tr("The new language shows from the next start.");
+    engine::Text* note = languageNote ? languageNote.get() : backupMessage.get();
+    if (note != nullptr) {
+        note->text = platform::Tr("The new language shows from the next start.");
     }
 }
 

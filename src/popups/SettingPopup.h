@@ -24,6 +24,9 @@ class SettingPopup : public Popup {
     // Steps through the languages (the system's, English, every catalogue);
     // its caption names the one chosen, which shows from the next start.
     engine::Ref<PressButton> languageButton;
+    // Under it, after a change: from when the new language shows. Where
+    // there is a backup row, its message line says it instead.
+    engine::Ref<engine::Text> languageNote;
     engine::Ref<engine::Text> versionText;
     // Where the platform has a backup transfer (the template leaves them
     // out elsewhere): the whole store to a file, and back from one; the

@@ -96,6 +96,7 @@ TEST(LanguageScreenTest, TheSettingsButtonStepsThroughTheSystemEnglishAndEachCat
     EXPECT_EQ(seen, expected);
     game.Tap("LanguageButton");
     EXPECT_EQ(game.TextOf("LanguageButton"), "Language: English");
+    EXPECT_EQ(game.TextOf("LanguageNote"), "The new language shows from the next start.");
     // Nothing changes under the player's hands: the screens speak as before.
     EXPECT_EQ(game.TextOf("TutorialButton"), "How to play");
 }
