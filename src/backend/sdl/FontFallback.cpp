@@ -50,17 +50,38 @@ std::string Ask(uint32_t codePoint) {
     return answer;
 }
 
+struct Known {
+    std::mutex mutex;
+    std::map<uint32_t, std::string> files;
+    bool started = false;
+};
+
+Known& TheKnown() {
+    static Known known;
+    return known;
+}
+
 }  // namespace
 
 std::string FallbackFontFor(uint32_t codePoint) {
-    static std::mutex mutex;
-    static std::map<uint32_t, std::string> known;
-    const std::lock_guard<std::mutex> lock(mutex);
-    auto found = known.find(codePoint);
-    if (found == known.end()) {
-        found = known.emplace(codePoint, Ask(codePoint)).first;
+    Known& known = TheKnown();
+    const std::lock_guard<std::mutex> lock(known.mutex);
+    auto found = known.files.find(codePoint);
+    if (found == known.files.end()) {
+        known.started = true;
+        found = known.files.emplace(codePoint, Ask(codePoint)).first;
     }
     return found->second;
+}
+
+void ReleaseFallbackFonts() {
+    Known& known = TheKnown();
+    const std::lock_guard<std::mutex> lock(known.mutex);
+    known.files.clear();
+    if (known.started) {
+        FcFini();
+        known.started = false;
+    }
 }
 
 bool IsRightToLeft(uint32_t cp) {

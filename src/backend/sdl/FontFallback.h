@@ -14,6 +14,9 @@ namespace engine::sdl {
 // Answers the font file, or empty when no installed font has it. Asked once
 // per character; fontconfig's answers are kept.
 std::string FallbackFontFor(uint32_t codePoint);
+// Forgets the answers and lets fontconfig go, with the SDL libraries at the
+// end of the program (fontconfig starts again when asked).
+void ReleaseFallbackFonts();
 
 // Right-to-left scripts (Hebrew, Arabic and their neighbours).
 bool IsRightToLeft(uint32_t codePoint);
