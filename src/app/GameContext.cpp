@@ -3,6 +3,7 @@
 
 #include "app/GameContext.h"
 
+#include "app/LanguageSetting.h"
 #include "puzzle/Modes.h"
 
 namespace {
@@ -43,6 +44,10 @@ GameContext::GameContext(Options options)
       _firstScreen(std::move(options.firstScreen)) {
     _toppings.Initialize();
     Modes::Initialize();
+    // Before the templates are made: their captions are read once.
+    if (!options.localeDir.empty()) {
+        LanguageSetting::Apply(*_store, options.localeDir);
+    }
     // The daylight theme until the player's save says otherwise: a game
     // before this one in the process may have left the evening's.
     if (_theme) {

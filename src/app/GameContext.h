@@ -55,6 +55,10 @@ class GameContext {
         // Null: the platform's default client (one that never becomes
         // ready, so nothing is reported).
         std::unique_ptr<platform::AppEventsClient> appEvents;
+        // Where the compiled catalogues are (platform::LocaleDirectory());
+        // empty: the game speaks English whatever the system asks, as the
+        // tests want.
+        std::string localeDir;
         // Null: the platform's default opener (the desktop one).
         std::unique_ptr<platform::LinkOpener> links;
         // Null: the system's own (the desktop's settings portal, the page's

@@ -19,6 +19,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
+#include "platform/Translate.h"
 #include "puzzle/Modes.h"
 #include "save/Save.h"
 #include "state/ComfortSettings.h"
@@ -249,7 +250,8 @@ void Main::TellSaveTrouble() {
     }
     const platform::SaveTrouble::Kind trouble = _services->preferences.TakeUntoldTrouble();
     if (trouble != platform::SaveTrouble::Kind::NONE) {
-        _services->routes.notice("Progress not saved", platform::SaveTrouble::Message(trouble));
+        _services->routes.notice(platform::Tr("Progress not saved"),
+                                 platform::SaveTrouble::Message(trouble));
     }
 }
 

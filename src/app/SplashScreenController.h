@@ -7,6 +7,7 @@
 
 #include "app/ScreenController.h"
 #include "engine/core/Ref.h"
+#include "platform/Translate.h"
 
 class SplashUI;
 
@@ -23,7 +24,9 @@ class SplashScreenController : public ScreenController {
     void Initialize(const Args& args);
     void Dispose() override {}
 
-    static const char* SoundCaption(bool soundOn) { return soundOn ? "Sound: on" : "Sound: off"; }
+    static std::string SoundCaption(bool soundOn) {
+        return soundOn ? platform::Tr("Sound: on") : platform::Tr("Sound: off");
+    }
 
   private:
     void ToggleSound();

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/Translate.h"
 #include "screens/board/BoardComforts.h"
 #include "screens/board/BoardUI.h"
 #include "widgets/AccessibleLabel.h"
@@ -18,7 +19,7 @@ using namespace play_layout;
 using engine::Color;
 using engine::SceneObject;
 
-void Say(SceneObject* o, const char* text) {
+void Say(SceneObject* o, const std::string& text) {
     o->AddComponent<AccessibleLabel>()->text = text;
 }
 
@@ -77,7 +78,7 @@ void content::AddBoardComforts(BoardUI* ui) {
     Say(comforts->redoButton->sceneObject(), "redo");
     comforts->notesButton =
         IconButton("NotesButton", bar, {1, 0.5f}, {-112, 0}, 60, "sprites/icon_notes", BASIL);
-    Say(comforts->notesButton->sceneObject(), "notes: trays toggle marks");
+    Say(comforts->notesButton->sceneObject(), platform::Tr("notes: trays toggle marks"));
     SceneObject* notesOn = Stretch("On", comforts->notesButton->topRect->sceneObject(), -5);
     RoundRectGraphic* onRing = Rounded(notesOn, 35, Color{1, 0.85f, 0.25f, 1});
     onRing->hasTop = true;

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Translate.h"
 #include "screens/board/BoardUI.h"
 #include "screens/board/HintView.h"
 #include "widgets/AccessibleLabel.h"
@@ -23,9 +24,10 @@ void content::AddBoardHint(BoardUI* ui) {
     auto* hint = root->AddComponent<HintView>();
 
     // In the row of controls, between redo and the notes switch.
-    hint->hintButton = TextButton("HintButton", ui->controlsGO.get(), {0.5f, 0.5f}, {0, 0},
-                                  {132, 56}, "Hint 25", content::Palette::CHEESE, INK);
-    hint->hintButton->sceneObject()->AddComponent<AccessibleLabel>()->text = "hint";
+    hint->hintButton =
+        TextButton("HintButton", ui->controlsGO.get(), {0.5f, 0.5f}, {0, 0}, {132, 56},
+                   platform::Fill(platform::Tr("Hint %s"), {"25"}), content::Palette::CHEESE, INK);
+    hint->hintButton->sceneObject()->AddComponent<AccessibleLabel>()->text = platform::Tr("hint");
     if (SceneObject* caption = hint->hintButton->topRect->sceneObject()->Find("Caption")) {
         hint->captionText = caption->GetComponent<engine::Text>();
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/Translate.h"
 #include "screens/board/BoardUI.h"
 #include "screens/board/BoxGridLayout.h"
 #include "screens/board/TileView.h"
@@ -162,7 +163,7 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     ui->pauseButton =
         IconButton("PauseButton", top, {1, 0.5f}, {-120, -22}, 48, "sprites/icon_pause", CREAM);
     SceneObject* title = Place("Title", top, {0.5f, 0.5f}, {0, 28}, {300, 44});
-    ui->titleText = Label(title, "Easy", 34, CREAM);
+    ui->titleText = Label(title, platform::Tr("Easy"), 34, CREAM);
     // The timer text and its pill are one element, hidden together at the win.
     SceneObject* timer = Place("Timer", top, {0.5f, 0.5f}, {0, -18}, {150, 40});
     Rounded(timer, 20, Color{0.23f, 0.16f, 0.10f, 0.55f});
@@ -213,9 +214,9 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     auto* cover = paused->AddComponent<engine::Image>();
     cover->color = Color{0.23f, 0.16f, 0.10f, 0.96f};
     SceneObject* pausedText = Place("Text", paused, {0.5f, 0.5f}, {0, 60}, {440, 60});
-    Label(pausedText, "Paused", 44, CREAM);
+    Label(pausedText, platform::Tr("Paused"), 44, CREAM);
     ui->resumeButton = TextButton("ResumeButton", paused, {0.5f, 0.5f}, {0, -30}, {220, 72},
-                                  "Resume", CREAM, Color{0.23f, 0.16f, 0.10f, 1});
+                                  platform::Tr("Resume"), CREAM, Color{0.23f, 0.16f, 0.10f, 1});
     ui->pauseOverlay = paused;
     return t;
 }

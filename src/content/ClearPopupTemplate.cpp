@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "popups/ClearPopup.h"
 
 namespace content {
@@ -17,17 +18,17 @@ std::unique_ptr<engine::Template> ClearPopupTemplate() {
     root.Stretch();
     auto* popup = root.Add<ClearPopup>();
 
-    Element card = menu_layout::PopupCard(root, 460, 480, "Clear the pizza?");
+    Element card = menu_layout::PopupCard(root, 460, 480, platform::Tr("Clear the pizza?"));
     card.Child("Message")
         .Top(70, {36, 92, 36, 0})
-        .Label("Take every topping off, or only your notes?", 24, engine::Alignment::MiddleCenter,
-               Palette::INK);
+        .Label(platform::Tr("Take every topping off, or only your notes?"), 24,
+               engine::Alignment::MiddleCenter, Palette::INK);
     popup->confirmButton = MakePressButton(card.Child("ConfirmButton").At(70, 184, 320, 80),
-                                           "Clear all", Palette::TomatoButton(), 30);
+                                           platform::Tr("Clear all"), Palette::TomatoButton(), 30);
     popup->notesButton = MakePressButton(card.Child("NotesButton").At(70, 276, 320, 80),
-                                         "Clear notes", Palette::CheeseButton(), 30);
-    popup->cancelButton = MakePressButton(card.Child("CancelButton").At(70, 368, 320, 80), "Cancel",
-                                          menu_layout::DoughButton(), 30);
+                                         platform::Tr("Clear notes"), Palette::CheeseButton(), 30);
+    popup->cancelButton = MakePressButton(card.Child("CancelButton").At(70, 368, 320, 80),
+                                          platform::Tr("Cancel"), menu_layout::DoughButton(), 30);
     return t;
 }
 

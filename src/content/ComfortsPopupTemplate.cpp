@@ -22,17 +22,17 @@ std::unique_ptr<engine::Template> ComfortsPopupTemplate() {
 
     // The last row is the theme, a choice of three shown by name in place
     // of the knob.
-    Element card = menu_layout::PopupCard(root, 480, 810, "Comforts");
+    Element card = menu_layout::PopupCard(root, 480, 810, platform::Tr("Comforts"));
     struct Row {
         const char* name;
         const char* caption;
     };
     const Row rows[ComfortsPopup::SWITCHES] = {
-        {"SameToppingSwitch", "Show same topping"},
-        {"ClearMarksSwitch", "Placing clears marks"},
-        {"TapToPlaceSwitch", "Tap to place"},
-        {"DigitsSwitch", "Digits on toppings"},
-        {"DragFeedbackSwitch", "Drag lift and ghost"},
+        {"SameToppingSwitch", platform::TrNoop("Show same topping")},
+        {"ClearMarksSwitch", platform::TrNoop("Placing clears marks")},
+        {"TapToPlaceSwitch", platform::TrNoop("Tap to place")},
+        {"DigitsSwitch", platform::TrNoop("Digits on toppings")},
+        {"DragFeedbackSwitch", platform::TrNoop("Drag lift and ghost")},
         {"ReduceMotionSwitch", platform::TrNoop("Reduce motion")},
         {"ThemeSwitch", platform::TrNoop("Theme")},
     };
@@ -42,9 +42,7 @@ std::unique_ptr<engine::Template> ComfortsPopupTemplate() {
                                               menu_layout::DoughButton(), 24);
         Element face = menu_layout::FaceOf(button);
         const bool theme = i == ComfortsPopup::THEME;
-        const std::string caption = theme || i == ComfortsPopup::REDUCE_MOTION
-                                        ? platform::Tr(rows[i].caption)
-                                        : std::string(rows[i].caption);
+        const std::string caption = platform::Tr(rows[i].caption);
         face.Child("Caption")
             .Stretch({22, 0, 120, 0})
             .Label(caption, 25, engine::Alignment::MiddleLeft, Palette::INK);
@@ -63,8 +61,8 @@ std::unique_ptr<engine::Template> ComfortsPopupTemplate() {
         button->sceneObject()->AddComponent<AccessibleLabel>()->text = caption;
         popup->switches[i] = button;
     }
-    popup->backButton = MakePressButton(card.Child("BackButton").At(90, 710, 300, 74), "Back",
-                                        Palette::BasilButton(), 28);
+    popup->backButton = MakePressButton(card.Child("BackButton").At(90, 710, 300, 74),
+                                        platform::Tr("Back"), Palette::BasilButton(), 28);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "screens/menu/DailyCalendar.h"
 #include "screens/menu/DailyUI.h"
 
@@ -34,7 +35,11 @@ DailyCalendar* Calendar(Element card) {
     calendar->monthText = face.Child("Month")
                               .Top(52, {12, 10, 12, 0})
                               .Label("", 30, Alignment::MiddleCenter, Palette::TOMATO);
-    const char* initials[] = {"M", "T", "W", "T", "F", "S", "S"};
+    // One letter each; the context tells the two Ts and two Ss apart.
+    const std::string initials[] = {platform::TrC("Monday", "M"),    platform::TrC("Tuesday", "T"),
+                                    platform::TrC("Wednesday", "W"), platform::TrC("Thursday", "T"),
+                                    platform::TrC("Friday", "F"),    platform::TrC("Saturday", "S"),
+                                    platform::TrC("Sunday", "S")};
     for (int c = 0; c < 7; ++c) {
         face.Child(std::string("Weekday") + std::to_string(c + 1))
             .At(12 + static_cast<float>(c) * CELL, 62, CELL, 32)
@@ -75,7 +80,7 @@ std::unique_ptr<engine::Template> DailyTemplate() {
                                                "sprites/icon_back", Palette::CreamButton());
     root.Child("Title")
         .Top(64, {110, 26, 110, 0})
-        .Label("Daily pizza", 42, Alignment::MiddleCenter, Palette::INK);
+        .Label(platform::Tr("Daily pizza"), 42, Alignment::MiddleCenter, Palette::INK);
     view->dayText = root.Child("Day")
                         .Top(36, {40, 96, 40, 0})
                         .Label("", 26, Alignment::MiddleCenter, Palette::INK_SOFT);
@@ -92,7 +97,7 @@ std::unique_ptr<engine::Template> DailyTemplate() {
     Element times = root.Child("BestTimes").Top(36, {40, below + 40, 40, 0});
     times.Child("Caption")
         .Dock(Side::Left, 96, {0, 0, 0, 0})
-        .Label("Best", 24, Alignment::MiddleRight, Palette::INK_SOFT);
+        .Label(platform::Tr("Best"), 24, Alignment::MiddleRight, Palette::INK_SOFT);
     for (int i = 0; i < BEST_TIMES; ++i) {
         view->bestTimes.emplace_back(
             times
@@ -105,10 +110,11 @@ std::unique_ptr<engine::Template> DailyTemplate() {
     PressButton* play = MakePressButton(root.Child("PlayButton").Bottom(92, {70, 0, 70, 50}), "",
                                         Palette::TomatoButton(), 30);
     view->playButton = play;
-    view->playText = menu_layout::FaceOf(play)
-                         .Child("Caption")
-                         .Stretch({12, 0, 12, 0})
-                         .Label("Bake today's pizza", 30, Alignment::MiddleCenter, Palette::WHITE);
+    view->playText =
+        menu_layout::FaceOf(play)
+            .Child("Caption")
+            .Stretch({12, 0, 12, 0})
+            .Label(platform::Tr("Bake today's pizza"), 30, Alignment::MiddleCenter, Palette::WHITE);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "popups/DiscardPopup.h"
 
 namespace content {
@@ -18,15 +19,15 @@ std::unique_ptr<engine::Template> DiscardPopupTemplate() {
     root.Stretch();
     auto* popup = root.Add<DiscardPopup>();
 
-    Element card = menu_layout::PopupCard(root, 460, 350, "Start a new pizza?");
+    Element card = menu_layout::PopupCard(root, 460, 350, platform::Tr("Start a new pizza?"));
     card.Child("Message")
         .Stretch({36, 96, 36, 128})
-        .Label("The pizza you are making will be thrown away.", 24, engine::Alignment::MiddleCenter,
-               Palette::INK);
+        .Label(platform::Tr("The pizza you are making will be thrown away."), 24,
+               engine::Alignment::MiddleCenter, Palette::INK);
     popup->cancelButton = MakePressButton(card.Child("CancelButton").At(30, 240, 190, 84),
-                                          "Keep it", menu_layout::DoughButton(), 28);
+                                          platform::Tr("Keep it"), menu_layout::DoughButton(), 28);
     popup->confirmButton = MakePressButton(card.Child("ConfirmButton").At(240, 240, 190, 84),
-                                           "New pizza", Palette::TomatoButton(), 28);
+                                           platform::Tr("New pizza"), Palette::TomatoButton(), 28);
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "content/PlayScreenContent.h"
 #include "content/Templates.h"
 #include "content/ToppingsTemplate.h"
+#include "platform/Translate.h"
 #include "popups/NoticePopup.h"
 #include "screens/board/BoardScreenController.h"
 #include "screens/board/ResultPopup.h"
@@ -31,8 +32,8 @@ platform::SoundClip Clip(const std::string& assetsDir, const char* file) {
 
 void ShowWelcome(Services& services) {
     NoticePopup::Data data;
-    data.title = "Welcome!";
-    data.message = "The pizzeria opens soon: the grids are being baked.";
+    data.title = platform::Tr("Welcome!");
+    data.message = platform::Tr("The pizzeria opens soon: the grids are being baked.");
     data.button = "OK";
     Popup::Show(services, services.store.noticePopup.get(), data);
 }

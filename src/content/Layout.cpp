@@ -99,6 +99,9 @@ engine::Text* Element::Label(const std::string& text, float size, engine::Alignm
     auto* label = Add<engine::Text>();
     label->text = text;
     label->fontSize = size;
+    // A caption longer in another language shrinks before it spills, down
+    // to this floor, still legible at phone size.
+    label->minFontSize = size * 0.7f;
     label->alignment = alignment;
     label->color = color;
     return label;

@@ -40,7 +40,8 @@ engine::Text* DifficultyButton(Element modes, int row, const Difficulty& d,
     Element face = FaceOf(pressButton);
     face.Child("Name")
         .Stretch({30, 0, 150, 0})
-        .Label(d.caption, 32, Alignment::MiddleLeft, CaptionInk(d.colors.topColor, 32));
+        .Label(platform::Tr(d.caption), 32, Alignment::MiddleLeft,
+               CaptionInk(d.colors.topColor, 32));
     Element tag = face.Child("Reward").Dock(Side::Right, 128, {0, 14, 14, 14});
     tag.Panel(Palette::CREAM, 18);
     tag.Child("Coin").Dock(Side::Left, 36, {8, 8, 0, 8}).Picture("sprites/coin");
@@ -108,20 +109,22 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
     logo.Picture("sprites/logo");
     view->logo = logo.rect();
     content.Child("Tagline").Center(460, 36).Offset(0, -154).Label(
-        "Pick a pizza to bake", 24, Alignment::MiddleCenter, Palette::INK_SOFT);
+        platform::Tr("Pick a pizza to bake"), 24, Alignment::MiddleCenter, Palette::INK_SOFT);
 
     Element modes =
         content.Child("Modes").Center(BUTTON_WIDTH, 4 * BUTTON_STEP + BUTTON_HEIGHT).Offset(0, 100);
-    view->easyCoinText =
-        DifficultyButton(modes, 0, {"Easy", "Easy", Palette::BasilButton()}, view->easyButton);
-    view->mediumCoinText = DifficultyButton(modes, 1, {"Medium", "Medium", Palette::CheeseButton()},
-                                            view->mediumButton);
-    view->hardCoinText =
-        DifficultyButton(modes, 2, {"Hard", "Hard", menu_layout::CrustButton()}, view->hardButton);
+    view->easyCoinText = DifficultyButton(
+        modes, 0, {platform::TrNoop("Easy"), "Easy", Palette::BasilButton()}, view->easyButton);
+    view->mediumCoinText =
+        DifficultyButton(modes, 1, {platform::TrNoop("Medium"), "Medium", Palette::CheeseButton()},
+                         view->mediumButton);
+    view->hardCoinText = DifficultyButton(
+        modes, 2, {platform::TrNoop("Hard"), "Hard", menu_layout::CrustButton()}, view->hardButton);
     view->veryHardCoinText = DifficultyButton(
-        modes, 3, {"VeryHard", "Very Hard", Palette::TomatoButton()}, view->veryHardButton);
-    view->expertCoinText =
-        DifficultyButton(modes, 4, {"Pro", "Pro", menu_layout::OnionButton()}, view->expertButton);
+        modes, 3, {"VeryHard", platform::TrNoop("Very Hard"), Palette::TomatoButton()},
+        view->veryHardButton);
+    view->expertCoinText = DifficultyButton(
+        modes, 4, {platform::TrNoop("Pro"), "Pro", menu_layout::OnionButton()}, view->expertButton);
 
     // The foot: the daily pizza beside the toppings, sharing the width
     // (40 units in from each side, 16 between them).
@@ -131,8 +134,10 @@ std::unique_ptr<engine::Template> ModeSelectTemplate() {
     const engine::Vector2 high = daily.rect()->anchorMax();
     daily.rect()->SetAnchors(low, {0.42f, high.y});
     toppings.rect()->SetAnchors({0.42f, low.y}, high);
-    view->dailyButton = MakePressButton(daily, "Daily pizza", Palette::TomatoButton(), 26);
-    view->customizeButton = MakePressButton(toppings, "Toppings", Palette::CreamButton(), 26);
+    view->dailyButton =
+        MakePressButton(daily, platform::Tr("Daily pizza"), Palette::TomatoButton(), 26);
+    view->customizeButton =
+        MakePressButton(toppings, platform::Tr("Toppings"), Palette::CreamButton(), 26);
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
 #include "engine/ui/LayoutGroup.h"
+#include "platform/Translate.h"
 #include "screens/board/StarContainer.h"
 #include "screens/menu/ModeUI.h"
 
@@ -54,7 +55,7 @@ std::unique_ptr<engine::Template> ModeTemplate() {
 
     root.Child("BestTimes")
         .Top(40, {40, 128, 40, 0})
-        .Label("Best times", 26, Alignment::MiddleCenter, Palette::INK_SOFT);
+        .Label(platform::Tr("Best times"), 26, Alignment::MiddleCenter, Palette::INK_SOFT);
     const float panelHeight = ROWS * ROW_HEIGHT + 28;
     Element card = root.Child("Times")
                        .AnchorAt(0.5f, 0, PANEL_WIDTH, panelHeight)
@@ -81,9 +82,9 @@ std::unique_ptr<engine::Template> ModeTemplate() {
                           .Bottom(34, {60, 0, 60, 258})
                           .Label("", 24, Alignment::MiddleCenter, Palette::INK_SOFT);
     view->resumeButton = MakePressButton(root.Child("ResumeButton").Bottom(92, {90, 0, 90, 160}),
-                                         "Resume", Palette::BasilButton(), 34);
+                                         platform::Tr("Resume"), Palette::BasilButton(), 34);
     view->newButton = MakePressButton(root.Child("NewButton").Bottom(92, {90, 0, 90, 50}),
-                                      "New pizza", Palette::TomatoButton(), 34);
+                                      platform::Tr("New pizza"), Palette::TomatoButton(), 34);
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "popups/NoticePopup.h"
 
 namespace content {
@@ -29,7 +30,7 @@ std::unique_ptr<engine::Template> NoticePopupTemplate() {
                              .Stretch({36, 100, 36, 130})
                              .Label("", 24, engine::Alignment::MiddleCenter, Palette::INK);
     popup->okButton = MakePressButton(card.Child("OK").AnchorAt(0.5f, 1, 220, 84).Offset(0, -78),
-                                      "OK", Palette::BasilButton(), 32);
+                                      platform::Tr("OK"), Palette::BasilButton(), 32);
     return t;
 }
 

@@ -53,6 +53,8 @@ engine::Text* Label(SceneObject* o, const std::string& text, float size, Color c
     auto* label = o->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = size;
+    // Shrinks before it spills (a longer caption of another language).
+    label->minFontSize = size * 0.7f;
     label->color = color;
     label->alignment = alignment;
     label->wrap = false;

@@ -6,6 +6,7 @@
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
+#include "platform/Translate.h"
 #include "popups/RatingPopup.h"
 
 namespace content {
@@ -40,8 +41,8 @@ std::unique_ptr<engine::Template> RatingPopupTemplate() {
 
     Element card = menu_layout::PopupCard(root, 470, 500, "");
 
-    Element first = Page(card, "FirstPage", "Enjoying the pizzeria?",
-                         "Tell us how your pizzas are turning out!");
+    Element first = Page(card, "FirstPage", platform::Tr("Enjoying the pizzeria?"),
+                         platform::Tr("Tell us how your pizzas are turning out!"));
     popup->firstGO = first.object();
     popup->likeButton = menu_layout::IconButton(first.Child("LikeButton").At(80, 200, 136, 136),
                                                 "sprites/icon_like", Palette::BasilButton());
@@ -49,22 +50,24 @@ std::unique_ptr<engine::Template> RatingPopupTemplate() {
         menu_layout::IconButton(first.Child("DislikeButton").At(254, 200, 136, 136),
                                 "sprites/icon_dislike", Palette::TomatoButton());
 
-    Element like = Page(card, "LikePage", "Thank you!",
-                        "Would you rate Sudoku Pizzeria? It helps other players find it.");
+    Element like =
+        Page(card, "LikePage", platform::Tr("Thank you!"),
+             platform::Tr("Would you rate Sudoku Pizzeria? It helps other players find it."));
     popup->likeGO = like.object();
     like.Child("Smile").At(195, 190, 80, 80).Picture("sprites/icon_like");
     popup->rateButton = MakePressButton(like.Child("RateButton").At(65, 290, 340, 84),
-                                        "Rate the game", Palette::BasilButton(), 30);
+                                        platform::Tr("Rate the game"), Palette::BasilButton(), 30);
 
-    Element dislike = Page(card, "DislikePage", "Sorry to hear that",
-                           "Tell us what to make better: we read every mail.");
+    Element dislike = Page(card, "DislikePage", platform::Tr("Sorry to hear that"),
+                           platform::Tr("Tell us what to make better: we read every mail."));
     popup->dislikeGO = dislike.object();
     dislike.Child("Frown").At(195, 190, 80, 80).Picture("sprites/icon_dislike");
-    popup->feedbackButton = MakePressButton(dislike.Child("FeedbackButton").At(65, 290, 340, 84),
-                                            "Send feedback", Palette::CheeseButton(), 30);
+    popup->feedbackButton =
+        MakePressButton(dislike.Child("FeedbackButton").At(65, 290, 340, 84),
+                        platform::Tr("Send feedback"), Palette::CheeseButton(), 30);
 
     popup->skipButton = MakePressButton(card.Child("SkipButton").Bottom(76, {110, 0, 110, 26}),
-                                        "Not now", menu_layout::DoughButton(), 28);
+                                        platform::Tr("Not now"), menu_layout::DoughButton(), 28);
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Translate.h"
 #include "screens/board/ResultPopup.h"
 #include "screens/board/StarContainer.h"
 
@@ -22,7 +23,8 @@ constexpr float PANEL_WIDTH = 460;
 constexpr float PANEL_HEIGHT = 682;
 
 // A pill with a caption: the new-best and success banners.
-SceneObject* Banner(const char* name, SceneObject* parent, const char* caption, Color color) {
+SceneObject* Banner(const char* name, SceneObject* parent, const std::string& caption,
+                    Color color) {
     SceneObject* banner = Place(name, parent, {0.5f, 1}, {0, -42}, {320, 60});
     Rounded(banner, 30, color);
     Label(Stretch("Caption", banner), caption, 28, CREAM);
@@ -32,7 +34,7 @@ SceneObject* Banner(const char* name, SceneObject* parent, const char* caption, 
 // One reward line: the caption on the left, a coin and the amount on the
 // right.
 engine::Text* RewardLine(const char* name, SceneObject* parent, float y, engine::Text** caption,
-                         const char* text, float size) {
+                         const std::string& text, float size) {
     SceneObject* line = Place(name, parent, {0.5f, 1}, {0, -y}, {PANEL_WIDTH - 56, 40});
     engine::Text* label = Label(Place("Caption", line, {0, 0.5f}, {130, 0}, {260, 40}), text, size,
                                 content::Palette::INK, Alignment::MiddleLeft);
@@ -59,8 +61,8 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     SceneObject* rim = Stretch("Rim", panel, 8);
     Rounded(rim, 30, content::Palette::active.plate);
 
-    popup->highscoreGO = Banner("NewBest", panel, "New best time!", TOMATO);
-    popup->successGO = Banner("Success", panel, "Pizza done!", BASIL);
+    popup->highscoreGO = Banner("NewBest", panel, platform::Tr("New best time!"), TOMATO);
+    popup->successGO = Banner("Success", panel, platform::Tr("Pizza done!"), BASIL);
 
     SceneObject* stars = Place("Stars", panel, {0.5f, 1}, {0, -124}, {4 * 72 + 3 * 8, 72});
     auto* row = stars->AddComponent<engine::HorizontalLayoutGroup>();
@@ -84,19 +86,22 @@ std::unique_ptr<engine::Template> content::ResultPopupTemplate() {
     engine::Text* difficultyLabel = nullptr;
     engine::Text* toppingLabel = nullptr;
     popup->difficultyCoinText =
-        RewardLine("DifficultyLine", panel, 284, &difficultyLabel, "Difficulty", 22);
-    popup->toppingCoinText = RewardLine("ToppingLine", panel, 328, &toppingLabel, "Toppings", 22);
-    popup->speedCoinText = RewardLine("SpeedLine", panel, 372, nullptr, "Speed bonus", 22);
+        RewardLine("DifficultyLine", panel, 284, &difficultyLabel, platform::Tr("Difficulty"), 22);
+    popup->toppingCoinText =
+        RewardLine("ToppingLine", panel, 328, &toppingLabel, platform::Tr("Toppings"), 22);
+    popup->speedCoinText =
+        RewardLine("SpeedLine", panel, 372, nullptr, platform::Tr("Speed bonus"), 22);
     popup->difficultyLabel = difficultyLabel;
     popup->toppingLabel = toppingLabel;
     Rounded(Place("Rule", panel, {0.5f, 1}, {0, -402}, {PANEL_WIDTH - 56, 3}), 1,
             content::Palette::INK * Color{1, 1, 1, 0.35f});
-    popup->totalCoinText = RewardLine("TotalLine", panel, 436, nullptr, "Total", 30);
+    popup->totalCoinText = RewardLine("TotalLine", panel, 436, nullptr, platform::Tr("Total"), 30);
 
-    popup->doubleButton = TextButton("DoubleButton", panel, {0.5f, 0}, {0, 160},
-                                     {PANEL_WIDTH - 80, 76}, "Double it!", BASIL, CREAM);
+    popup->doubleButton =
+        TextButton("DoubleButton", panel, {0.5f, 0}, {0, 160}, {PANEL_WIDTH - 80, 76},
+                   platform::Tr("Double it!"), BASIL, CREAM);
     popup->claimButton = TextButton("ClaimButton", panel, {0.5f, 0}, {0, 66},
-                                    {PANEL_WIDTH - 80, 64}, "Claim", CRUST, INK);
+                                    {PANEL_WIDTH - 80, 64}, platform::Tr("Claim"), CRUST, INK);
 
     // In front of the panel; the pieces never catch the pointer.
     popup->confettiContainer = Stretch("Confetti", root);

@@ -23,34 +23,45 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     auto* popup = root.Add<SettingPopup>();
 
     const bool backups = platform::BackupTransfer::Current() != nullptr;
-    const float extra = backups ? 150 : 0;
-    Element card = menu_layout::PopupCard(root, 460, 662 + extra, "Settings");
+    // The language row sits under the legal page; the backup row under it.
+    const float extra = 96 + (backups ? 150 : 0);
+    Element card = menu_layout::PopupCard(root, 460, 662 + extra, platform::Tr("Settings"));
     if (backups) {
         popup->saveBackupButton =
-            MakePressButton(card.Child("SaveBackupButton").At(60, 392, 164, 84), "Save a\nbackup",
-                            menu_layout::CrustButton(), 24);
+            MakePressButton(card.Child("SaveBackupButton").At(60, 488, 164, 84),
+                            platform::Tr("Save a\nbackup"), menu_layout::CrustButton(), 24);
         popup->restoreBackupButton =
-            MakePressButton(card.Child("RestoreBackupButton").At(236, 392, 164, 84),
-                            "Restore a\nbackup", menu_layout::CrustButton(), 24);
+            MakePressButton(card.Child("RestoreBackupButton").At(236, 488, 164, 84),
+                            platform::Tr("Restore a\nbackup"), menu_layout::CrustButton(), 24);
         popup->backupMessage =
             card.Child("BackupMessage")
-                .At(30, 480, 400, 60)
+                .At(30, 576, 400, 60)
                 .Label("", 19, engine::Alignment::MiddleCenter, Palette::TOMATO_DARK);
     }
-    popup->tutorialButton = MakePressButton(card.Child("TutorialButton").At(60, 104, 340, 84),
-                                            "How to play", Palette::BasilButton(), 30);
+    popup->tutorialButton =
+        MakePressButton(card.Child("TutorialButton").At(60, 104, 340, 84),
+                        platform::Tr("How to play"), Palette::BasilButton(), 30);
     popup->soundButton = MakePressButton(card.Child("SoundButton").At(60, 200, 340, 84),
-                                         "Sound: on", Palette::TomatoButton(), 30);
+                                         platform::Tr("Sound: on"), Palette::TomatoButton(), 30);
     popup->privacyPolicyButton =
-        MakePressButton(card.Child("PrivacyPolicyButton").At(60, 296, 340, 84), "Terms & privacy",
-                        Palette::CheeseButton(), 30);
+        MakePressButton(card.Child("PrivacyPolicyButton").At(60, 296, 340, 84),
+                        platform::Tr("Terms & privacy"), Palette::CheeseButton(), 30);
+    popup->languageButton =
+        MakePressButton(card.Child("LanguageButton").At(60, 392, 340, 84),
+                        platform::Tr("Language: %s"), menu_layout::OnionButton(), 26);
+    if (!backups) {
+        popup->languageNote =
+            card.Child("LanguageNote")
+                .At(30, 478, 400, 26)
+                .Label("", 17, engine::Alignment::MiddleCenter, Palette::TOMATO_DARK);
+    }
     popup->comfortsButton =
-        MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84), "Comforts",
-                        menu_layout::CrustButton(), 28);
+        MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84),
+                        platform::Tr("Comforts"), menu_layout::CrustButton(), 28);
     popup->keysButton = MakePressButton(card.Child("KeysButton").At(236, 408 + extra, 164, 84),
                                         platform::Tr("Keys"), menu_layout::CrustButton(), 28);
     popup->backButton = MakePressButton(card.Child("CloseButton").At(60, 504 + extra, 340, 84),
-                                        "Close", menu_layout::DoughButton(), 30);
+                                        platform::Tr("Close"), menu_layout::DoughButton(), 30);
     popup->versionText = card.Child("Version")
                              .Bottom(30, {20, 0, 20, 20})
                              .Label("", 18, engine::Alignment::MiddleCenter, Palette::INK_SOFT);

@@ -8,6 +8,7 @@
 #include "content/PressButtonTemplate.h"
 #include "content/Templates.h"
 #include "platform/AppInfo.h"
+#include "platform/Translate.h"
 
 namespace content {
 
@@ -24,19 +25,19 @@ std::unique_ptr<engine::Template> SplashTemplate() {
     root.Child("Tagline")
         .AnchorAt(0.5f, 0.3f, 480, 36)
         .Offset(0, 196)
-        .Label("Solve the grid, finish the pizza", 22, engine::Alignment::MiddleCenter,
-               Palette::INK_SOFT);
+        .Label(platform::Tr("Solve the grid, finish the pizza"), 22,
+               engine::Alignment::MiddleCenter, Palette::INK_SOFT);
 
-    view->playButton = MakePressButton(root.Child("Play").AnchorAt(0.5f, 0.72f, 300, 96), "Play",
-                                       Palette::TomatoButton(), 40);
+    view->playButton = MakePressButton(root.Child("Play").AnchorAt(0.5f, 0.72f, 300, 96),
+                                       platform::Tr("Play"), Palette::TomatoButton(), 40);
     view->soundButton =
         MakePressButton(root.Child("Sound").AnchorAt(0.5f, 0.72f, 240, 72).Offset(0, 104),
                         SplashScreenController::SoundCaption(true), Palette::CreamButton(), 26);
 
     root.Child("Version")
         .Bottom(30, {20, 0, 20, 14})
-        .Label("version " + platform::AppInfo::Version(), 16, engine::Alignment::MiddleCenter,
-               Palette::INK_SOFT);
+        .Label(platform::Fill(platform::Tr("version %s"), {platform::AppInfo::Version()}), 16,
+               engine::Alignment::MiddleCenter, Palette::INK_SOFT);
     return t;
 }
 

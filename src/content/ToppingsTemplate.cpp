@@ -10,6 +10,7 @@
 #include "content/PressButtonTemplate.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "platform/Translate.h"
 #include "screens/menu/ToppingsUI.h"
 #include "widgets/SnapScrollRect.h"
 
@@ -119,7 +120,7 @@ void TopBar(Element root, ToppingsUI* view) {
                                                "sprites/icon_back", Palette::CreamButton());
     root.Child("Title")
         .Top(60, {120, 30, 200, 0})
-        .Label("Toppings", 34, Alignment::MiddleLeft, Palette::TITLE);
+        .Label(platform::Tr("Toppings"), 34, Alignment::MiddleLeft, Palette::TITLE);
 
     // Placed by the view so that its coin covers where earned coins land.
     Element balance = root.Child("CoinBalance").Center(176, 60);
@@ -184,14 +185,14 @@ void DetailCard(Element root, ToppingsUI* view) {
     TickBadge(selected.Child("Tick").At(10, 7, 36, 36));
     selected.Child("Caption")
         .Stretch({52, 0, 16, 0})
-        .Label("Equipped", 26, Alignment::MiddleCenter, Palette::WHITE);
+        .Label(platform::Tr("Equipped"), 26, Alignment::MiddleCenter, Palette::WHITE);
     view->selectedGO = selected.object();
 
     Element choose = status.Child("ChooseTray").Stretch();
     choose.Child("Caption")
         .Stretch({0, 0, 0, 0})
-        .Label("Tap a tray below to put it on your pizzas", 21, Alignment::MiddleCenter,
-               Palette::CHEESE);
+        .Label(platform::Tr("Tap a tray below to put it on your pizzas"), 21,
+               Alignment::MiddleCenter, Palette::CHEESE);
     view->chooseTrayGO = choose.object();
 
     Element unlock = status.Child("Unlock").Stretch();
@@ -208,7 +209,7 @@ void DetailCard(Element root, ToppingsUI* view) {
     Element buyFace = FaceOf(buy);
     buyFace.Child("Caption")
         .Dock(Side::Left, 96, {18, 0, 0, 0})
-        .Label("Buy", 30, Alignment::MiddleCenter, Palette::WHITE);
+        .Label(platform::Tr("Buy"), 30, Alignment::MiddleCenter, Palette::WHITE);
     Element tag = buyFace.Child("Price").Dock(Side::Right, 160, {0, 10, 12, 10});
     tag.Panel(Palette::CREAM, 20);
     tag.Child("Coin").Dock(Side::Left, 34, {6, 6, 0, 6}).Picture("sprites/coin");

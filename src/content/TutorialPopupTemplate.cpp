@@ -23,12 +23,13 @@ struct Page {
     const char* caption;
 };
 constexpr Page PAGES[] = {
-    {"sprites/tutorial_1", "Drag a topping from its tray onto the pizza."},
-    {"sprites/tutorial_2", "Drop it on a full tile and it goes next door."},
-    {"sprites/tutorial_3", "Drag a topping off the pizza to take it away."},
-    {"sprites/tutorial_4", "Tap a tile, then trays, to pencil in small marks."},
-    {"sprites/tutorial_5", "Red means the same topping twice in a row, column or box."},
-    {"sprites/tutorial_6", "Finish the pizza to earn coins and stars!"},
+    {"sprites/tutorial_1", platform::TrNoop("Drag a topping from its tray onto the pizza.")},
+    {"sprites/tutorial_2", platform::TrNoop("Drop it on a full tile and it goes next door.")},
+    {"sprites/tutorial_3", platform::TrNoop("Drag a topping off the pizza to take it away.")},
+    {"sprites/tutorial_4", platform::TrNoop("Tap a tile, then trays, to pencil in small marks.")},
+    {"sprites/tutorial_5",
+     platform::TrNoop("Red means the same topping twice in a row, column or box.")},
+    {"sprites/tutorial_6", platform::TrNoop("Finish the pizza to earn coins and stars!")},
     // The keys and the controller: tables over the picture and its caption.
     {"", ""},
     {"", ""},
@@ -47,16 +48,17 @@ std::unique_ptr<engine::Template> TutorialPopupTemplate() {
     root.Stretch();
     auto* popup = root.Add<TutorialPopup>();
 
-    Element card = menu_layout::PopupCard(root, 500, 700, "How to play");
+    Element card = menu_layout::PopupCard(root, 500, 700, platform::Tr("How to play"));
     Element frame = card.Child("Picture").At(25, 96, 450, 338);
     frame.Panel(Palette::FRAME, 24);
     popup->image = frame.Child("Page").Stretch(6).Picture(PAGES[0].sprite);
-    popup->captionText = card.Child("Caption")
-                             .At(30, 444, 440, 84)
-                             .Label(PAGES[0].caption, 25, Alignment::MiddleCenter, Palette::INK);
+    popup->captionText =
+        card.Child("Caption")
+            .At(30, 444, 440, 84)
+            .Label(platform::Tr(PAGES[0].caption), 25, Alignment::MiddleCenter, Palette::INK);
     for (const Page& page : PAGES) {
         popup->sprites.push_back({page.sprite});
-        popup->captions.emplace_back(page.caption);
+        popup->captions.emplace_back(platform::Tr(page.caption));
     }
     popup->tables.resize(std::size(PAGES));
     const auto table = [&card](const char* name, const char* title) {
@@ -93,7 +95,7 @@ std::unique_ptr<engine::Template> TutorialPopupTemplate() {
                           .Label("1 / 6", 28, Alignment::MiddleCenter, Palette::INK_SOFT);
 
     popup->closeButton = MakePressButton(card.Child("DoneButton").Bottom(72, {140, 0, 140, 18}),
-                                         "Got it!", Palette::BasilButton(), 28);
+                                         platform::Tr("Got it!"), Palette::BasilButton(), 28);
     return t;
 }
 

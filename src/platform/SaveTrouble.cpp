@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/SaveTrouble.h"
+#include "platform/Translate.h"
 
 namespace platform {
 
@@ -23,16 +24,18 @@ SaveTrouble::Kind SaveTrouble::TakeUntold() {
 std::string SaveTrouble::Message(Kind kind) {
     switch (kind) {
         case Kind::FULL:
-            return "The disk is full, so your progress cannot be saved. Free some space: "
-                   "everything since is saved as soon as there is room.";
+            return Tr(
+                "The disk is full, so your progress cannot be saved. Free some space: "
+                "everything since is saved as soon as there is room.");
         case Kind::READ_ONLY:
-            return "Your progress cannot be saved: its file is read-only. You can play on, "
-                   "but what you do now is lost when the game closes.";
+            return Tr(
+                "Your progress cannot be saved: its file is read-only. You can play on, "
+                "but what you do now is lost when the game closes.");
         case Kind::NONE:
         case Kind::OTHER:
             break;
     }
-    return "Your progress cannot be saved right now. You can play on; the game keeps trying.";
+    return Tr("Your progress cannot be saved right now. You can play on; the game keeps trying.");
 }
 
 }  // namespace platform

@@ -4,12 +4,15 @@
 #include "popups/SettingPopup.h"
 
 #include "app/AudioManager.h"
+#include "app/LanguageSetting.h"
 #include "app/Services.h"
 #include "app/SplashScreenController.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Ref.h"
 #include "platform/BackupTransfer.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Translate.h"
 #include "popups/TOCUtility.h"
 #include "save/FormatError.h"
 #include "save/StoreDocument.h"
@@ -28,6 +31,11 @@ void SettingPopup::Initialize() {
     if (keysButton) {
         OnClick(keysButton.get(),
                 [this] { Popup::Show(*services(), services()->store.keysPopup.get()); });
+    }
+    OnClick(languageButton.get(), [this] { HandleLanguageClick(); });
+    if (languageButton && languageButton->text) {
+        languageButton->text->text =
+            LanguageSetting::Caption(LanguageSetting::Stored(services()->preferences));
     }
     if (comfortsButton) {
         OnClick(comfortsButton.get(),
@@ -84,11 +92,11 @@ void SettingPopup::Restore(const std::string& text) {
             transfer->Restart();
             return;
         }
-        refusal = "The browser would not store the backup; nothing was changed.";
+        refusal = platform::Tr("The browser would not store the backup; nothing was changed.");
     } catch (const FormatError& error) {
         platform::Log::Warning(std::string("Backup refused: ") + error.what());
-        refusal =
-            std::string("Not a backup of this game; nothing was changed.\n(") + error.what() + ")";
+        refusal = platform::Fill(
+            platform::Tr("Not a backup of this game; nothing was changed.\n(%s)"), {error.what()});
     }
     if (backupMessage) {
         backupMessage->text = refusal;
@@ -101,6 +109,19 @@ void SettingPopup::HandleSoundClick() {
     audio.SetSoundOn(on);
     if (soundButton && soundButton->text) {
         soundButton->text->text = SplashScreenController::SoundCaption(on);
+    }
+}
+
+void SettingPopup::HandleLanguageClick() {
+    platform::PreferenceStore& store = services()->preferences;
+    const std::string next = LanguageSetting::Next(LanguageSetting::Stored(store));
+    LanguageSetting::Store(store, next);
+    if (languageButton && languageButton->text) {
+        languageButton->text->text = LanguageSetting::Caption(next);
+    }
+    engine::Text* note = languageNote ? languageNote.get() : backupMessage.get();
+    if (note != nullptr) {
+        note->text = platform::Tr("The new language shows from the next start.");
     }
 }
 

@@ -23,6 +23,12 @@ class SettingPopup : public Popup {
     engine::Ref<PressButton> comfortsButton;
     // Opens the list of keys.
     engine::Ref<PressButton> keysButton;
+    // Steps through the languages (the system's, English, every catalogue);
+    // its caption names the one chosen, which shows from the next start.
+    engine::Ref<PressButton> languageButton;
+    // Under it, after a change: from when the new language shows. Where
+    // there is a backup row, its message line says it instead.
+    engine::Ref<engine::Text> languageNote;
     engine::Ref<engine::Text> versionText;
     // Where the platform has a backup transfer (the template leaves them
     // out elsewhere): the whole store to a file, and back from one; the
@@ -37,6 +43,7 @@ class SettingPopup : public Popup {
     void HandleTutorialClick();
     void HandlePrivacyPolicyClick();
     void HandleSoundClick();
+    void HandleLanguageClick();
     void HandleSaveBackupClick();
     void HandleRestoreBackupClick();
     // A backup's text: checked whole, then the store replaced and the

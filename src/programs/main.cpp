@@ -41,6 +41,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLocation.h"
 #include "platform/StoreLock.h"
+#include "platform/Translate.h"
 #include "programs/command-line/CommandLine.h"
 #include "puzzle/CustomPuzzle.h"
 
@@ -265,6 +266,7 @@ int RunHeadless(const Options& options) {
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.localeDir = platform::LocaleDirectory();
     GameContext context(std::move(gameOptions));
 
     int status = 0;
@@ -353,6 +355,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = audio.get();
     if (!options.noAnalytics) {
         gameOptions.appEvents = std::make_unique<platform::FileAppEventsClient>(

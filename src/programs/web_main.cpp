@@ -40,6 +40,7 @@
 #include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Translate.h"
 #include "programs/render-scene/TestScene.h"
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardScreenController.h"
@@ -145,6 +146,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     gameOptions.store = &store;
     gameOptions.seed = Seed();
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = &audio;
     // No app-events client: usage events stay unrecorded in the browser,
     // which has no events file.

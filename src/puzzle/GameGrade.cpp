@@ -3,6 +3,7 @@
 
 #include "puzzle/GameGrade.h"
 
+#include "platform/Translate.h"
 #include "puzzle/SudokuGame.h"
 
 namespace {
@@ -10,29 +11,29 @@ namespace {
 const char* TechniqueTitle(Technique technique) {
     switch (technique) {
         case Technique::HiddenSingle:
-            return "Hidden single";
+            return platform::TrNoop("Hidden single");
         case Technique::NakedSingle:
-            return "Naked single";
+            return platform::TrNoop("Naked single");
         case Technique::Pointing:
-            return "Pointing";
+            return platform::TrNoop("Pointing");
         case Technique::BoxLineReduction:
-            return "Box-line";
+            return platform::TrNoop("Box-line");
         case Technique::NakedPair:
-            return "Naked pair";
+            return platform::TrNoop("Naked pair");
         case Technique::HiddenPair:
-            return "Hidden pair";
+            return platform::TrNoop("Hidden pair");
         case Technique::NakedTriple:
-            return "Naked triple";
+            return platform::TrNoop("Naked triple");
         case Technique::HiddenTriple:
-            return "Hidden triple";
+            return platform::TrNoop("Hidden triple");
         case Technique::XWing:
-            return "X-Wing";
+            return platform::TrNoop("X-Wing");
         case Technique::Swordfish:
-            return "Swordfish";
+            return platform::TrNoop("Swordfish");
         case Technique::XYWing:
-            return "XY-Wing";
+            return platform::TrNoop("XY-Wing");
     }
-    return "Logic";
+    return platform::TrNoop("Logic");
 }
 
 }  // namespace
@@ -53,11 +54,12 @@ PuzzleGrade GradeGame(const SudokuGame& game) {
 std::string GradeTitle(const PuzzleGrade& grade) {
     switch (grade.kind) {
         case PuzzleGrade::Kind::Logic:
-            return grade.hardest ? TechniqueTitle(*grade.hardest) : "Nothing to solve";
+            return grade.hardest ? TechniqueTitle(*grade.hardest)
+                                 : platform::TrNoop("Nothing to solve");
         case PuzzleGrade::Kind::NeedsTrial:
-            return "Needs trial";
+            return platform::TrNoop("Needs trial");
         case PuzzleGrade::Kind::NoSolution:
-            return "No solution";
+            return platform::TrNoop("No solution");
     }
     return "";
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/Translate.h"
 #include "puzzle/LogicalSolver.h"
 #include "puzzle/StepMoves.h"
 #include "puzzle/StepSentence.h"
@@ -14,7 +15,9 @@ namespace {
 
 std::string Name(const std::vector<std::string>& names, int32_t value) {
     const auto i = static_cast<size_t>(value - 1);
-    return value >= 1 && i < names.size() ? names[i] : "topping " + std::to_string(value);
+    return value >= 1 && i < names.size()
+               ? names[i]
+               : platform::Fill(platform::Tr("topping %s"), {std::to_string(value)});
 }
 
 void AddCell(std::vector<SudokuLogic::Tile>& cells, int32_t x, int32_t y) {
@@ -40,7 +43,8 @@ std::optional<Hint> FindHint(SudokuGame& game, const std::vector<std::string>& n
                 return Hint{Hint::Kind::WrongTopping,
                             {{x, y}},
                             {},
-                            "This " + Name(names, value) + " does not belong here.",
+                            platform::Fill(platform::Tr("This %s does not belong here."),
+                                           {Name(names, value)}),
                             {Move::Lift(x, y)}};
             }
         }
@@ -91,6 +95,7 @@ std::optional<Hint> FindHint(SudokuGame& game, const std::vector<std::string>& n
     return Hint{Hint::Kind::Reveal,
                 {*best},
                 {},
-                "No simple reason is left here: this tile takes " + Name(names, value) + ".",
+                platform::Fill(platform::Tr("No simple reason is left here: this tile takes %s."),
+                               {Name(names, value)}),
                 {Move::Place(best->x, best->y, value, clearPeerMarks)}};
 }

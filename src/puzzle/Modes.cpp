@@ -3,6 +3,7 @@
 
 #include "puzzle/Modes.h"
 
+#include "platform/Translate.h"
 #include "puzzle/Sudoku4x4Logic.h"
 #include "puzzle/Sudoku9x9Logic.h"
 
@@ -25,8 +26,9 @@ std::unique_ptr<ModeInfo> MakeMode(const char* name, std::unique_ptr<SudokuLogic
 
 std::array<std::unique_ptr<const ModeInfo>, Modes::MODE_SLOTS> BuildModes() {
     std::array<std::unique_ptr<ModeInfo>, Modes::MODE_SLOTS> modes;
-    modes[Modes::SUDOKU_4x4_TUTORIAL] = MakeMode("Tutorial", std::make_unique<Sudoku4x4Logic>(),
-                                                 0.0f, {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
+    modes[Modes::SUDOKU_4x4_TUTORIAL] =
+        MakeMode(platform::TrNoop("Tutorial"), std::make_unique<Sudoku4x4Logic>(), 0.0f,
+                 {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
     modes[Modes::SUDOKU_9x9_EASY] = MakeMode("Easy", std::make_unique<Sudoku9x9Logic>(), 0.0f,
                                              {100000, 120, 100, 85}, 75, 1.0f, 60.0f);
     modes[Modes::SUDOKU_9x9_MEDIUM] = MakeMode("Medium", std::make_unique<Sudoku9x9Logic>(), 0.5f,

@@ -13,6 +13,7 @@
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SdlLibrary.h"
+#include "platform/Translate.h"
 #include "testing/GameHarness.h"
 
 #ifndef SP_ASSETS_DIR
@@ -25,11 +26,13 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: sudoku-pizzeria-shots OUTDIR [--only NAME] [--theme light|dark]\n"
+    "Usage: sudoku-pizzeria-shots OUTDIR [--only NAME] [--theme light|dark] [--language LANG]\n"
     "Writes OUTDIR/<size>-<screen>.png for every screen and popup, at four window shapes:\n"
     "phone (540 x 960), tablet (1536 x 2048), desktop (1280 x 720, landscape) and\n"
     "tablet-landscape (2048 x 1536); and the same in the evening theme as\n"
-    "OUTDIR/dark-<size>-<screen>.png. --theme writes only the one theme.\n";
+    "OUTDIR/dark-<size>-<screen>.png. --theme writes only the one theme.\n"
+    "--language takes the texts from a catalogue (\"de\", beside the program in\n"
+    "share/locale); the default is English.\n";
 
 struct Size {
     const char* name;
@@ -98,6 +101,13 @@ int main(int argc, char** argv) {
         } else if (arg == "--theme" && i + 1 < argc &&
                    (std::string(argv[i + 1]) == "light" || std::string(argv[i + 1]) == "dark")) {
             theme = argv[++i];
+        } else if (arg == "--language" && i + 1 < argc) {
+            const std::string wanted = argv[++i];
+            if (platform::UseLanguage(platform::LocaleDirectory(), wanted) != wanted) {
+                std::fprintf(stderr, "sudoku-pizzeria-shots: no catalogue for '%s'\n",
+                             wanted.c_str());
+                return 2;
+            }
         } else if (outDir.empty() && !arg.starts_with("-")) {
             outDir = arg;
         } else {

@@ -7,12 +7,15 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "backend/sdl/FontFallback.h"
+
 namespace engine::sdl {
 
 SdlLibrary::~SdlLibrary() {
     if (TTF_WasInit() != 0) {
         TTF_Quit();
     }
+    ReleaseFallbackFonts();
     IMG_Quit();
     SDL_Quit();
 }

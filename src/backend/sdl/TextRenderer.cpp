@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/FontFallback.h"
 #include "platform/Log.h"
 
 namespace engine::sdl {
@@ -66,6 +67,11 @@ TextRenderer::~TextRenderer() {
             SDL_DestroyTexture(glyph.texture);
         }
     }
+    for (auto& [key, glyph] : _words) {
+        if (glyph.texture != nullptr) {
+            SDL_DestroyTexture(glyph.texture);
+        }
+    }
     for (auto& [key, font] : _fonts) {
         if (font != nullptr) {
             TTF_CloseFont(font);
@@ -103,6 +109,9 @@ const TextRenderer::Glyph& TextRenderer::GlyphFor(TTF_Font* font, const std::str
         return found->second;
     }
     Glyph glyph;
+    glyph.fontFile = file.empty() ? _fallbackFont : file;
+    glyph.codePoint = codePoint;
+    glyph.found = TTF_GlyphIsProvided32(font, codePoint) != 0 || codePoint == ' ';
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
         glyph.advance = advance;
@@ -123,6 +132,100 @@ const TextRenderer::Glyph& TextRenderer::GlyphFor(TTF_Font* font, const std::str
     return _glyphs.emplace(key, glyph).first->second;
 }
 
+const TextRenderer::Glyph& TextRenderer::AnyGlyphFor(TTF_Font* font, const std::string& file,
+                                                     int pixelSize, uint32_t codePoint) {
+    if (codePoint == ' ' || codePoint == '\t' || TTF_GlyphIsProvided32(font, codePoint) != 0) {
+        return GlyphFor(font, file, pixelSize, codePoint);
+    }
+    const std::string other = FallbackFontFor(codePoint);
+    TTF_Font* otherFont = other.empty() ? nullptr : Font(other, pixelSize);
+    if (otherFont == nullptr || TTF_GlyphIsProvided32(otherFont, codePoint) == 0) {
+        return GlyphFor(font, file, pixelSize, codePoint);  // the font's own box
+    }
+    auto key = std::make_tuple(other, pixelSize, codePoint);
+    const bool fresh = _glyphs.find(key) == _glyphs.end();
+    Glyph& glyph = const_cast<Glyph&>(GlyphFor(otherFont, other, pixelSize, codePoint));
+    if (fresh) {
+        glyph.yOffset = TTF_FontAscent(font) - TTF_FontAscent(otherFont);
+    }
+    return glyph;
+}
+
+const TextRenderer::Glyph& TextRenderer::WordFor(TTF_Font* font, const std::string& file,
+                                                 int pixelSize, const std::vector<uint32_t>& word) {
+    auto key = std::make_tuple(file, pixelSize, word);
+    auto found = _words.find(key);
+    if (found != _words.end()) {
+        return found->second;
+    }
+    // The whole word from one font: the game's when it has every letter,
+    // else the fallback for its first letter.
+    TTF_Font* use = font;
+    std::string useFile = file.empty() ? _fallbackFont : file;
+    bool provided = true;
+    for (uint32_t cp : word) {
+        provided = provided && TTF_GlyphIsProvided32(font, cp) != 0;
+    }
+    if (!provided) {
+        const std::string other = FallbackFontFor(word.front());
+        if (TTF_Font* otherFont = other.empty() ? nullptr : Font(other, pixelSize)) {
+            use = otherFont;
+            useFile = other;
+        }
+    }
+    std::string utf8;
+    for (uint32_t cp : word) {
+        if (cp < 0x80) {
+            utf8 += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            utf8 += static_cast<char>(0xc0 | (cp >> 6));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3f));
+        } else if (cp < 0x10000) {
+            utf8 += static_cast<char>(0xe0 | (cp >> 12));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3f));
+        } else {
+            utf8 += static_cast<char>(0xf0 | (cp >> 18));
+            utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3f));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3f));
+        }
+    }
+    Glyph glyph;
+    glyph.fontFile = useFile;
+    glyph.text = utf8;
+    glyph.shaped = true;
+    glyph.rightToLeft = IsRightToLeft(word.front());
+    glyph.found = true;
+    for (uint32_t cp : word) {
+        glyph.found = glyph.found && TTF_GlyphIsProvided32(use, cp) != 0;
+    }
+    // The shaper is told the script and direction, then put back for the
+    // glyph-by-glyph text that shares the font.
+    TTF_SetFontDirection(use, glyph.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(use, ScriptOf(word.front()));
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(use, utf8.c_str(), &w, &h) == 0) {
+        glyph.advance = w;
+    }
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(use, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
+        glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+        glyph.width = surface->w;
+        glyph.height = surface->h;
+        if (glyph.texture != nullptr) {
+            SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_FreeSurface(surface);
+    }
+    TTF_SetFontDirection(use, TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(use, "Latn");
+    if (use != font) {
+        glyph.yOffset = TTF_FontAscent(font) - TTF_FontAscent(use);
+    }
+    return _words.emplace(key, std::move(glyph)).first->second;
+}
+
 std::vector<TextRenderer::Line> TextRenderer::LayOut(const std::vector<Span>& spans,
                                                      const std::string& file, int pixelSize,
                                                      float maxWidth) {
@@ -135,8 +238,54 @@ std::vector<TextRenderer::Line> TextRenderer::LayOut(const std::vector<Span>& sp
     size_t wordStart = 0;
     float pen = 0;
     uint32_t previous = 0;
+    // The paragraph's direction is that of its first letter of a script
+    // with one.
+    bool rightToLeft = false;
+    for (const Span& span : spans) {
+        bool decided = false;
+        for (uint32_t cp : DecodeUtf8(span.text)) {
+            if (IsRightToLeft(cp) || (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+                (cp >= 0xc0 && cp < 0x590)) {
+                rightToLeft = IsRightToLeft(cp);
+                decided = true;
+                break;
+            }
+        }
+        if (decided) {
+            break;
+        }
+    }
     for (size_t s = 0; s < spans.size(); ++s) {
-        for (uint32_t cp : DecodeUtf8(spans[s].text)) {
+        const std::vector<uint32_t> points = DecodeUtf8(spans[s].text);
+        for (size_t p = 0; p < points.size(); ++p) {
+            uint32_t cp = points[p];
+            if (NeedsShaping(cp)) {
+                // The word up to the next space or break, shaped whole.
+                size_t end = p;
+                while (end < points.size() && points[end] != ' ' && points[end] != '\n' &&
+                       (NeedsShaping(points[end]) || points[end] > 0x2000 ||
+                        (points[end] >= 0x300 && points[end] < 0x370))) {
+                    ++end;
+                }
+                const std::vector<uint32_t> word(points.begin() + static_cast<std::ptrdiff_t>(p),
+                                                 points.begin() + static_cast<std::ptrdiff_t>(end));
+                const Glyph& shaped = WordFor(font, file, pixelSize, word);
+                previous = 0;
+                if (maxWidth > 0 && pen + static_cast<float>(shaped.advance) > maxWidth &&
+                    wordStart > 0 && wordStart == lines.back().glyphs.size()) {
+                    Line& line = lines.back();
+                    while (!line.glyphs.empty() && line.glyphs.back().glyph->texture == nullptr) {
+                        line.glyphs.pop_back();
+                    }
+                    lines.emplace_back();
+                    pen = 0;
+                    wordStart = 0;
+                }
+                lines.back().glyphs.push_back({&shaped, pen, s});
+                pen += static_cast<float>(shaped.advance);
+                p = end - 1;
+                continue;
+            }
             if (cp == '\n') {
                 lines.back().width = pen;
                 lines.emplace_back();
@@ -145,8 +294,8 @@ std::vector<TextRenderer::Line> TextRenderer::LayOut(const std::vector<Span>& sp
                 wordStart = 0;
                 continue;
             }
-            const Glyph& glyph = GlyphFor(font, file, pixelSize, cp);
-            if (previous != 0) {
+            const Glyph& glyph = AnyGlyphFor(font, file, pixelSize, cp);
+            if (previous != 0 && glyph.yOffset == 0) {
                 pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, cp));
             }
             previous = cp;
@@ -196,7 +345,68 @@ std::vector<TextRenderer::Line> TextRenderer::LayOut(const std::vector<Span>& sp
         }
         line.width = width;
     }
+    if (rightToLeft) {
+        // From the right: each left-to-right run keeps its order inside
+        // and the runs and right-to-left words swap sides.
+        for (Line& line : lines) {
+            const float w = line.width;
+            size_t k = 0;
+            while (k < line.glyphs.size()) {
+                const Glyph& g = *line.glyphs[k].glyph;
+                const bool ltrLetter = !g.rightToLeft && g.texture != nullptr && !g.shaped;
+                if (!ltrLetter) {
+                    line.glyphs[k].x = w - (line.glyphs[k].x + static_cast<float>(g.advance));
+                    ++k;
+                    continue;
+                }
+                size_t end = k;
+                while (end < line.glyphs.size() && line.glyphs[end].glyph->texture != nullptr &&
+                       !line.glyphs[end].glyph->rightToLeft &&
+                       line.glyphs[end].glyph->text.empty()) {
+                    ++end;
+                }
+                const float from = line.glyphs[k].x;
+                const float to = line.glyphs[end - 1].x +
+                                 static_cast<float>(line.glyphs[end - 1].glyph->advance);
+                for (size_t j = k; j < end; ++j) {
+                    line.glyphs[j].x = (w - to) + (line.glyphs[j].x - from);
+                }
+                k = end;
+            }
+            std::sort(line.glyphs.begin(), line.glyphs.end(),
+                      [](const Placed& a, const Placed& b) { return a.x < b.x; });
+        }
+    }
     return lines;
+}
+
+std::vector<TextRenderer::Piece> TextRenderer::Inspect(const std::string& text,
+                                                       const std::string& font, int pixelSize) {
+    std::vector<Piece> pieces;
+    for (const Line& line : LayOut({Span{text}}, font, pixelSize, 0)) {
+        for (const Placed& placed : line.glyphs) {
+            const Glyph& g = *placed.glyph;
+            if (g.texture == nullptr && !g.shaped) {
+                continue;  // a space
+            }
+            std::string piece = g.text;
+            if (!g.shaped) {
+                const uint32_t cp = g.codePoint;
+                if (cp < 0x80) {
+                    piece += static_cast<char>(cp);
+                } else if (cp < 0x800) {
+                    piece += static_cast<char>(0xc0 | (cp >> 6));
+                    piece += static_cast<char>(0x80 | (cp & 0x3f));
+                } else {
+                    piece += static_cast<char>(0xe0 | ((cp >> 12) & 0x0f));
+                    piece += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+                    piece += static_cast<char>(0x80 | (cp & 0x3f));
+                }
+            }
+            pieces.push_back({piece, g.fontFile, placed.x, g.rightToLeft, g.found});
+        }
+    }
+    return pieces;
 }
 
 void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font, int pixelSize,
@@ -236,8 +446,8 @@ void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font,
             SDL_SetTextureColorMod(glyph.texture, span.r, span.g, span.b);
             auto a = static_cast<uint8_t>(std::clamp(std::lround(span.a * alpha), 0L, 255L));
             SDL_SetTextureAlphaMod(glyph.texture, a);
-            SDL_Rect dst{static_cast<int>(std::round(left + placed.x)), static_cast<int>(y),
-                         glyph.width, glyph.height};
+            SDL_Rect dst{static_cast<int>(std::round(left + placed.x)),
+                         static_cast<int>(y) + glyph.yOffset, glyph.width, glyph.height};
             SDL_RenderCopy(_renderer, glyph.texture, nullptr, &dst);
         }
     }

@@ -19,6 +19,13 @@ namespace engine::sdl {
 // Text through SDL2_ttf. Glyphs are rendered once per font, pixel size and
 // code point as white coverage textures and tinted when drawn, so a label
 // whose colour animates costs no new rendering. Lines wrap at spaces.
+//
+// A character the font lacks is drawn from a system font that has it
+// (FallbackFontFor). Words of scripts whose letters join or reorder
+// (Arabic, Hebrew, the Indic scripts) are shaped whole by the font
+// library's HarfBuzz and drawn as one piece; a paragraph that begins
+// right-to-left is laid out from the right, its left-to-right words (digits,
+// Latin names) kept in their own order.
 class TextRenderer {
   public:
     struct Span {
@@ -51,13 +58,34 @@ class TextRenderer {
     std::pair<float, float> Measure(const std::string& text, const std::string& font, int pixelSize,
                                     float maxWidth);
 
-    size_t CachedGlyphCount() const { return _glyphs.size(); }
+    size_t CachedGlyphCount() const { return _glyphs.size() + _words.size(); }
+
+    // What a line of text was made of, for the tests: each piece (a glyph
+    // or a shaped word) in visual order from the left, with the font it was
+    // drawn from and whether that font has every one of its characters.
+    struct Piece {
+        std::string text;  // UTF-8
+        std::string fontFile;
+        float x = 0;
+        bool rightToLeft = false;
+        bool found = true;
+    };
+    std::vector<Piece> Inspect(const std::string& text, const std::string& font, int pixelSize);
 
   private:
     struct Glyph {
         SDL_Texture* texture = nullptr;  // null for blanks
         int width = 0, height = 0;
         int advance = 0;
+        // Down from the line's top: a fallback font's ascent differs.
+        int yOffset = 0;
+        // For Inspect.
+        std::string fontFile;
+        std::string text;
+        bool found = true;
+        bool rightToLeft = false;
+        bool shaped = false;  // a whole word, its text in `text`
+        uint32_t codePoint = 0;
     };
     struct Placed {
         const Glyph* glyph;
@@ -72,6 +100,12 @@ class TextRenderer {
     _TTF_Font* Font(const std::string& file, int pixelSize);
     const Glyph& GlyphFor(_TTF_Font* font, const std::string& file, int pixelSize,
                           uint32_t codePoint);
+    // The glyph from the font, or from a fallback font that has it.
+    const Glyph& AnyGlyphFor(_TTF_Font* font, const std::string& file, int pixelSize,
+                             uint32_t codePoint);
+    // A word of a script that needs shaping, rendered whole.
+    const Glyph& WordFor(_TTF_Font* font, const std::string& file, int pixelSize,
+                         const std::vector<uint32_t>& word);
     std::vector<Line> LayOut(const std::vector<Span>& spans, const std::string& file, int pixelSize,
                              float maxWidth);
 
@@ -79,6 +113,7 @@ class TextRenderer {
     std::string _fallbackFont;
     std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;
     std::map<std::tuple<std::string, int, uint32_t>, Glyph> _glyphs;
+    std::map<std::tuple<std::string, int, std::vector<uint32_t>>, Glyph> _words;
     std::map<std::string, bool> _reportedFonts;
 };
 

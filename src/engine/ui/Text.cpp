@@ -59,6 +59,51 @@ Vector2 Text::PreferredSize(float wrapWidth) const {
     return Measure(plain, font, fontSize, wrapWidth);
 }
 
+float Text::FittedSize(Vector2 box) const {
+    if (minFontSize <= 0 || minFontSize >= fontSize || text.empty()) {
+        return fontSize;
+    }
+    if (_fit.text == text && _fit.box == box && _fit.fontSize == fontSize &&
+        _fit.minFontSize == minFontSize) {
+        return _fit.fitted;
+    }
+    const std::string plain = richText ? TextMarkup::Strip(text) : text;
+    auto fits = [&](float size) {
+        const Vector2 need = Measure(plain, font, size, wrap ? box.x : 0);
+        // Half a unit of slack: measures round to whole pixels.
+        return need.x <= box.x + 0.5f && need.y <= box.y + 0.5f;
+    };
+    float fitted = fontSize;
+    // A caption of a word or two a little too long for one line ("Sehr
+    // schwer") reads better a little smaller than broken in two; a sentence
+    // still wraps.
+    const Vector2 oneLine = Measure(plain, font, fontSize, 0);
+    const bool caption = std::count(plain.begin(), plain.end(), ' ') <= 1;
+    const bool nearlyOneLine = wrap && caption && plain.find('\n') == std::string::npos &&
+                               oneLine.x > box.x && oneLine.x * 0.8f <= box.x;
+    if (nearlyOneLine) {
+        for (float size = std::floor(fontSize - 1); size >= fontSize * 0.8f; size -= 1) {
+            const Vector2 need = Measure(plain, font, size, 0);
+            if (need.x <= box.x + 0.5f && need.y <= box.y + 0.5f) {
+                _fit = {text, box, fontSize, minFontSize, size};
+                return size;
+            }
+        }
+    }
+    if (!fits(fontSize)) {
+        // Whole-unit steps from the top: the largest size that fits.
+        fitted = minFontSize;
+        for (float size = std::floor(fontSize - 1); size > minFontSize; size -= 1) {
+            if (fits(size)) {
+                fitted = size;
+                break;
+            }
+        }
+    }
+    _fit = {text, box, fontSize, minFontSize, fitted};
+    return fitted;
+}
+
 void Text::Draw(const DrawContext& context, DrawList& out) const {
     if (text.empty()) {
         return;
@@ -81,7 +126,8 @@ void Text::Draw(const DrawContext& context, DrawList& out) const {
     run.font = font;
     // The label's height scale on screen turns its size into pixels.
     const Vector3 up = context.localToScreen.MultiplyVector({0, 1, 0});
-    run.fontSize = fontSize * std::sqrt(up.x * up.x + up.y * up.y);
+    const Rect& box = context.rect;
+    run.fontSize = FittedSize({box.width, box.height}) * std::sqrt(up.x * up.x + up.y * up.y);
     run.alignment = alignment;
     run.wrap = wrap;
     const Rect& r = context.rect;

@@ -20,6 +20,9 @@ class Text final : public Graphic {
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;
     bool richText = true;  // colour markup is read; off: shown as written
+    // Where the text does not fit its rectangle at fontSize (a long word of
+    // another language), it is drawn smaller, down to this floor; 0: never.
+    float minFontSize = 0;
 
     // Labels let the pointer through unless asked, so a caption never steals
     // a press from the element beside it.
@@ -28,6 +31,10 @@ class Text final : public Graphic {
     // The size of the visible text laid out at `wrapWidth` (0: no wrap) in
     // local units, from the installed measurer.
     Vector2 PreferredSize(float wrapWidth = 0) const;
+    // The size the text is drawn at in a rectangle of `box` local units:
+    // fontSize, or smaller down to minFontSize where that does not fit
+    // (wrapped at the box's width when the label wraps).
+    float FittedSize(Vector2 box) const;
 
     void Draw(const DrawContext& context, DrawList& out) const override;
 
@@ -41,6 +48,16 @@ class Text final : public Graphic {
     static void SetMeasurer(Measurer measurer);
     static Vector2 Measure(std::string_view text, std::string_view font, float size,
                            float wrapWidth);
+
+  private:
+    // The last answer of FittedSize, asked again every frame.
+    struct Fit {
+        std::string text;
+        Vector2 box;
+        float fontSize = 0, minFontSize = 0;
+        float fitted = 0;
+    };
+    mutable Fit _fit;
 };
 
 }  // namespace engine

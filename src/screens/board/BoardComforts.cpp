@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Translate.h"
 #include "puzzle/SudokuLogic.h"
 #include "screens/board/TileView.h"
 #include "screens/board/ToppingContainerView.h"
@@ -252,16 +253,20 @@ void BoardComforts::ShowButtons() {
 
 std::string BoardComforts::ToppingName(int value) const {
     const auto i = static_cast<size_t>(value - 1);
-    return value >= 1 && i < _names.size() ? _names[i] : "topping " + std::to_string(value);
+    return value >= 1 && i < _names.size()
+               ? _names[i]
+               : platform::Fill(platform::Tr("topping %s"), {std::to_string(value)});
 }
 
 std::string BoardComforts::TileLabel(int x, int y) const {
     const int value = _game->Get(x, y);
     const auto& marks = _game->GetPencils(x, y);
-    std::string text = "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": ";
-    text += value != 0 ? ToppingName(value) + (_game->IsClue(x, y) ? " (given)" : "") : "empty";
+    std::string text = platform::Fill(platform::Tr("row %s, column %s: "),
+                                      {std::to_string(y + 1), std::to_string(x + 1)});
+    text += value != 0 ? ToppingName(value) + (_game->IsClue(x, y) ? platform::Tr(" (given)") : "")
+                       : platform::Tr("empty");
     if (!marks.empty()) {
-        text += "; marks: ";
+        text += platform::Tr("; marks: ");
         for (size_t i = 0; i < marks.size(); ++i) {
             text += (i > 0 ? ", " : "") + ToppingName(marks[i]);
         }
@@ -296,9 +301,12 @@ void BoardComforts::ShowLabels() {
     const int max = _game->Logic()->MaxValue();
     for (int id = 1; id <= static_cast<int>(_trayLabels.size()); ++id) {
         if (AccessibleLabel* label = _trayLabels[static_cast<size_t>(id - 1)].get()) {
-            label->text = id <= max ? ToppingName(id) + " tray, " +
-                                          std::to_string(max - _game->CountTile(id)) + " left"
-                                    : "";
+            const int left = max - _game->CountTile(id);
+            label->text =
+                id <= max
+                    ? platform::Fill(platform::TrN("%s tray, %s left", "%s tray, %s left", left),
+                                     {ToppingName(id), std::to_string(left)})
+                    : "";
         }
     }
 }

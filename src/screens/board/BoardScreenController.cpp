@@ -96,9 +96,9 @@ void BoardScreenController::Initialize(const Args& args) {
         Popup::Show(services(), services().store.tutorialPopup.get());
     }
 
-    _ui->titleText->text = _dailyDay ? "Daily pizza"
+    _ui->titleText->text = _dailyDay ? platform::Tr("Daily pizza")
                            : _custom ? platform::Tr("Custom pizza")
-                                     : _game->Mode()->name;
+                                     : platform::Tr(_game->Mode()->name.c_str());
 
     OnClick(_ui->backButton.get(), [this] { HandleBackClick(); });
     OnClick(_ui->settingButton.get(), [this] { HandleSettingClick(); });
@@ -779,9 +779,11 @@ void BoardScreenController::ShowHintButton() {
     }
     const std::string price = std::to_string(HINT_COST);
     if (state()->coin->GetCoins() < HINT_COST) {
-        view->ShowButton("Need " + price, false);
+        view->ShowButton(platform::Fill(platform::Tr("Need %s"), {price}), false);
     } else {
-        view->ShowButton((_hint ? "Apply " : "Hint ") + price, true);
+        view->ShowButton(
+            platform::Fill(_hint ? platform::Tr("Apply %s") : platform::Tr("Hint %s"), {price}),
+            true);
     }
 }
 
@@ -833,9 +835,10 @@ std::vector<std::string> BoardScreenController::ToppingNames() const {
     const Services& s = services();
     for (int value = 1; value <= MaxValue(); ++value) {
         if (s.state.topping == nullptr) {
-            names.push_back("topping " + std::to_string(value));
+            names.push_back(platform::Fill(platform::Tr("topping %s"), {std::to_string(value)}));
         } else {
-            names.push_back(s.toppings.Get(s.state.topping->GetToppingId(value - 1)).name);
+            names.push_back(platform::Tr(
+                s.toppings.Get(s.state.topping->GetToppingId(value - 1)).name.c_str()));
         }
     }
     return names;

@@ -53,23 +53,25 @@ void ResultPopup::Initialize(const Args& args) {
 
     durationText->text = TextUtility::TimeSpanText(_duration);
     if (engine::Text* hints = hintsText.get()) {
-        hints->text = std::to_string(args.hints) + (args.hints == 1 ? " hint used" : " hints used");
+        hints->text = platform::Fill(platform::TrN("%s hint used", "%s hints used", args.hints),
+                                     {std::to_string(args.hints)});
         hints->sceneObject()->SetActive(args.hints > 0);
     }
     if (engine::Text* grade = gradeText.get()) {
-        grade->text = "Needs: " + args.grade;
+        grade->text = platform::Fill(platform::Tr("Needs: %s"), {platform::Tr(args.grade.c_str())});
         grade->sceneObject()->SetActive(!args.grade.empty());
     }
     starContainer->Setup(stars);
     highscoreGO->SetActive(rank == 0);
     successGO->SetActive(rank != 0);
-    difficultyLabel->text =
-        custom ? platform::Tr("Custom (") + mode.name + ")"
-               : std::string(_dailyDay ? "Daily (" : "Difficulty (") + mode.name + ")";
+    difficultyLabel->text = platform::Fill(custom      ? platform::Tr("Custom (%s)")
+                                           : _dailyDay ? platform::Tr("Daily (%s)")
+                                                       : platform::Tr("Difficulty (%s)"),
+                                           {platform::Tr(mode.name.c_str())});
     toppingLabel->text =
-        custom
-            ? platform::Tr("No topping bonus")
-            : "Toppings (+" + std::to_string(static_cast<int64_t>(reward.toppingPercentage)) + "%)";
+        custom ? platform::Tr("No topping bonus")
+               : platform::Fill(platform::Tr("Toppings (+%s%%)"),
+                                {std::to_string(static_cast<int64_t>(reward.toppingPercentage))});
     if (PressButton* twice = doubleButton.get(); twice != nullptr && custom) {
         twice->sceneObject()->SetActive(false);
     }

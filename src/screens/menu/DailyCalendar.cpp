@@ -6,20 +6,23 @@
 #include <array>
 
 #include "engine/core/SceneObject.h"
+#include "platform/Translate.h"
 #include "puzzle/DailyPuzzle.h"
 
 namespace {
 
-constexpr std::array<const char*, 12> MONTHS{"January",   "February", "March",    "April",
-                                             "May",       "June",     "July",     "August",
-                                             "September", "October",  "November", "December"};
+constexpr std::array<const char*, 12> MONTHS{
+    platform::TrNoop("January"), platform::TrNoop("February"), platform::TrNoop("March"),
+    platform::TrNoop("April"),   platform::TrNoop("May"),      platform::TrNoop("June"),
+    platform::TrNoop("July"),    platform::TrNoop("August"),   platform::TrNoop("September"),
+    platform::TrNoop("October"), platform::TrNoop("November"), platform::TrNoop("December")};
 
 }  // namespace
 
 void DailyCalendar::Show(int32_t year, int32_t month, int32_t today,
                          const std::function<bool(int32_t)>& won) {
     if (engine::Text* title = monthText.get()) {
-        title->text = std::string(MONTHS[static_cast<size_t>((month + 11) % 12)]) + " " +
+        title->text = platform::Tr(MONTHS[static_cast<size_t>((month + 11) % 12)]) + " " +
                       std::to_string(year);
     }
     const int32_t first = DailyPuzzle::Weekday({year, month, 1});

@@ -6,6 +6,7 @@
 #include "app/ContentStore.h"
 #include "app/Routes.h"
 #include "app/TemplateStore.h"
+#include "platform/Translate.h"
 #include "puzzle/ModeInfo.h"
 #include "puzzle/SudokuGame.h"
 #include "state/StateManager.h"
@@ -13,8 +14,10 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> WEEKDAYS{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                              "Friday", "Saturday", "Sunday"};
+constexpr std::array<const char*, 7> WEEKDAYS{
+    platform::TrNoop("Monday"),   platform::TrNoop("Tuesday"), platform::TrNoop("Wednesday"),
+    platform::TrNoop("Thursday"), platform::TrNoop("Friday"),  platform::TrNoop("Saturday"),
+    platform::TrNoop("Sunday")};
 
 }  // namespace
 
@@ -32,13 +35,15 @@ void DailyScreenController::Initialize(const Args& /*args*/) {
 
     const DailyState& daily = *state()->daily;
     if (ui.dayText) {
-        ui.dayText->text =
-            std::string(WEEKDAYS[static_cast<size_t>(DailyPuzzle::Weekday(_today))]) + ": " +
-            DailyPuzzle::ModeOf(_today).name;
+        ui.dayText->text = platform::Fill(
+            platform::Tr("%s: %s"),
+            {platform::Tr(WEEKDAYS[static_cast<size_t>(DailyPuzzle::Weekday(_today))]),
+             platform::Tr(DailyPuzzle::ModeOf(_today).name.c_str())});
     }
     if (ui.streakText) {
-        ui.streakText->text = "Streak " + std::to_string(daily.CurrentStreak(today)) +
-                              "   Longest " + std::to_string(daily.LongestStreak());
+        ui.streakText->text = platform::Fill(
+            platform::Tr("Streak %s   Longest %s"),
+            {std::to_string(daily.CurrentStreak(today)), std::to_string(daily.LongestStreak())});
     }
     if (DailyCalendar* calendar = ui.calendar.get()) {
         const CivilDate first{_today.year, _today.month, 1};
@@ -54,9 +59,11 @@ void DailyScreenController::Initialize(const Args& /*args*/) {
     }
     if (ui.playText) {
         const std::optional<int32_t> won = daily.WinTime(today);
-        ui.playText->text = CurrentGame(s.state, _today) != nullptr ? "Resume today's pizza"
-                            : won ? "Won in " + TextUtility::TimeSpanText(*won) + ": again"
-                                  : "Bake today's pizza";
+        ui.playText->text = CurrentGame(s.state, _today) != nullptr
+                                ? platform::Tr("Resume today's pizza")
+                            : won ? platform::Fill(platform::Tr("Won in %s: again"),
+                                                   {TextUtility::TimeSpanText(*won)})
+                                  : platform::Tr("Bake today's pizza");
     }
 }
 

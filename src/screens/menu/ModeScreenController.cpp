@@ -8,6 +8,7 @@
 #include "app/ContentStore.h"
 #include "app/Routes.h"
 #include "app/TemplateStore.h"
+#include "platform/Translate.h"
 #include "popups/DiscardPopup.h"
 #include "popups/Popup.h"
 #include "puzzle/GameGrade.h"
@@ -54,7 +55,7 @@ void ModeScreenController::Initialize(const Args& args) {
     }
     ModeUI& ui = *_ui;
     if (ui.titleText) {
-        ui.titleText->text = _mode->name;
+        ui.titleText->text = platform::Tr(_mode->name.c_str());
     }
     OnClick(ui.backButton.get(), [this] { HandleBackClick(); });
     OnClick(ui.resumeButton.get(), [this] { HandleResumeClick(); });
@@ -68,7 +69,10 @@ void ModeScreenController::Initialize(const Args& args) {
         // Graded here rather than kept in the save: it costs a fraction of
         // a millisecond and old saves hold no grade.
         grade->sceneObject()->SetActive(current != nullptr);
-        grade->text = current ? "Needs: " + GradeTitle(GradeGame(*current)) : "";
+        grade->text = current
+                          ? platform::Fill(platform::Tr("Needs: %s"),
+                                           {platform::Tr(GradeTitle(GradeGame(*current)).c_str())})
+                          : "";
     }
 
     // A template with fewer star rows than time rows leaves those rows

@@ -12,6 +12,7 @@
 #include "app/Routes.h"
 #include "app/TemplateStore.h"
 #include "engine/core/SceneObject.h"
+#include "platform/Translate.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
 #include "toppings/TextUtility.h"
@@ -22,6 +23,11 @@ namespace {
 engine::Sprite SpriteOf(const ToppingInfo& topping) {
     return engine::Sprite{"sprites/" + topping.sprite};
 }
+
+// The set's name in the bonus line is the category's own, lowered; all but
+// one read as the toppings' category names do, already in the catalogue.
+// TRANSLATORS: the set of other-worldly toppings, in "%s set bonus".
+[[maybe_unused]] constexpr const char* OTHER_WORLDLY_SET = platform::TrNoop("other_worldly");
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -161,24 +167,28 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
     const bool equipped = topping.IsEquipped(t.id);
     const bool usable = topping.CanEquip(t.id);
 
-    ui.nameText->text = t.name;
-    ui.flavourText->text = t.description;
+    ui.nameText->text = platform::Tr(t.name.c_str());
+    ui.flavourText->text =
+        t.description.empty() ? std::string() : platform::Tr(t.description.c_str());
     ui.currentTopping->sprite = SpriteOf(t);
 
-    std::string stat =
-        "<color=#2ff47E>+" + std::to_string(t.coinIncreasePercentage) + "%</color> coin bonus\n";
+    std::string stat = platform::Fill(platform::Tr("<color=#2ff47E>+%s%%</color> coin bonus"),
+                                      {std::to_string(t.coinIncreasePercentage)}) +
+                       "\n";
     for (size_t i = 0; i < t.categories.size(); ++i) {
-        stat += (i > 0 ? ", " : "") +
-                services().toppings.GetCategoryName(t.categories[i]).value_or(std::string());
+        stat += (i > 0 ? ", " : "") + platform::Tr(services()
+                                                       .toppings.GetCategoryName(t.categories[i])
+                                                       .value_or(std::string())
+                                                       .c_str());
     }
     ui.statText->text = stat;
 
     Show(ui.selectedGO, equipped);
     Show(ui.chooseTrayGO, usable && !equipped);
     Show(ui.unlockSliderGO, !usable && t.AchievementLocked());
-    ui.unlockConditionText->text = "Complete a pizza with only " +
-                                   services().toppings.AchievementText(t).value_or(std::string()) +
-                                   " ingredients";
+    ui.unlockConditionText->text = platform::Fill(
+        platform::Tr("Complete a pizza with only %s ingredients"),
+        {platform::Tr(services().toppings.AchievementText(t).value_or(std::string()).c_str())});
     if (ui.coinBuyButton) {
         ui.coinBuyButton->sceneObject()->SetActive(!usable && t.unlockedByCoin);
     }
@@ -233,16 +243,17 @@ void ToppingsScreenController::ResetBonus() {
     const std::vector<ToppingCategory> sets = topping.GetSets();
     const ToppingCategory set = sets.empty() ? ToppingCategory::NONE : sets.front();
     if (set != ToppingCategory::NONE) {
-        _ui->setBonusText->text = Lower(ToString(set)) + " set bonus: <color=#2ff47E>+" +
-                                  std::to_string(services().toppings.GetCategoryPercentage(set)) +
-                                  "%</color>";
+        _ui->setBonusText->text =
+            platform::Fill(platform::Tr("%s set bonus: <color=#2ff47E>+%s%%</color>"),
+                           {platform::Tr(Lower(ToString(set)).c_str()),
+                            std::to_string(services().toppings.GetCategoryPercentage(set))});
     } else {
-        _ui->setBonusText->text = "(Combine ingredients by set for an extra bonus)";
+        _ui->setBonusText->text = platform::Tr("(Combine ingredients by set for an extra bonus)");
     }
     // A sum of whole percentages: always whole.
-    _ui->totalBonusText->text =
-        "Total coin bonus: " +
-        std::to_string(static_cast<long>(std::lround(topping.GetToppingPercentage()))) + "%";
+    _ui->totalBonusText->text = platform::Fill(
+        platform::Tr("Total coin bonus: %s%%"),
+        {std::to_string(static_cast<long>(std::lround(topping.GetToppingPercentage())))});
 }
 
 void ToppingsScreenController::HandleClickContainer(int rank) {

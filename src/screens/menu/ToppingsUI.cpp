@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "platform/Translate.h"
 #include "screens/board/Currency.h"
 #include "state/StateManager.h"
 #include "toppings/TextUtility.h"
@@ -172,7 +173,7 @@ void ToppingsUI::ShowNotEnoughCoins() {
         label->rectTransform()->SetAnchors({0, 0}, {1, 1});
         label->rectTransform()->SetSizeDelta({0, 0});
         auto* text = label->AddComponent<engine::Text>();
-        text->text = NOT_ENOUGH_COINS;
+        text->text = platform::Tr(NOT_ENOUGH_COINS);
         text->fontSize = 22;
         text->color = engine::Color{1.0f, 0.95f, 0.84f, 1.0f};
         text->alignment = engine::Alignment::MiddleCenter;

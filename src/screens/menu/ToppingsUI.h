@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/Translate.h"
 #include "screens/board/ToppingContainerView.h"
 #include "screens/menu/CoinBalance.h"
 #include "widgets/PressButton.h"
@@ -102,7 +103,7 @@ class ToppingsUI : public PanScreenView {
     void ShowNotEnoughCoins();
     static constexpr float SHAKE_DURATION = 0.4f;
     static constexpr float NOTE_DURATION = 1.5f;
-    static constexpr const char* NOT_ENOUGH_COINS = "Not enough coins";
+    static constexpr const char* NOT_ENOUGH_COINS = platform::TrNoop("Not enough coins");
 
     // The balance as shown: what the player has less the coins still flying
     // in, so that it counts up as they land.
