@@ -140,7 +140,9 @@ TEST(PluralFormsTest, TheRulesOfTheCataloguesChooseTheirForms) {
         EXPECT_FALSE(PluralForms::Parse(broken)) << broken;
     }
     // A header that nests without end is refused, not a stack overflow.
-    EXPECT_FALSE(PluralForms::Parse("nplurals=2; plural=" + std::string(5000, '(') + "n"));
+    std::string deep = "nplurals=2; plural=";
+    deep.append(5000, '(').append("n");
+    EXPECT_FALSE(PluralForms::Parse(deep));
 }
 
 TEST(FillTest, PlaceholdersTakeTheirValuesAndNoMore) {
