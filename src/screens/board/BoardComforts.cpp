@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Translate.h"
 #include "puzzle/SudokuLogic.h"
 #include "screens/board/TileView.h"
 #include "screens/board/ToppingContainerView.h"
@@ -23,6 +24,43 @@ template <class T>
 T* FindIn(engine::SceneObject* root, std::string_view path) {
     engine::SceneObject* o = root != nullptr ? root->Find(path) : nullptr;
     return o != nullptr ? o->GetComponent<T>() : nullptr;
+}
+
+// `text` with {0}, {1}... replaced by the arguments: the translations keep
+// the whole sentence, in their own order.
+std::string Fill(std::string text, std::initializer_list<std::string> args) {
+    int i = 0;
+    for (const std::string& arg : args) {
+        std::string slot(1, '{');
+        slot += std::to_string(i++);
+        slot += '}';
+        const size_t at = text.find(slot);
+        if (at != std::string::npos) {
+            text.replace(at, slot.size(), arg);
+        }
+    }
+    return text;
+}
+
+// "olive", "olive and pepper", "olive, pepper and ham".
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? platform::Tr(" and ") : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+bool Lists(const std::vector<SudokuGame::Conflict>& conflicts, int x, int y) {
+    return std::any_of(conflicts.begin(), conflicts.end(),
+                       [&](const SudokuGame::Conflict& c) { return c.x == x && c.y == y; });
+}
+
+std::string Where(int x, int y) {
+    return Fill(platform::Tr("row {0}, column {1}"), {std::to_string(y + 1), std::to_string(x + 1)});
 }
 
 }  // namespace
@@ -47,6 +85,9 @@ void BoardComforts::Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
             if (!parts.label) {
                 parts.label = tile->sceneObject()->AddComponent<AccessibleLabel>();
             }
+            parts.label->role = AccessibleLabel::Role::Cell;
+            parts.label->row = y;
+            parts.label->column = x;
             for (const auto& pencil : tile->pencils) {
                 engine::SceneObject* p = pencil ? pencil->sceneObject() : nullptr;
                 parts.rings.emplace_back(p != nullptr ? p->Find("Ring") : nullptr);
@@ -67,6 +108,18 @@ void BoardComforts::Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
         ghost->sceneObject()->SetActive(false);
     }
     _labelState.clear();
+    _said.assign(_parts.size(), 0);
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            _said[Index(x, y)] = _game->Get(x, y);
+        }
+    }
+    _announced = false;
+    if (!_news) {
+        _news = sceneObject()->AddComponent<AccessibleLabel>();
+        _news->role = AccessibleLabel::Role::Status;
+    }
+    _news->text.clear();
 }
 
 void BoardComforts::Show(const Shown& shown) {
@@ -255,27 +308,51 @@ std::string BoardComforts::ToppingName(int value) const {
     return value >= 1 && i < _names.size() ? _names[i] : "topping " + std::to_string(value);
 }
 
-std::string BoardComforts::TileLabel(int x, int y) const {
+std::string BoardComforts::TileLabel(int x, int y, bool conflict) const {
     const int value = _game->Get(x, y);
-    const auto& marks = _game->GetPencils(x, y);
-    std::string text = "row " + std::to_string(y + 1) + ", column " + std::to_string(x + 1) + ": ";
-    text += value != 0 ? ToppingName(value) + (_game->IsClue(x, y) ? " (given)" : "") : "empty";
-    if (!marks.empty()) {
-        text += "; marks: ";
-        for (size_t i = 0; i < marks.size(); ++i) {
-            text += (i > 0 ? ", " : "") + ToppingName(marks[i]);
+    std::string what;
+    if (value != 0) {
+        what = ToppingName(value);
+        if (_game->IsClue(x, y)) {
+            what = Fill(platform::Tr("{0}, given"), {what});
+        } else if (conflict) {
+            what = Fill(platform::Tr("{0}, in conflict"), {what});
+        }
+    } else {
+        what = platform::Tr("empty");
+        const auto& marks = _game->GetPencils(x, y);
+        if (!marks.empty()) {
+            std::vector<std::string> names;
+            for (int32_t m : marks) {
+                names.push_back(ToppingName(m));
+            }
+            what = Fill(platform::TrN("{0}, mark {1}", "{0}, marks {1}",
+                                      static_cast<long>(marks.size())),
+                        {what, Listed(names)});
         }
     }
-    return text;
+    return Where(x, y) + ": " + what;
 }
 
 void BoardComforts::ShowLabels() {
+    const std::vector<SudokuGame::Conflict> conflicts = _game->GetConflicts();
+    auto inConflict = [&](int x, int y) {
+        return Lists(conflicts, x, y);
+    };
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            if (AccessibleLabel* label = Parts(x, y).label.get()) {
+                label->selected = x == _shown.selectedX && y == _shown.selectedY;
+            }
+        }
+    }
     // Rewritten only when what they say changes.
     std::string state;
     state.reserve(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 3);
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             state += static_cast<char>('0' + _game->Get(x, y));
+            state += inConflict(x, y) ? '!' : ' ';
             for (int32_t m : _game->GetPencils(x, y)) {
                 state += static_cast<char>('a' + m);
             }
@@ -283,22 +360,74 @@ void BoardComforts::ShowLabels() {
         }
     }
     if (state == _labelState) {
+        Announce();
         return;
     }
     _labelState = state;
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             if (AccessibleLabel* label = Parts(x, y).label.get()) {
-                label->text = TileLabel(x, y);
+                label->text = TileLabel(x, y, inConflict(x, y));
             }
         }
     }
     const int max = _game->Logic()->MaxValue();
     for (int id = 1; id <= static_cast<int>(_trayLabels.size()); ++id) {
         if (AccessibleLabel* label = _trayLabels[static_cast<size_t>(id - 1)].get()) {
-            label->text = id <= max ? ToppingName(id) + " tray, " +
-                                          std::to_string(max - _game->CountTile(id)) + " left"
-                                    : "";
+            const int left = max - _game->CountTile(id);
+            label->text =
+                id <= max ? Fill(platform::TrN("{0} tray, {1} left", "{0} tray, {1} left", left),
+                                 {ToppingName(id), std::to_string(left)})
+                          : "";
         }
+    }
+    Announce();
+}
+
+void BoardComforts::Announce() {
+    if (!_news) {
+        return;
+    }
+    // What changed since the last time: the news of a placement (with a
+    // conflict and the groups it completes) or of a topping taken off.
+    std::vector<std::string> news;
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            int& said = _said[Index(x, y)];
+            const int value = _game->Get(x, y);
+            if (value == said) {
+                continue;
+            }
+            if (value != 0) {
+                std::string line =
+                    Fill(platform::Tr("{0} placed at {1}"), {ToppingName(value), Where(x, y)});
+                const auto conflicts = _game->GetConflicts();
+                const bool clash = Lists(conflicts, x, y);
+                for (const SudokuGame::Conflict& c : conflicts) {
+                    if (clash && (c.x != x || c.y != y) && _game->Get(c.x, c.y) == value) {
+                        line += ", " + Fill(platform::Tr("in conflict with {0}"), {Where(c.x, c.y)});
+                    }
+                }
+                if (!_game->GetCompletedGroup(x, y).empty()) {
+                    line += ", " + platform::Tr("a group is complete");
+                }
+                news.push_back(line);
+            } else if (said != 0) {
+                news.push_back(
+                    Fill(platform::Tr("{0} taken off {1}"), {ToppingName(said), Where(x, y)}));
+            }
+            said = value;
+        }
+    }
+    if (_shown.won && !_announced) {
+        _announced = true;
+        news.emplace_back(platform::Tr("The pizza is complete: you won!"));
+    }
+    if (!news.empty()) {
+        std::string text;
+        for (const std::string& line : news) {
+            text += (text.empty() ? "" : ". ") + line;
+        }
+        _news->text = text;
     }
 }
