@@ -9,6 +9,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/FocusStop.h"
 #include "engine/input/HandlerQuery.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,13 @@ bool Dragged(const SceneObject* o) {
     return Handles<IBeginDragHandler>(o) || Handles<IDragHandler>(o);
 }
 
+// A keyboard's stop: an element that takes a press and is not dragged, or
+// one marked to be.
+bool Stops(const SceneObject* o) {
+    return ((TakesPress(o) && !Dragged(o)) || o->GetComponent<FocusStop>() != nullptr) &&
+           Interactable(o);
+}
+
 Vector2 Centre(const SceneObject* o) {
     const Rect r = o->rectTransform()->screenRect();
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -35,7 +43,7 @@ void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
     if (!o->activeSelf() || o->isDestroying()) {
         return;
     }
-    if (TakesPress(o) && !Dragged(o) && Interactable(o)) {
+    if (Stops(o)) {
         out.push_back(o);
     }
     for (const auto& child : o->children()) {
@@ -89,8 +97,8 @@ std::vector<SceneObject*> KeyboardFocus::Focusables() const {
 
 SceneObject* KeyboardFocus::focused() const {
     SceneObject* o = _focused.get();
-    if (o == nullptr || o->isDestroying() || !o->activeInHierarchy() || !TakesPress(o) ||
-        !Interactable(o) || !Reachable(o)) {
+    if (o == nullptr || o->isDestroying() || !o->activeInHierarchy() || !Stops(o) ||
+        !Reachable(o)) {
         return nullptr;
     }
     return o;

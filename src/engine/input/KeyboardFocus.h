@@ -20,7 +20,7 @@ class SceneObject;
 // and is the one the pointer would reach at its centre (a control under a
 // popup's overlay, or off the screen, is not), in reading order. An
 // element that is itself dragged (a tray, a tile) is the drag's business
-// and left out.
+// and left out, unless it carries a FocusStop.
 //
 // Tab and Shift+Tab step through them, the arrows go to the nearest one
 // that way, and the focused one carries a ring: four thin bars around it,
