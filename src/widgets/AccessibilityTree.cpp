@@ -44,8 +44,9 @@ struct Walk {
             if (!label->text.empty()) {
                 tree.status = label->text;
             }
-        } else if (controls.contains(o) || (label != nullptr && !label->text.empty() &&
-                                            engine::scene_path::IsVisible(scene, o) && Reached(o))) {
+        } else if (controls.contains(o) ||
+                   (label != nullptr && !label->text.empty() &&
+                    engine::scene_path::IsVisible(scene, o) && Reached(o))) {
             Node node;
             node.object = const_cast<engine::SceneObject*>(o);
             node.rect = o->rectTransform()->screenRect();

@@ -8,6 +8,7 @@
 
 #include "app/TemplateStore.h"
 #include "content/GameContent.h"
+#include "engine/core/Scene.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
 #include "puzzle/Modes.h"
@@ -15,7 +16,6 @@
 #include "puzzle/SudokuGenerator.h"
 #include "screens/menu/ToppingsScreenController.h"
 #include "state/StateManager.h"
-#include "engine/core/Scene.h"
 #include "testing/GameHarness.h"
 #include "widgets/Confetti.h"
 
@@ -94,8 +94,7 @@ std::vector<Scenario> Scenarios() {
          "the home screen after its entrance: logo, five difficulties with their coins, "
          "settings, balance, customise",
          AtHome},
-        {"home-focus",
-         "the home screen by keys: the focus ring around Medium after three Tabs",
+        {"home-focus", "the home screen by keys: the focus ring around Medium after three Tabs",
          [](GameHarness& game) {
              AtHome(game);
              for (int i = 0; i < 3; ++i) {

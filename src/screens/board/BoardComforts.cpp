@@ -60,7 +60,8 @@ bool Lists(const std::vector<SudokuGame::Conflict>& conflicts, int x, int y) {
 }
 
 std::string Where(int x, int y) {
-    return Fill(platform::Tr("row {0}, column {1}"), {std::to_string(y + 1), std::to_string(x + 1)});
+    return Fill(platform::Tr("row {0}, column {1}"),
+                {std::to_string(y + 1), std::to_string(x + 1)});
 }
 
 }  // namespace
@@ -323,12 +324,13 @@ std::string BoardComforts::TileLabel(int x, int y, bool conflict) const {
         const auto& marks = _game->GetPencils(x, y);
         if (!marks.empty()) {
             std::vector<std::string> names;
+            names.reserve(marks.size());
             for (int32_t m : marks) {
                 names.push_back(ToppingName(m));
             }
-            what = Fill(platform::TrN("{0}, mark {1}", "{0}, marks {1}",
-                                      static_cast<long>(marks.size())),
-                        {what, Listed(names)});
+            what = Fill(
+                platform::TrN("{0}, mark {1}", "{0}, marks {1}", static_cast<long>(marks.size())),
+                {what, Listed(names)});
         }
     }
     return Where(x, y) + ": " + what;
@@ -336,9 +338,7 @@ std::string BoardComforts::TileLabel(int x, int y, bool conflict) const {
 
 void BoardComforts::ShowLabels() {
     const std::vector<SudokuGame::Conflict> conflicts = _game->GetConflicts();
-    auto inConflict = [&](int x, int y) {
-        return Lists(conflicts, x, y);
-    };
+    auto inConflict = [&](int x, int y) { return Lists(conflicts, x, y); };
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             if (AccessibleLabel* label = Parts(x, y).label.get()) {
@@ -405,7 +405,8 @@ void BoardComforts::Announce() {
                 const bool clash = Lists(conflicts, x, y);
                 for (const SudokuGame::Conflict& c : conflicts) {
                     if (clash && (c.x != x || c.y != y) && _game->Get(c.x, c.y) == value) {
-                        line += ", " + Fill(platform::Tr("in conflict with {0}"), {Where(c.x, c.y)});
+                        line +=
+                            ", " + Fill(platform::Tr("in conflict with {0}"), {Where(c.x, c.y)});
                     }
                 }
                 if (!_game->GetCompletedGroup(x, y).empty()) {

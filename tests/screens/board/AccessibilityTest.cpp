@@ -102,42 +102,42 @@ TEST_P(TileNames, SayWhereTheTileIsAndWhatItHolds) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachState, TileNames,
-    ::testing::Values(
-        NameCase{"given", 2, 0, {}, "row 1, column 3: {0}, given", {V(2, 0)}},
-        NameCase{"empty", 4, 2, {}, "row 3, column 5: empty", {}},
-        NameCase{"one mark", 4, 2, {"shift+2"}, "row 3, column 5: empty, mark {0}", {2}},
-        NameCase{"two marks",
-                 4,
-                 2,
-                 {"shift+2", "shift+7"},
-                 "row 3, column 5: empty, marks {0} and {1}",
-                 {2, 7}},
-        NameCase{"three marks",
-                 1,
-                 0,
-                 {"shift+1", "shift+4", "shift+9"},
-                 "row 1, column 2: empty, marks {0}, {1} and {2}",
-                 {1, 4, 9}},
-        NameCase{"placed by the player",
-                 0,
-                 0,
-                 {std::to_string(V(0, 0))},
-                 "row 1, column 1: {0}",
-                 {V(0, 0)}},
-        // The value the tile beside it takes, which the first column
-        // holds further down.
-        NameCase{"placed in conflict",
-                 0,
-                 0,
-                 {std::to_string(V(1, 0))},
-                 "row 1, column 1: {0}, in conflict",
-                 {V(1, 0)}},
-        NameCase{"marks gone under a topping",
-                 4,
-                 2,
-                 {"shift+2", std::to_string(V(4, 2))},
-                 "row 3, column 5: {0}",
-                 {V(4, 2)}}),
+    ::testing::Values(NameCase{"given", 2, 0, {}, "row 1, column 3: {0}, given", {V(2, 0)}},
+                      NameCase{"empty", 4, 2, {}, "row 3, column 5: empty", {}},
+                      NameCase{
+                          "one mark", 4, 2, {"shift+2"}, "row 3, column 5: empty, mark {0}", {2}},
+                      NameCase{"two marks",
+                               4,
+                               2,
+                               {"shift+2", "shift+7"},
+                               "row 3, column 5: empty, marks {0} and {1}",
+                               {2, 7}},
+                      NameCase{"three marks",
+                               1,
+                               0,
+                               {"shift+1", "shift+4", "shift+9"},
+                               "row 1, column 2: empty, marks {0}, {1} and {2}",
+                               {1, 4, 9}},
+                      NameCase{"placed by the player",
+                               0,
+                               0,
+                               {std::to_string(V(0, 0))},
+                               "row 1, column 1: {0}",
+                               {V(0, 0)}},
+                      // The value the tile beside it takes, which the first column
+                      // holds further down.
+                      NameCase{"placed in conflict",
+                               0,
+                               0,
+                               {std::to_string(V(1, 0))},
+                               "row 1, column 1: {0}, in conflict",
+                               {V(1, 0)}},
+                      NameCase{"marks gone under a topping",
+                               4,
+                               2,
+                               {"shift+2", std::to_string(V(4, 2))},
+                               "row 3, column 5: {0}",
+                               {V(4, 2)}}),
     [](const ::testing::TestParamInfo<NameCase>& each) {
         std::string name = each.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -172,10 +172,9 @@ TEST(AccessibilityTree, ListsTheGridTheTraysAndTheButtonsWithTheKeyboardsPlace) 
     EXPECT_TRUE(named("undo"));
     EXPECT_TRUE(named("pause")) << "a button without a label is named after its element";
 
-
     // The page's form of it: rectangles from the top left.
-    const std::string json =
-        accessibility::ToJson(tree, f.driver().scene().screenWidth(), f.driver().scene().screenHeight());
+    const std::string json = accessibility::ToJson(tree, f.driver().scene().screenWidth(),
+                                                   f.driver().scene().screenHeight());
     EXPECT_NE(json.find("\"role\":\"cell\",\"name\":\"row 3, column 5: empty\""), std::string::npos)
         << json.substr(0, 400);
     EXPECT_NE(json.find("\"row\":2,\"column\":4,\"focused\":true"), std::string::npos);

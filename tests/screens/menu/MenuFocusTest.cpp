@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, FocusRound,
                                            Screen{"mode", {"MediumButton"}, "ModeUI"},
                                            Screen{"toppings", {"CustomizeButton"}, "ToppingsUI"},
                                            Screen{"settings", {"SettingButton"}, "SettingPopup"}),
-                         [](const ::testing::TestParamInfo<Screen>& each) { return std::string(each.param.what); });
+                         [](const ::testing::TestParamInfo<Screen>& each) {
+                             return std::string(each.param.what);
+                         });
 
 TEST_F(MenuFocusTest, ArrowsGoToTheNearestControlThatWay) {
     StartHome();
