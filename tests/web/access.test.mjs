@@ -215,23 +215,31 @@ describe('the page for a screen reader', () => {
     const selected = await waitForAx(page, (t) => ofRole(t, 'gridcell').find((c) => c.selected && c.focused),
                                      'a selected, focused cell');
     assert.equal(selected.name, empty.name);
-    // ... a mark and a topping by key change its name, and the live region
-    // tells of the placement.
+    // ... a tray pressed through the tree marks it, a topping by key fills
+    // it, and the live region tells of the placement.
     const where = empty.name.slice(0, empty.name.indexOf(':'));
-    await page.keyboard.press('Shift+Digit2');
-    await waitForAx(page, (t) => ofRole(t, 'gridcell').find((c) => c.name.startsWith(where + ': empty, mark ')),
+    const trays = await waitForAx(page, (t) => {
+      const found = ofRole(t, 'button').filter((b) => / tray, \d+ left$/.test(b.name));
+      return found.length === 9 && found;
+    }, 'the nine trays');
+    const marking = trays[1].name.replace(/ tray, \d+ left$/, '');
+    await page.getByRole('button', {name: trays[1].name, exact: true}).dispatchEvent('click');
+    await waitForAx(page, (t) => ofRole(t, 'gridcell').find((c) => c.name === `${where}: empty, mark ${marking}`),
                     'the marked cell');
-    const tray = await waitForAx(page, (t) => ofRole(t, 'button').find((b) => / tray, \d+ left$/.test(b.name)),
-                                 'a tray');
-    await page.keyboard.press('Digit4');
+    // The trays in order of value: the first that still holds a topping.
+    const value = trays.findIndex((b) => !b.name.endsWith(' 0 left')) + 1;
+    const tray = trays[value - 1];
+    await page.keyboard.press(`Digit${value}`);
     const filled = await waitForAx(page, (t) => ofRole(t, 'gridcell').find(
         (c) => c.name.startsWith(where + ': ') && !c.name.includes('empty')), 'the filled cell');
     const news = await page.locator('[role=status]').textContent();
     assert.match(news, new RegExp(`placed at ${where}`));
     assert.equal(news.includes('in conflict'), filled.name.endsWith(', in conflict'), `${news} / ${filled.name}`);
-    // A tray pressed through the tree: with tap to place off, it marks nothing
-    // on a filled tile, and the tree names it still.
-    assert.ok(tray.name.length > 0);
+    // The tray's count went down by the one placed.
+    const left = (name) => +/(\d+) left$/.exec(name)[1];
+    await waitForAx(page, (t) => ofRole(t, 'button').find(
+        (b) => b.name.startsWith(tray.name.replace(/\d+ left$/, '')) && left(b.name) === left(tray.name) - 1),
+                    'the tray one topping lighter');
     await page.keyboard.press('Delete');
     await waitForAx(page, (t) => ofRole(t, 'gridcell').find((c) => c.name === where + ': empty'),
                     'the emptied cell');
