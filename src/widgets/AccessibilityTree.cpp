@@ -12,6 +12,7 @@
 #include "engine/query/ScenePath.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/JsonText.h"
+#include "platform/Translate.h"
 
 namespace accessibility {
 
@@ -95,9 +96,13 @@ Tree Describe(const engine::Scene& scene) {
 }
 
 std::string ToJson(const Tree& tree, int screenWidth, int screenHeight) {
-    std::string out = "{\"w\":" + std::to_string(screenWidth) +
-                      ",\"h\":" + std::to_string(screenHeight) +
-                      ",\"status\":" + platform::JsonText::Quote(tree.status) + ",\"nodes\":[";
+    std::string out =
+        "{\"w\":" + std::to_string(screenWidth) + ",\"h\":" + std::to_string(screenHeight) +
+        ",\"status\":" + platform::JsonText::Quote(tree.status) +
+        // The page's own words: the grid's name and each row's, {0}
+        // its number.
+        ",\"grid\":" + platform::JsonText::Quote(platform::Tr("board")) +
+        ",\"rowName\":" + platform::JsonText::Quote(platform::Tr("row {0}")) + ",\"nodes\":[";
     for (size_t i = 0; i < tree.nodes.size(); ++i) {
         const Node& n = tree.nodes[i];
         out += i > 0 ? ",{" : "{";

@@ -39,7 +39,8 @@ struct Tree {
 
 Tree Describe(const engine::Scene& scene);
 
-// The tree as the page reads it: {"w":..,"h":..,"status":"..","nodes":[{"role":"cell"|"control",
+// The tree as the page reads it: {"w":..,"h":..,"status":"..","grid":"board",
+// "rowName":"row {0}","nodes":[{"role":"cell"|"control",
 // "name":"..","x":..,"y":..,"w":..,"h":..,"row":..,"column":..,"focused":true}]}, rectangles
 // in screen pixels from the top left.
 std::string ToJson(const Tree& tree, int screenWidth, int screenHeight);

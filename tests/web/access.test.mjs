@@ -199,7 +199,7 @@ describe('the page for a screen reader', () => {
 
     const board = await waitForAx(page, (t) => ofRole(t, 'grid')[0], 'the board grid');
     const rows = ofRole(board, 'row');
-    assert.equal(rows.length, 9);
+    assert.deepEqual(rows.map((r) => r.name), Array.from({length: 9}, (_, i) => `row ${i + 1}`));
     const cells = ofRole(board, 'gridcell');
     assert.equal(cells.length, 81);
     cells.forEach((c, i) => assert.match(c.name,

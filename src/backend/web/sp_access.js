@@ -103,7 +103,6 @@ var SpAccessLibrary = {
                          'pointer-events:none;overflow:hidden;');
       var grid = document.createElement('div');
       grid.setAttribute('role', 'grid');
-      grid.setAttribute('aria-label', SPA.tr('board'));
       var status = document.createElement('div');
       status.setAttribute('role', 'status');
       status.setAttribute('aria-live', 'polite');
@@ -114,9 +113,6 @@ var SpAccessLibrary = {
       SPA.grid = grid;
       SPA.status = status;
     },
-
-    // The page's own few words (the game translates its names itself).
-    tr: function(text) { return text; },
 
     // An element of the layer for a node, its rectangle in CSS pixels.
     place: function(element, node, scale) {
@@ -144,6 +140,9 @@ var SpAccessLibrary = {
     update: function(tree) {
       var layer = SPA.layer;
       if (!layer) return;
+      if (tree.grid && SPA.grid.getAttribute('aria-label') !== tree.grid) {
+        SPA.grid.setAttribute('aria-label', tree.grid);
+      }
       var rect = SP.canvas.getBoundingClientRect();
       var scale = tree.w > 0 ? rect.width / tree.w : 1;
       // Controls in the order the game lists them, with the grid where its
@@ -160,12 +159,14 @@ var SpAccessLibrary = {
           }
           var row = rows[node.row];
           if (!row) {
+            var rowName = (tree.rowName || '{0}').replace('{0}', node.row + 1);
             row = rows[node.row] = old.rows[node.row] || (function() {
               var r = document.createElement('div');
               r.setAttribute('role', 'row');
               return r;
             })();
             row.cells = [];
+            if (row.getAttribute('aria-label') !== rowName) row.setAttribute('aria-label', rowName);
           }
           var cells = old.rows[node.row] && old.rows[node.row].kept;
           e = (cells && cells[node.column]) || SPA.element('div', 'gridcell');
