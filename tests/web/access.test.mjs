@@ -249,6 +249,22 @@ describe('the page for a screen reader', () => {
   });
 });
 
+describe('a screen reader\'s focus', () => {
+  test('moves the game\'s: Return then presses the button the reader is on', async () => {
+    const page = await openGame(env.browser, env.base, PHONE);
+    await rest(page, 1.6);
+    await waitForAx(page, (t) => ofRole(t, 'button').some((b) => /^hard/i.test(b.name)), 'the Hard button');
+    await page.getByRole('button', {name: /^hard/i}).focus();
+    await rest(page, 0.1);
+    assert.match(await focusedName(page), /^hard/i, 'the page keeps the focus where the reader put it');
+    await page.keyboard.press('Enter');
+    await waitFor(page, NEW);
+    assert.equal((await find(page, 'ModeUI/Title')).text, 'Hard');
+    assert.deepEqual(unexpectedErrors(page), []);
+    await page.context().close();
+  });
+});
+
 describe('zoom', () => {
   for (const device of [PHONE, TABLET]) {
     test(`two fingers may zoom the page on a ${device.name}, one finger still drags`, async () => {
