@@ -64,7 +64,7 @@ std::vector<Scenario> BoardScenarios() {
          "focus ring on the pause button after Tab",
          [](GameHarness& game) {
              OpenBoard(game, HalfPlayed());
-             for (const char* name : {"right", "right", "down", "shift+4", "tab"}) {
+             for (const char* name : {"right", "right", "shift+4", "shift+7", "tab"}) {
                  game.driver.scene().KeyDown(*engine::ParseKey(name));
                  game.Frame();
              }
