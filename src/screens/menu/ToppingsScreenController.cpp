@@ -12,10 +12,12 @@
 #include "app/Routes.h"
 #include "app/TemplateStore.h"
 #include "engine/core/SceneObject.h"
+#include "platform/Translate.h"
 #include "state/StateManager.h"
 #include "stats/Analytics.h"
 #include "toppings/TextUtility.h"
 #include "toppings/Toppings.h"
+#include "widgets/AccessibleLabel.h"
 
 namespace {
 
@@ -222,6 +224,21 @@ void ToppingsScreenController::ResetEntryLooks() {
                                      : Look::Locked;
         }
         view->SetLook(look, t->coinValue);
+        // What a screen reader says of the entry: its name and whether it
+        // is for sale or locked.
+        auto* label = view->sceneObject()->GetComponent<AccessibleLabel>();
+        if (label == nullptr) {
+            label = view->sceneObject()->AddComponent<AccessibleLabel>();
+        }
+        std::string said = t->name;
+        if (look == Look::Affordable || look == Look::TooDear) {
+            std::string price = platform::Tr("{0} coins");
+            price.replace(price.find("{0}"), 3, std::to_string(t->coinValue));
+            said += ", " + price;
+        } else if (look == Look::Locked) {
+            said += ", " + platform::Tr("locked");
+        }
+        label->text = said;
     }
 }
 

@@ -15,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/KeyNames.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/menu/ToppingsUI.h"
+#include "widgets/AccessibilityTree.h"
 
 namespace {
 
@@ -146,4 +148,31 @@ TEST_F(MenuFocusTest, ReturnAndSpacePressAndTheFocusStaysInThePopupOnTop) {
     // Home again: the keyboard reaches its controls once more.
     Key("tab");
     EXPECT_TRUE(Within(Focus().focused(), Require("ModeSelectUI")));
+}
+
+TEST_F(MenuFocusTest, TheToppingsListAndSlotsAreNamedForAScreenReader) {
+    StartHome();
+    Tap("CustomizeButton");
+    Advance(0.8f);
+    const accessibility::Tree tree = accessibility::Describe(driver.scene());
+    int entries = 0, slots = 0;
+    for (const accessibility::Node& n : tree.nodes) {
+        const engine::SceneObject* o = n.object.get();
+        ASSERT_NE(o, nullptr);
+        if (o->parent() != nullptr && o->parent()->name == "ToppingList") {
+            ++entries;
+            // The topping's name, then its price when it is for sale.
+            EXPECT_TRUE(n.name == o->name || n.name.starts_with(o->name + ", ")) << n.name;
+            const ToppingView::Look look = o->GetComponent<ToppingView>()->look();
+            EXPECT_EQ(n.name.ends_with(" coins"),
+                      look == ToppingView::Look::Affordable || look == ToppingView::Look::TooDear)
+                << n.name;
+        }
+        if (o->name.starts_with("Slot ")) {
+            ++slots;
+            EXPECT_EQ(n.name, "slot " + o->name.substr(5));
+        }
+    }
+    EXPECT_GE(entries, 3);
+    EXPECT_EQ(slots, 9);
 }
