@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/SceneObject.h"
@@ -70,10 +71,44 @@ struct Walk {
     }
 
     // The pointer would reach it at its centre: not under a popup's overlay.
-    bool Reached(const engine::SceneObject* o) const {
+    // A raycast walks the whole scene, so siblings (the tiles of a box, the
+    // trays of a row) share one at their parent's centre when that answers
+    // for them: it lands on the parent or one of them (all reached) or on
+    // something that is not behind them (all covered). Only a parent whose
+    // centre shows what lies behind it (a gap) leaves each to its own.
+    bool Reached(const engine::SceneObject* o) {
+        const engine::SceneObject* parent = o->parent();
+        if (parent == nullptr) {
+            return RaycastReaches(o);
+        }
+        auto [at, added] = byParent.try_emplace(parent, Answer::Each);
+        if (added) {
+            const engine::SceneObject* hit =
+                scene.Raycast(parent->rectTransform()->screenRect().center());
+            if (hit != nullptr && Within(hit, parent)) {
+                at->second = Answer::All;
+            } else if (hit != nullptr && !Within(parent, hit)) {
+                at->second = Answer::None;
+            }
+        }
+        switch (at->second) {
+            case Answer::All:
+                return true;
+            case Answer::None:
+                return false;
+            case Answer::Each:
+                break;
+        }
+        return RaycastReaches(o);
+    }
+
+    bool RaycastReaches(const engine::SceneObject* o) const {
         const engine::SceneObject* hit = scene.Raycast(o->rectTransform()->screenRect().center());
         return hit != nullptr && (Within(hit, o) || Within(o, hit));
     }
+
+    enum class Answer { All, None, Each };
+    std::unordered_map<const engine::SceneObject*, Answer> byParent;
 };
 
 void Number(std::string& out, const char* key, float value) {
@@ -85,7 +120,7 @@ void Number(std::string& out, const char* key, float value) {
 }  // namespace
 
 Tree Describe(const engine::Scene& scene) {
-    Walk walk{scene, {}, scene.focus().focused(), {}};
+    Walk walk{scene, {}, scene.focus().focused(), {}, {}};
     for (engine::SceneObject* o : scene.focus().Focusables()) {
         walk.controls.insert(o);
     }

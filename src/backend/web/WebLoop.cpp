@@ -175,9 +175,10 @@ void WebLoop::Frame() {
 }
 
 void WebLoop::Describe(double now, bool settled) {
-    // A walk over the scene, so not every frame of an animation: after
-    // input, and a few times a second while things move.
-    constexpr double EVERY_MS = 200;
+    // A walk over the scene with a raycast for each group of elements (some
+    // milliseconds; see the accessibility benchmark), so not every frame of
+    // an animation: after input, and twice a second while things move.
+    constexpr double EVERY_MS = 500;
     if (!_options.describe ||
         (!settled && !_inputSinceDescribed && now - _describedAt < EVERY_MS)) {
         return;
@@ -263,7 +264,9 @@ void WebLoop::Accessible(int index, bool activate) {
 
 void WebLoop::Pointer(int kind, float x, float y, bool touch) {
     Wake();
-    _inputSinceDescribed = true;
+    // A move changes nothing a screen reader is told until the finger
+    // comes up; a drag's frames are not slowed by descriptions.
+    _inputSinceDescribed = _inputSinceDescribed || kind != 1;
     Vector2 at{x, y};
     switch (kind) {
         case 0:
