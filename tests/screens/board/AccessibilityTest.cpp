@@ -75,6 +75,10 @@ struct NameCase {
     std::vector<int> values;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class TileNames : public ::testing::TestWithParam<NameCase> {};
 
 std::string Expected(const NameCase& c) {

@@ -59,6 +59,10 @@ struct Screen {
     const char* top;
 };
 
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.what;
+}
+
 class FocusRound : public MenuFocusTest, public ::testing::WithParamInterface<Screen> {};
 
 }  // namespace
