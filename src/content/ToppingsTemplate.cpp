@@ -8,6 +8,7 @@
 #include "content/MenuLayout.h"
 #include "content/Palette.h"
 #include "content/PressButtonTemplate.h"
+#include "engine/input/FocusStop.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "platform/Translate.h"
@@ -152,6 +153,8 @@ void List(Element root, ToppingsUI* view) {
     view->entrySpacing = ENTRY_SPACING;
     MakeEntry(list);
     view->toppingTemplate = list.object()->GetChild(0);
+    // Return on an entry brings it to the middle, as a click does.
+    view->toppingTemplate->AddComponent<engine::FocusStop>();
 }
 
 void DetailCard(Element root, ToppingsUI* view) {

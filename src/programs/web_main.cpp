@@ -45,6 +45,7 @@
 #include "puzzle/SudokuGame.h"
 #include "screens/board/BoardScreenController.h"
 #include "stats/Analytics.h"
+#include "widgets/AccessibilityTree.h"
 
 #ifndef SP_ASSETS_DIR
 #define SP_ASSETS_DIR SP_SOURCE_DIR "/assets"
@@ -162,6 +163,33 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     loopOptions.onBack = [root] {
         if (root) {
             root->Back();
+        }
+    };
+    // The page's accessible layer: the scene's description, and what a
+    // screen reader does to its elements done to the game.
+    static accessibility::Tree described;
+    loopOptions.describe = [] {
+        described = accessibility::Describe(scene);
+        return accessibility::ToJson(described, scene.screenWidth(), scene.screenHeight());
+    };
+    loopOptions.onAccessible = [](int index, bool activate) {
+        if (index < 0 || static_cast<size_t>(index) >= described.nodes.size()) {
+            return;
+        }
+        const accessibility::Node& node = described.nodes[static_cast<size_t>(index)];
+        engine::SceneObject* o = node.object.get();
+        if (o == nullptr) {
+            return;
+        }
+        if (node.focusable) {
+            scene.focus().Focus(o);
+            if (activate) {
+                scene.KeyDown(engine::Key::Enter);
+            }
+        } else if (activate) {
+            const engine::Vector2 c = engine::scene_path::CenterOf(o);
+            scene.PointerDown(c);
+            scene.PointerUp(c);
         }
     };
     // Main has saved on the pause or quit; what the storage could not take

@@ -3,6 +3,7 @@
 
 #include "RoadScript.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -267,6 +268,101 @@ std::string MediumRoad(const std::string& clues, const std::string& solution,
          "wait 0.8\n"
          "expect RatingPopup hidden\n"
          "quit\n";
+    return s.str();
+}
+
+std::string KeyboardRoad(const std::string& clues, const std::string& solution,
+                         const std::string& shotDir) {
+    const std::vector<Move> moves = Moves(clues, solution);
+    std::ostringstream s;
+    auto shot = [&](const std::string& name) {
+        if (!shotDir.empty()) {
+            s << "shot " << Q(shotDir + "/" + name + ".png") << "\n";
+        }
+    };
+    // `count` presses of a key, then where the focus is.
+    auto keys = [&](const std::string& key, int count, const std::string& focused = "") {
+        for (int i = 0; i < count; ++i) {
+            s << "key " << key << "\n";
+        }
+        if (!focused.empty()) {
+            s << "expect " << Q(focused) << " focused\n";
+        }
+    };
+    s << "# The road of one Medium grid on a fresh store by the keyboard alone (written\n"
+         "# by the e2e test): Tab and the arrows move the focus, Return presses.\n"
+         "wait 1.6\n";
+    keys("tab", 3, "ModeSelectUI/Content/Modes/MediumButton");
+    shot("home-focus");
+    keys("return", 1);
+    s << "wait 0.8\n";
+    keys("tab", 2, "ModeUI/NewButton");
+    keys("return", 1);
+    s << "wait 0.8\n"
+         "expect TutorialPopup visible\n";
+    keys("tab", 2, "TutorialPopup/Card/Face/DoneButton");
+    keys("return", 1);
+    s << "wait 0.8\n"
+         "expect TutorialPopup hidden\n"
+      << ExpectClues(clues);
+
+    // The first arrow selects the top left tile; from there to every empty
+    // cell in reading order, its value typed.
+    s << "# Every empty cell by the arrows and its digit; the last one wins.\n";
+    keys("right", 1);
+    s << "expect " << Q(TilePath(0, 0) + "/Selected") << " visible\n";
+    int x = 0, y = 0;
+    for (const Move& m : moves) {
+        keys(m.x > x ? "right" : "left", std::abs(m.x - x));
+        keys("down", m.y - y);
+        x = m.x;
+        y = m.y;
+        s << "key " << m.value << "\n"
+          << "expect " << Q(TilePath(x, y) + "/Icon") << " sprite " << DefaultSprite(m.value)
+          << "\n";
+    }
+    s << "wait 2\n"
+         "expect ResultPopup visible\n";
+    shot("result");
+    s << "# Double the reward; the toppings screen follows.\n";
+    keys("tab", 1, "ResultPopup/Panel/DoubleButton");
+    keys("return", 1);
+    s << "wait 3\n"
+         "expect ResultPopup hidden\n"
+         "expect ToppingsUI visible\n"
+         "expect ToppingsUI/CoinBalance/Amount text 1,750\n"
+         "# Along the list: Return on the entry right of the middle brings it\n"
+         "# there, from ham to stuffed olive.\n";
+    const std::string list = "ToppingsUI/ToppingMask/ToppingList/";
+    keys("tab", 4, list + "ham");
+    keys("return", 1);
+    s << "wait 0.4\n";
+    for (const char* name : {"mushroom", "pepperoni", "pineapple", "prawn", "red onion",
+                             "tomato slice", "stuffed olive"}) {
+        keys("tab", 1, list + name);
+        keys("return", 1);
+        s << "wait 0.4\n"
+          << "expect ToppingsUI/Detail/Face/Name text " << name << "\n";
+    }
+    shot("toppings-focus");
+    keys("tab", 3, "ToppingsUI/Detail/Face/Status/BuyButton");
+    keys("return", 1);
+    s << "wait 0.3\n"
+         "expect ToppingsUI/CoinBalance/Amount text 1,650\n"
+         "expect ToppingsUI/Detail/Face/Status/ChooseTray visible\n";
+    // The bought button is gone: Tab starts again from the first control.
+    keys("tab", 7, "ToppingsUI/Equipment/Face/Row1/Slot 1");
+    keys("return", 1);
+    s << "wait 0.3\n"
+         "expect ToppingsUI/Detail/Face/Status/Equipped visible\n"
+         "expect \"ToppingsUI/Equipment/Face/Row1/Slot 1/Pile/Place 0/Topping\" sprite "
+         "sprites/stuffedOlive\n";
+    shot("toppings");
+    keys("tab", 9, "ToppingsUI/BackButton");
+    keys("return", 1);
+    s << "wait 1.6\n"
+         "expect ModeSelectUI visible\n"
+         "expect ModeSelectUI/Content/CoinBalance/Amount text 1,650\n";
     return s.str();
 }
 

@@ -43,6 +43,13 @@ std::string ExpectClues(const std::string& clues);
 std::string MediumRoad(const std::string& clues, const std::string& solution,
                        const std::string& shotDir);
 
+// The same road by the keyboard alone (Tab, the arrows, Return, digits; no
+// pointer): home, Medium, a new pizza, every cell by the arrows and its
+// digit to the win, the reward claimed, stuffed olive bought and put on the
+// first slot, back home.
+std::string KeyboardRoad(const std::string& clues, const std::string& solution,
+                         const std::string& shotDir);
+
 // The checks of a restart on the store the road left: the balance, no gift
 // and no rating request again, the best time of Medium and no grid to
 // resume, the first slot's topping, a new Easy board without the tutorial

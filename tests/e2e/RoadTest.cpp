@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "RoadScript.h"
 #include "support/ChildProcess.h"
@@ -151,6 +152,35 @@ TEST_F(RoadTest, OneMediumGridFromTheHomeScreenToTheRatingAndAgainAfterARestart)
     EXPECT_NE(again.find("\\u000amode 3 1 0 0 0 -1\\u000a"), std::string::npos)
         << "the new Easy grid is counted as started\n"
         << again;
+}
+
+TEST_F(RoadTest, TheSameRoadByTheKeyboardAloneFromHomeToTheWinTheToppingsAndHomeAgain) {
+    ASSERT_EQ(Run({SP_PUZZLE_TOOL, "generate", "--mode", "4", "--seed", SEED}), 0) << output;
+    const std::string clues = output.substr(0, output.find('\n'));
+    const std::string puzzleFile = (dir / "puzzle.txt").string();
+    std::ofstream(puzzleFile) << clues << "\n";
+    ASSERT_EQ(Run({SP_PUZZLE_TOOL, "solve"}, puzzleFile), 0) << output;
+    const std::string solution = output.substr(7, 81);
+
+    const fs::path kept = fs::path(SP_OUTPUT_DIR) / "keyboard-road";
+    fs::remove_all(kept);
+    fs::create_directories(kept);
+    const std::string script = road::KeyboardRoad(clues, solution, kept.string());
+    std::ofstream(kept / "keyboard-road.script") << script;
+    // Not one pointer command: the keys, the waits and the checks only.
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        for (const char* pointer : {"tap ", "drag ", "press ", "release", "move "}) {
+            EXPECT_FALSE(line.starts_with(pointer)) << line;
+        }
+    }
+    ASSERT_EQ(Play("keyboard-road.script", script), 0) << output;
+    const std::string saved = Dump();
+    for (const char* line :
+         {"board = {\n  \"boards\": {}\n}\n", "default-save/PENDING_REWARD = 0\n",
+          "\"equippedToppings\": [26, 23, 2, 3, 21, 20, 19, 18, 16]", "\"ownedToppings\": [26]"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << "\nin\n" << saved;
+    }
 }
 
 TEST(RoadScriptTest, RefusesASolutionThatDoesNotFitThePuzzle) {

@@ -18,6 +18,7 @@
 #include <typeindex>
 
 #include "engine/core/Template.h"
+#include "engine/input/FocusStop.h"
 #include "engine/testing/CopyCheck.h"
 #include "engine/testing/SceneDriver.h"
 #include "engine/ui/Button.h"
@@ -76,6 +77,7 @@ const std::map<std::type_index, std::string>& Concrete() {
         {typeid(engine::Image), "Image"},
         {typeid(engine::Text), "Text"},
         {typeid(engine::Button), "Button"},
+        {typeid(engine::FocusStop), "FocusStop"},
         {typeid(engine::GridLayoutGroup), "GridLayoutGroup"},
         {typeid(engine::HorizontalLayoutGroup), "HorizontalLayoutGroup"},
         {typeid(engine::VerticalLayoutGroup), "VerticalLayoutGroup"},
@@ -105,6 +107,7 @@ void BuildEverything(SceneObject* root) {
     button->AddComponent<engine::Image>()->sprite.name = "button";
     auto* click = button->AddComponent<engine::Button>();
     click->onClick.AddListener(click, [] {});
+    button->AddComponent<engine::FocusStop>();
     SceneObject* label = SceneObject::Create("Label", button);
     auto* text = label->AddComponent<engine::Text>();
     text->text = "a caption long enough to be kept on the heap, not inline";

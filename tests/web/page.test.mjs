@@ -92,8 +92,9 @@ describe('the pointer', () => {
     await page.touchscreen.tap(420, 860);
     await nextFrames(page);
     assert.ok(isTomato(await pixel(page, 420, 860)), 'the marker jumps to the tap');
-    // The page neither scrolls nor zooms under the finger.
-    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('game')).touchAction), 'none');
+    // The page does not scroll under one finger; two may zoom it.
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('game')).touchAction),
+                 'pinch-zoom');
     await page.context().close();
   });
 });

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/Routes.h"
+#include "engine/core/Scene.h"
+#include "engine/input/KeyNames.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
 #include "save/Flags.h"
@@ -66,6 +68,25 @@ std::vector<Scenario> BoardScenarios() {
              for (int m : {2, 5, 9}) {
                  game.driver.Tap(ui.GetContainer(m)->sceneObject());
              }
+         }},
+        {"board-paused",
+         "the board paused by P: the cover hides the grid and the trays, the top bar and "
+         "resume stay",
+         [](GameHarness& game) {
+             OpenBoard(game, HalfPlayed());
+             game.driver.scene().KeyDown(engine::Key::P);
+             game.Advance(0.3f);
+         }},
+        {"board-keys",
+         "the board by keys: the tile the arrows selected, a mark by shift+digit, the "
+         "focus ring on the pause button after Tab",
+         [](GameHarness& game) {
+             OpenBoard(game, HalfPlayed());
+             for (const char* name : {"right", "right", "shift+4", "shift+7", "tab"}) {
+                 game.driver.scene().KeyDown(*engine::ParseKey(name));
+                 game.Frame();
+             }
+             game.Advance(0.3f);
          }},
         {"board-pop", "the pop wave 0.45 s after a topping completed a row, a column and a box",
          [](GameHarness& game) {

@@ -8,6 +8,7 @@
 
 #include "app/TemplateStore.h"
 #include "content/GameContent.h"
+#include "engine/core/Scene.h"
 #include "platform/Clipboard.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
@@ -155,6 +156,15 @@ std::vector<Scenario> Scenarios() {
          "the home screen after its entrance: logo, five difficulties with their coins, "
          "settings, balance, customise",
          AtHome},
+        {"home-focus", "the home screen by keys: the focus ring around Medium after three Tabs",
+         [](GameHarness& game) {
+             AtHome(game);
+             for (int i = 0; i < 3; ++i) {
+                 game.driver.scene().KeyDown(engine::Key::Tab);
+                 game.Frame();
+             }
+             game.Advance(0.2f);
+         }},
         {"home-entrance", "the home screen 1.2 s after start: the logo gliding up, fading in",
          [](GameHarness& game) { game.Advance(1.2f); }},
         {"mode",

@@ -17,6 +17,8 @@ int sp_page_fit();                        // canvas size in pixels: width * 6553
 void sp_page_listen();
 int sp_page_hidden();
 void sp_page_frame_done(int frames, int drawn, double cpuMilliseconds);
+// The page's accessible layer, rebuilt from the scene's description (JSON)
+void sp_page_accessible(const char* json);
 
 // Drawing
 int sp_canvas_stale();  // 1: a sprite, a font or a resize arrived since the last call

@@ -5,9 +5,13 @@
 
 #include <emscripten.h>
 
+#include <optional>
+
 #include "backend/web/CanvasRenderer.h"
 #include "backend/web/WebLibrary.h"
 #include "engine/core/Scene.h"
+#include "engine/input/ControllerMap.h"
+#include "engine/input/KeyNames.h"
 #include "engine/input/PointerEvents.h"
 #include "platform/MainThreadQueue.h"
 
@@ -41,6 +45,24 @@ EMSCRIPTEN_KEEPALIVE void sp_web_page_hide(int mayReturn) {
 EMSCRIPTEN_KEEPALIVE void sp_web_focus(int focused) {
     if (g_loop != nullptr) {
         g_loop->Focus(focused != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_key(const char* name, int shift, int ctrl, int repeat) {
+    if (g_loop != nullptr) {
+        g_loop->Key(name, shift != 0, ctrl != 0, repeat != 0);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_gamepad(int standardIndex) {
+    if (g_loop != nullptr) {
+        g_loop->GamepadButton(standardIndex);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sp_web_accessible(int index, int activate) {
+    if (g_loop != nullptr) {
+        g_loop->Accessible(index, activate != 0);
     }
 }
 
@@ -141,6 +163,9 @@ void WebLoop::Frame() {
         _renderer.Render(list, _height, _options.background);
     }
     const double rest = _pacer.RestSeconds(_scene);
+    // The last frame before a rest is described whatever the time: the
+    // page's layer must not keep the middle of an animation.
+    Describe(start, rest > 0);
     _restUntil = rest > 0 ? emscripten_get_now() + rest * 1000 : 0;
     sp_page_frame_done(static_cast<int>(_frames), static_cast<int>(_pacer.framesDrawn()),
                        emscripten_get_now() - start);
@@ -149,8 +174,99 @@ void WebLoop::Frame() {
     }
 }
 
+void WebLoop::Describe(double now, bool settled) {
+    // A walk over the scene with a raycast for each group of elements (some
+    // milliseconds; see the accessibility benchmark), so not every frame of
+    // an animation: after input, and twice a second while things move.
+    constexpr double EVERY_MS = 500;
+    if (!_options.describe ||
+        (!settled && !_inputSinceDescribed && now - _describedAt < EVERY_MS)) {
+        return;
+    }
+    _inputSinceDescribed = false;
+    _describedAt = now;
+    std::string described = _options.describe();
+    if (described != _described) {
+        _described = std::move(described);
+        sp_page_accessible(_described.c_str());
+    }
+}
+
+void WebLoop::Key(const char* name, bool shift, bool ctrl, bool repeat) {
+    std::optional<KeyEventData> key = ParseKey(name);
+    if (!key) {
+        return;
+    }
+    Wake();
+    _inputSinceDescribed = true;
+    key->shift = shift;
+    key->ctrl = ctrl;
+    key->repeat = repeat;
+    _scene.KeyDown(*key);
+}
+
+void WebLoop::GamepadButton(int standardIndex) {
+    // The standard mapping's numbering of the buttons the game answers.
+    std::optional<ControllerButton> button;
+    switch (standardIndex) {
+        case 0:
+            button = ControllerButton::A;
+            break;
+        case 1:
+            button = ControllerButton::B;
+            break;
+        case 2:
+            button = ControllerButton::X;
+            break;
+        case 3:
+            button = ControllerButton::Y;
+            break;
+        case 4:
+            button = ControllerButton::LeftShoulder;
+            break;
+        case 5:
+            button = ControllerButton::RightShoulder;
+            break;
+        case 9:
+            button = ControllerButton::Start;
+            break;
+        case 12:
+            button = ControllerButton::DPadUp;
+            break;
+        case 13:
+            button = ControllerButton::DPadDown;
+            break;
+        case 14:
+            button = ControllerButton::DPadLeft;
+            break;
+        case 15:
+            button = ControllerButton::DPadRight;
+            break;
+        default:
+            return;
+    }
+    Wake();
+    _inputSinceDescribed = true;
+    _scene.ControllerDown(*button);
+    // B is the back gesture, as on the desktop.
+    if (*button == ControllerButton::B && _options.onBack) {
+        _options.onBack();
+    }
+}
+
+void WebLoop::Accessible(int index, bool activate) {
+    Wake();
+    _inputSinceDescribed = true;
+    if (_options.onAccessible) {
+        _options.onAccessible(index, activate);
+    }
+}
+
 void WebLoop::Pointer(int kind, float x, float y, bool touch) {
     Wake();
+    // A move changes nothing a screen reader is told until the finger
+    // comes up; a drag's frames are not slowed by descriptions.
+    _inputSinceDescribed = _inputSinceDescribed || kind != 1;
     Vector2 at{x, y};
     switch (kind) {
         case 0:
@@ -210,6 +326,7 @@ void WebLoop::Focus(bool focused) {
 
 void WebLoop::Back() {
     Wake();
+    _inputSinceDescribed = true;
     if (_options.onBack) {
         _options.onBack();
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/FramePacer.h"
@@ -56,6 +57,13 @@ class WebLoop {
         // heard of it: write out whatever waits.
         std::function<void()> onHidden;
         FramePacer::Options pacing;
+        // What a screen reader is told of the scene (see the page's
+        // accessible layer); asked after input and now and then while the
+        // scene moves, handed to the page only when it changed.
+        std::function<std::string()> describe;
+        // The page's accessible layer focused (activate false) or pressed
+        // (true) the element `index` of the last description.
+        std::function<void(int index, bool activate)> onAccessible;
     };
 
     WebLoop(CanvasRenderer& renderer, Scene& scene, Options options);
@@ -75,6 +83,12 @@ class WebLoop {
     void PageHide(bool mayReturn);
     void Focus(bool focused);
     void Back();
+    // A key the page forwards, by the name scripts give it ("left", "z",
+    // "5"); unknown names are dropped.
+    void Key(const char* name, bool shift, bool ctrl, bool repeat);
+    // A button of a controller in the Gamepad API's standard mapping.
+    void GamepadButton(int standardIndex);
+    void Accessible(int index, bool activate);
     void Frame();
     // The next animation frame steps the scene, rest or not.
     void Wake() { _restUntil = 0; }
@@ -83,6 +97,7 @@ class WebLoop {
 
   private:
     void Fit();
+    void Describe(double now, bool settled);
 
     CanvasRenderer& _renderer;
     Scene& _scene;
@@ -94,6 +109,9 @@ class WebLoop {
     int _width = 0;
     int _height = 0;
     bool _quit = false;
+    std::string _described;
+    double _describedAt = -1e9;  // page time (ms)
+    bool _inputSinceDescribed = true;
 };
 
 }  // namespace engine::web

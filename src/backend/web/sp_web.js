@@ -332,7 +332,7 @@ var SpWebLibrary = {
 
   // Pointer Events for the first pointer down, keys, visibility and page
   // life: each calls back into the loop (sp_web_* exports).
-  sp_page_listen__deps: ['$SP', '$SPAudio'],
+  sp_page_listen__deps: ['$SP', '$SPAudio', '$SPA'],
   sp_page_listen: function() {
     SP.init();
     var canvas = SP.canvas;
@@ -369,10 +369,9 @@ var SpWebLibrary = {
       if (active === null && e.pointerType === 'mouse') Module['_sp_web_pointer'](3, 0, 0, 0);
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    window.addEventListener('keydown', function(e) {
-      SP.unlockAudio();
-      if (e.key === 'Escape' && !e.repeat) Module['_sp_web_back']();
-    });
+    window.addEventListener('keydown', function() { SP.unlockAudio(); });
+    // The keys, controllers and the screen readers' layer: sp_access.js.
+    SPA.listen();
     window.addEventListener('resize', function() { Module['_sp_web_resize'](); });
     document.addEventListener('visibilitychange', function() {
       Module['_sp_web_visible'](document.visibilityState === 'visible' ? 1 : 0);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/FocusStop.h"
 #include "engine/input/HandlerQuery.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,13 @@ bool Dragged(const SceneObject* o) {
     return Handles<IBeginDragHandler>(o) || Handles<IDragHandler>(o);
 }
 
+// A keyboard's stop: an element that takes a press and is not dragged, or
+// one marked to be.
+bool Stops(const SceneObject* o) {
+    return ((TakesPress(o) && !Dragged(o)) || o->GetComponent<FocusStop>() != nullptr) &&
+           Interactable(o);
+}
+
 Vector2 Centre(const SceneObject* o) {
     const Rect r = o->rectTransform()->screenRect();
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -35,7 +43,7 @@ void Collect(SceneObject* o, std::vector<SceneObject*>& out) {
     if (!o->activeSelf() || o->isDestroying()) {
         return;
     }
-    if (TakesPress(o) && !Dragged(o) && Interactable(o)) {
+    if (Stops(o)) {
         out.push_back(o);
     }
     for (const auto& child : o->children()) {
@@ -89,8 +97,8 @@ std::vector<SceneObject*> KeyboardFocus::Focusables() const {
 
 SceneObject* KeyboardFocus::focused() const {
     SceneObject* o = _focused.get();
-    if (o == nullptr || o->isDestroying() || !o->activeInHierarchy() || !TakesPress(o) ||
-        !Interactable(o) || !Reachable(o)) {
+    if (o == nullptr || o->isDestroying() || !o->activeInHierarchy() || !Stops(o) ||
+        !Reachable(o)) {
         return nullptr;
     }
     return o;
@@ -187,7 +195,8 @@ void KeyboardFocus::EnsureRing() {
         return;
     }
     SceneObject* ring = SceneObject::Create("FocusRing", canvas);
-    for (const char* side : {"Bottom", "Top", "Left", "Right"}) {
+    for (const char* side :
+         {"Bottom", "Top", "Left", "Right", "Edge Bottom", "Edge Top", "Edge Left", "Edge Right"}) {
         SceneObject* bar = SceneObject::Create(side, ring);
         auto* image = bar->AddComponent<Image>();
         image->raycastTarget = false;
@@ -214,22 +223,29 @@ void KeyboardFocus::UpdateRing() {
     ring->SetActive(true);
     ring->SetAsLastSibling();
     const Rect r = target->rectTransform()->screenRect();
-    const float w = ringWidth;
-    // Bottom, top, left, right, outside the control's edge.
-    const Rect bars[4] = {{r.x - w, r.y - w, r.width + 2 * w, w},
-                          {r.x - w, r.y + r.height, r.width + 2 * w, w},
-                          {r.x - w, r.y, w, r.height},
-                          {r.x + r.width, r.y, w, r.height}};
     const Vector3 scale = ring->rectTransform()->lossyScale();
     const float sx = scale.x != 0 ? scale.x : 1;
     const float sy = scale.y != 0 ? scale.y : 1;
-    for (size_t i = 0; i < 4 && i < ring->childCount(); ++i) {
-        SceneObject* bar = ring->GetChild(i);
-        bar->GetComponent<Image>()->color = ringColor;
-        RectTransform* t = bar->rectTransform();
-        t->SetSizeDelta({bars[i].width / sx, bars[i].height / sy});
-        t->SetPosition({bars[i].x, bars[i].y, 0});
-    }
+    // As thick on a tablet as on a phone, for the size the controls show at.
+    const float w = ringWidth * std::max(1.0f, std::min(sx, sy));
+    // Bottom, top, left, right, outside the control's edge by `out`.
+    auto place = [&](size_t first, float out, Color color) {
+        const Rect bars[4] = {{r.x - out - w, r.y - out - w, r.width + 2 * (out + w), w},
+                              {r.x - out - w, r.y + r.height + out, r.width + 2 * (out + w), w},
+                              {r.x - out - w, r.y - out, w, r.height + 2 * out},
+                              {r.x + r.width + out, r.y - out, w, r.height + 2 * out}};
+        for (size_t i = 0; i < 4 && first + i < ring->childCount(); ++i) {
+            SceneObject* bar = ring->GetChild(first + i);
+            bar->GetComponent<Image>()->color = color;
+            RectTransform* t = bar->rectTransform();
+            t->SetSizeDelta({bars[i].width / sx, bars[i].height / sy});
+            t->SetPosition({bars[i].x, bars[i].y, 0});
+        }
+    };
+    // A light band next to the control and a dark one around it: one of
+    // the two stands out on any button and any background.
+    place(0, 0, ringColor);
+    place(4, w, ringEdgeColor);
 }
 
 }  // namespace engine

@@ -20,10 +20,11 @@ class SceneObject;
 // and is the one the pointer would reach at its centre (a control under a
 // popup's overlay, or off the screen, is not), in reading order. An
 // element that is itself dragged (a tray, a tile) is the drag's business
-// and left out.
+// and left out, unless it carries a FocusStop.
 //
 // Tab and Shift+Tab step through them, the arrows go to the nearest one
-// that way, and the focused one carries a ring: four thin bars around it,
+// that way, and the focused one carries a ring: bars around it, light
+// inside and dark outside,
 // drawn over everything, shown from the first key and hidden by the next
 // press of the pointer.
 class KeyboardFocus {
@@ -54,9 +55,12 @@ class KeyboardFocus {
     // input.
     void UpdateRing();
 
-    // The ring's colour.
+    // The ring's colours: a light band next to the control, a dark one
+    // around that.
     Color ringColor{1.0f, 0.84f, 0.2f, 1};
-    // Its thickness in screen pixels.
+    Color ringEdgeColor{0.23f, 0.16f, 0.10f, 1};
+    // The thickness of each band, in UI units (screen pixels on a canvas
+    // that is not enlarged).
     float ringWidth = 4;
 
   private:

@@ -26,6 +26,28 @@ T* FindIn(engine::SceneObject* root, std::string_view path) {
     return o != nullptr ? o->GetComponent<T>() : nullptr;
 }
 
+// "olive", "olive and pepper", "olive, pepper and ham".
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? platform::Tr(" and ") : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+bool Lists(const std::vector<SudokuGame::Conflict>& conflicts, int x, int y) {
+    return std::any_of(conflicts.begin(), conflicts.end(),
+                       [&](const SudokuGame::Conflict& c) { return c.x == x && c.y == y; });
+}
+
+std::string Where(int x, int y) {
+    return platform::Fill(platform::Tr("row %s, column %s"),
+                          {std::to_string(y + 1), std::to_string(x + 1)});
+}
+
 }  // namespace
 
 void BoardComforts::Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
@@ -48,6 +70,9 @@ void BoardComforts::Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
             if (!parts.label) {
                 parts.label = tile->sceneObject()->AddComponent<AccessibleLabel>();
             }
+            parts.label->role = AccessibleLabel::Role::Cell;
+            parts.label->row = y;
+            parts.label->column = x;
             for (const auto& pencil : tile->pencils) {
                 engine::SceneObject* p = pencil ? pencil->sceneObject() : nullptr;
                 parts.rings.emplace_back(p != nullptr ? p->Find("Ring") : nullptr);
@@ -68,6 +93,18 @@ void BoardComforts::Attach(BoardUI* ui, std::shared_ptr<const SudokuGame> game,
         ghost->sceneObject()->SetActive(false);
     }
     _labelState.clear();
+    _said.assign(_parts.size(), 0);
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            _said[Index(x, y)] = _game->Get(x, y);
+        }
+    }
+    _announced = false;
+    if (!_news) {
+        _news = sceneObject()->AddComponent<AccessibleLabel>();
+        _news->role = AccessibleLabel::Role::Status;
+    }
+    _news->text.clear();
 }
 
 void BoardComforts::Show(const Shown& shown) {
@@ -258,29 +295,50 @@ std::string BoardComforts::ToppingName(int value) const {
                : platform::Fill(platform::Tr("topping %s"), {std::to_string(value)});
 }
 
-std::string BoardComforts::TileLabel(int x, int y) const {
+std::string BoardComforts::TileLabel(int x, int y, bool conflict) const {
     const int value = _game->Get(x, y);
-    const auto& marks = _game->GetPencils(x, y);
-    std::string text = platform::Fill(platform::Tr("row %s, column %s: "),
-                                      {std::to_string(y + 1), std::to_string(x + 1)});
-    text += value != 0 ? ToppingName(value) + (_game->IsClue(x, y) ? platform::Tr(" (given)") : "")
-                       : platform::Tr("empty");
-    if (!marks.empty()) {
-        text += platform::Tr("; marks: ");
-        for (size_t i = 0; i < marks.size(); ++i) {
-            text += (i > 0 ? ", " : "") + ToppingName(marks[i]);
+    std::string what;
+    if (value != 0) {
+        what = ToppingName(value);
+        if (_game->IsClue(x, y)) {
+            what = platform::Fill(platform::Tr("%s, given"), {what});
+        } else if (conflict) {
+            what = platform::Fill(platform::Tr("%s, in conflict"), {what});
+        }
+    } else {
+        what = platform::Tr("empty");
+        const auto& marks = _game->GetPencils(x, y);
+        if (!marks.empty()) {
+            std::vector<std::string> names;
+            names.reserve(marks.size());
+            for (int32_t m : marks) {
+                names.push_back(ToppingName(m));
+            }
+            what = platform::Fill(
+                platform::TrN("%s, mark %s", "%s, marks %s", static_cast<long>(marks.size())),
+                {what, Listed(names)});
         }
     }
-    return text;
+    return Where(x, y) + ": " + what;
 }
 
 void BoardComforts::ShowLabels() {
+    const std::vector<SudokuGame::Conflict> conflicts = _game->GetConflicts();
+    auto inConflict = [&](int x, int y) { return Lists(conflicts, x, y); };
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            if (AccessibleLabel* label = Parts(x, y).label.get()) {
+                label->selected = x == _shown.selectedX && y == _shown.selectedY;
+            }
+        }
+    }
     // Rewritten only when what they say changes.
     std::string state;
     state.reserve(static_cast<size_t>(_width) * static_cast<size_t>(_height) * 3);
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             state += static_cast<char>('0' + _game->Get(x, y));
+            state += inConflict(x, y) ? '!' : ' ';
             for (int32_t m : _game->GetPencils(x, y)) {
                 state += static_cast<char>('a' + m);
             }
@@ -288,13 +346,14 @@ void BoardComforts::ShowLabels() {
         }
     }
     if (state == _labelState) {
+        Announce();
         return;
     }
     _labelState = state;
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
             if (AccessibleLabel* label = Parts(x, y).label.get()) {
-                label->text = TileLabel(x, y);
+                label->text = TileLabel(x, y, inConflict(x, y));
             }
         }
     }
@@ -308,5 +367,55 @@ void BoardComforts::ShowLabels() {
                                      {ToppingName(id), std::to_string(left)})
                     : "";
         }
+    }
+    Announce();
+}
+
+void BoardComforts::Announce() {
+    if (!_news) {
+        return;
+    }
+    // What changed since the last time: the news of a placement (with a
+    // conflict and the groups it completes) or of a topping taken off.
+    std::vector<std::string> news;
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < _height; ++y) {
+            int& said = _said[Index(x, y)];
+            const int value = _game->Get(x, y);
+            if (value == said) {
+                continue;
+            }
+            if (value != 0) {
+                std::string line = platform::Fill(platform::Tr("%s placed at %s"),
+                                                  {ToppingName(value), Where(x, y)});
+                const auto conflicts = _game->GetConflicts();
+                const bool clash = Lists(conflicts, x, y);
+                for (const SudokuGame::Conflict& c : conflicts) {
+                    if (clash && (c.x != x || c.y != y) && _game->Get(c.x, c.y) == value) {
+                        line += ", " + platform::Fill(platform::Tr("in conflict with %s"),
+                                                      {Where(c.x, c.y)});
+                    }
+                }
+                if (!_game->GetCompletedGroup(x, y).empty()) {
+                    line += ", " + platform::Tr("a group is complete");
+                }
+                news.push_back(line);
+            } else if (said != 0) {
+                news.push_back(platform::Fill(platform::Tr("%s taken off %s"),
+                                              {ToppingName(said), Where(x, y)}));
+            }
+            said = value;
+        }
+    }
+    if (_shown.won && !_announced) {
+        _announced = true;
+        news.emplace_back(platform::Tr("The pizza is complete: you won!"));
+    }
+    if (!news.empty()) {
+        std::string text;
+        for (const std::string& line : news) {
+            text += (text.empty() ? "" : ". ") + line;
+        }
+        _news->text = text;
     }
 }

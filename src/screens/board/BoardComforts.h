@@ -93,7 +93,8 @@ class BoardComforts : public engine::Component {
     void ShowLabels();
     void ShowButtons();
     std::string ToppingName(int value) const;
-    std::string TileLabel(int x, int y) const;
+    std::string TileLabel(int x, int y, bool conflict) const;
+    void Announce();
     size_t Index(int x, int y) const {
         return static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(y);
     }
@@ -114,4 +115,9 @@ class BoardComforts : public engine::Component {
     std::vector<engine::Ref<AccessibleLabel>> _trayLabels;
     // What the labels were last written from.
     std::string _labelState;
+    // The news of the last change, for a screen reader to say; the value
+    // of each tile it has told of.
+    engine::Ref<AccessibleLabel> _news;
+    std::vector<int> _said;
+    bool _announced = false;
 };

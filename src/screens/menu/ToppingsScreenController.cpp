@@ -17,6 +17,7 @@
 #include "stats/Analytics.h"
 #include "toppings/TextUtility.h"
 #include "toppings/Toppings.h"
+#include "widgets/AccessibleLabel.h"
 
 namespace {
 
@@ -232,6 +233,21 @@ void ToppingsScreenController::ResetEntryLooks() {
                                      : Look::Locked;
         }
         view->SetLook(look, t->coinValue);
+        // What a screen reader says of the entry: its name and whether it
+        // is for sale or locked.
+        auto* label = view->sceneObject()->GetComponent<AccessibleLabel>();
+        if (label == nullptr) {
+            label = view->sceneObject()->AddComponent<AccessibleLabel>();
+        }
+        std::string said = t->name;
+        if (look == Look::Affordable || look == Look::TooDear) {
+            const std::string price =
+                platform::Fill(platform::Tr("%s coins"), {std::to_string(t->coinValue)});
+            said += ", " + price;
+        } else if (look == Look::Locked) {
+            said += ", " + platform::Tr("locked");
+        }
+        label->text = said;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/FocusStop.h"
 #include "platform/Translate.h"
 #include "screens/board/Currency.h"
 #include "state/StateManager.h"
@@ -59,6 +60,10 @@ void ToppingsUI::OnCreate() {
         tray->HideIcon();
         tray->HideOverlay();
         tray->button->onClick.AddListener(this, [this, rank] { onClickContainer.Invoke(rank); });
+        // A slot is dragged too, but the keyboard presses it to equip.
+        if (copy->GetComponent<engine::FocusStop>() == nullptr) {
+            copy->AddComponent<engine::FocusStop>();
+        }
     }
     if (toppingMask) {
         toppingMask->SetEnabled(false);

@@ -439,9 +439,9 @@ TEST(TapToPlace, TilesAndTraysCarryTextLabels) {
             .name;
     };
     EXPECT_EQ(f.Tile(4, 2)->GetComponent<AccessibleLabel>()->text,
-              "row 3, column 5: empty; marks: " + name(2) + ", " + name(7));
+              "row 3, column 5: empty, marks " + name(2) + " and " + name(7));
     EXPECT_EQ(f.Tile(1, 0)->GetComponent<AccessibleLabel>()->text,
-              "row 1, column 2: " + name(V(1, 0)) + " (given)");
+              "row 1, column 2: " + name(V(1, 0)) + ", given");
     EXPECT_EQ(f.Tray(V(0, 0))->GetComponent<AccessibleLabel>()->text,
               name(V(0, 0)) + " tray, 1 left");
     EXPECT_EQ(f.driver().Require("UndoButton")->GetComponent<AccessibleLabel>()->text, "undo");
