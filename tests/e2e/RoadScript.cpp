@@ -292,7 +292,7 @@ std::string KeyboardRoad(const std::string& clues, const std::string& solution,
     s << "# The road of one Medium grid on a fresh store by the keyboard alone (written\n"
          "# by the e2e test): Tab and the arrows move the focus, Return presses.\n"
          "wait 1.6\n";
-    keys("tab", 3, "ModeSelectUI/Content/Modes/MediumButton");
+    keys("tab", 5, "ModeSelectUI/Content/Modes/MediumButton");
     shot("home-focus");
     keys("return", 1);
     s << "wait 0.8\n";
