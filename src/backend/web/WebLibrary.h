@@ -11,9 +11,10 @@
 extern "C" {
 
 // The page
-char* sp_page_query(const char* name);    // a URL query value, "" if absent; free it
-int sp_page_has_query(const char* name);  // 1: the query names it, with or without a value
-int sp_page_fit();                        // canvas size in pixels: width * 65536 + height
+char* sp_page_query(const char* name);        // a URL query value, "" if absent; free it
+int sp_page_has_query(const char* name);      // 1: the query names it, with or without a value
+void sp_page_forget_query(const char* name);  // takes it out of the page's address
+int sp_page_fit();                            // canvas size in pixels: width * 65536 + height
 void sp_page_listen();
 int sp_page_hidden();
 void sp_page_frame_done(int frames, int drawn, double cpuMilliseconds);
@@ -56,4 +57,7 @@ void sp_page_reload();
 // The clipboard's text, asked of the browser; it comes back through
 // sp_web_clipboard_text (empty when refused or not text)
 void sp_clipboard_read();
+// From now on the page's paste events (Ctrl+V, the browser's paste) bring
+// their text through sp_web_clipboard_pasted
+void sp_clipboard_listen();
 }
