@@ -11,13 +11,14 @@
 extern "C" {
 
 // The page
-char* sp_page_query(const char* name);        // a URL query value, "" if absent; free it
-int sp_page_has_query(const char* name);      // 1: the query names it, with or without a value
-void sp_page_forget_query(const char* name);  // takes it out of the page's address
-int sp_page_fit();                            // canvas size in pixels: width * 65536 + height
+char* sp_page_query(const char* name);    // a URL query value, "" if absent; free it
+int sp_page_has_query(const char* name);  // 1: the query names it, with or without a value
+int sp_page_fit();                        // canvas size in pixels: width * 65536 + height
 void sp_page_listen();
 int sp_page_hidden();
 void sp_page_frame_done(int frames, int drawn, double cpuMilliseconds);
+// Takes a query parameter out of the page's address, without a reload
+void sp_page_forget_query(const char* name);
 
 // Drawing
 int sp_canvas_stale();  // 1: a sprite, a font or a resize arrived since the last call
