@@ -119,6 +119,16 @@ void PlayFirst(Services& services, const CustomPuzzle::Checked& puzzle) {
     CustomScreenController::Play(services, puzzle);
 }
 
+void OpenPuzzleFirst(Services& services, const std::string& line) {
+    const CustomPuzzle::Checked checked = CustomPuzzle::Check(line);
+    if (!checked.problem) {
+        PlayFirst(services, checked);
+        return;
+    }
+    ResultPopup::CreditPendingReward(services.state);
+    services.controller.TransitionTo<CustomScreenController>({line});
+}
+
 void ShowSplash(Services& services) {
     services.controller.TransitionTo<SplashScreenController>(
         {[&services] { ShowWelcome(services); }});

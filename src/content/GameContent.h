@@ -26,6 +26,10 @@ void ShowFirstScreen(Services& services);
 // Opens the game on a puzzle the player brought (checked already): its
 // play screen instead of the home screen, which back leads to.
 void PlayFirst(Services& services, const CustomPuzzle::Checked& puzzle);
+// The same for a line not checked yet (the page's address): played when
+// the check passes it, else shown on the entry of one's own puzzle as far
+// as it reads, with the check's words.
+void OpenPuzzleFirst(Services& services, const std::string& line);
 // Shows the splash screen with its welcome popup: the first screen before
 // the home screen existed, kept for the shell's own tests and pictures.
 void ShowSplash(Services& services);

@@ -41,6 +41,24 @@ void Popup::OpenWith(Services& services, const engine::Template* popupTemplate,
     root->StartRoutine(ShowRoutine(popup, overlay));
 }
 
+bool Popup::AnyShown(const Services& services) {
+    const engine::RectTransform* container = services.uiContainer.get();
+    if (container == nullptr) {
+        return false;
+    }
+    const engine::SceneObject* o = container->sceneObject();
+    for (size_t i = 0; i < o->childCount(); ++i) {
+        const engine::SceneObject* child = o->GetChild(i);
+        if (!child->activeSelf() || child->isDestroying()) {
+            continue;
+        }
+        if (const Popup* popup = child->GetComponent<Popup>(); popup != nullptr && !popup->Dead()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 engine::Routine Popup::ShowRoutine(engine::Ref<Popup> popup, engine::Ref<PopupOverlay> overlay) {
     while (popup && !popup->Dead()) {
         co_await engine::WaitFrame{};

@@ -48,6 +48,10 @@ class Popup : public BackTarget {
         });
     }
 
+    // Whether a popup stands (or rises) over the game's screens: the screen
+    // under it then lets keys and pastes be.
+    static bool AnyShown(const Services& services);
+
     // 1: where the template placed it; 0: a whole screen height lower.
     void SetPosition(float val);
     // Slides out from wherever it is and marks the popup dead.

@@ -10,6 +10,10 @@
 //   ?font=fallback   draw with DejaVu Sans, as the desktop's reference pictures are
 //   ?scene=test      the renderer's test scene instead of the game, for the
 //                    comparison with the desktop renderer
+//   ?puzzle=LINE     play one's own puzzle at once, as --puzzle does; a
+//                    different custom grid in progress is replaced, since
+//                    the address asked for this one. A line the check
+//                    refuses shows on the entry screen with its reason.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -67,6 +71,18 @@ std::string Query(const char* name) {
 
 bool HasQuery(const char* name) {
     return sp_page_has_query(name) != 0;
+}
+
+// The puzzle of ?puzzle=LINE, taken out of the address: the page reloaded
+// later (or left and come back to) opens as usual, rather than throwing
+// away the custom grid played since.
+std::optional<std::string> TakePuzzle() {
+    if (!HasQuery("puzzle")) {
+        return std::nullopt;
+    }
+    std::string line = Query("puzzle");
+    sp_page_forget_query("puzzle");
+    return line;
 }
 
 // The seed of ?seed=N; a value that is not a whole number is reported and
@@ -149,6 +165,11 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     gameOptions.measurer = renderer.TextMeasurer();
     gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = &audio;
+    if (std::optional<std::string> puzzle = TakePuzzle()) {
+        gameOptions.firstScreen = [line = std::move(*puzzle)](Services& services) {
+            content::OpenPuzzleFirst(services, line);
+        };
+    }
     // No app-events client: usage events stay unrecorded in the browser,
     // which has no events file.
     static GameContext context(std::move(gameOptions));

@@ -19,6 +19,7 @@ export SUDOKU_PIZZERIA_STORE="$work/store.sqlite3" XDG_DATA_HOME="$work/data" \
 # program|arguments (split on spaces)|status|text
 cases="
 game|--help|0|Usage: sudoku-pizzeria
+game|--help|0|it replaces a different custom pizza in progress
 game|-h|0|Usage: sudoku-pizzeria
 game|--version|0|Sudoku Pizzeria @PROJECT_VERSION@
 game|--version|0|License GPL-3.0-or-later (the code) and CC-BY-SA-4.0

@@ -12,6 +12,7 @@
 #include "platform/Clipboard.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
+#include "puzzle/CustomPuzzle.h"
 #include "puzzle/DailyPuzzle.h"
 #include "puzzle/Modes.h"
 #include "puzzle/SudokuGame.h"
@@ -198,6 +199,24 @@ std::vector<Scenario> Scenarios() {
              // The selection elsewhere, so that both clashing tiles show.
              game.Tap("CustomUI/Board/Face/Tile41");
              game.Advance(0.3f);
+         }},
+        {"custom-discard",
+         "the discard popup over the entry: another puzzle checked while a custom pizza is "
+         "in progress",
+         [](GameHarness& game) {
+             const CustomPuzzle::Checked inProgress = CustomPuzzle::Check(PASTED_LINE);
+             RunningServices().state.board->SaveCurrentBoard(
+                 CustomState::BOARD_KEY,
+                 std::make_shared<SudokuGame>(*inProgress.mode, inProgress.clues));
+             std::string other = PASTED_LINE;
+             for (char& c : other) {
+                 c = c >= '1' && c <= '9' ? static_cast<char>('1' + (c - '0') % 9) : c;
+             }
+             AtOwnPuzzle(game, other);
+             game.Tap("PasteButton");
+             game.Advance(0.3f);
+             game.Tap("CheckButton");
+             game.Advance(0.8f);
          }},
         {"daily-won", "the daily pizza on the 17th: fourteen days won, a streak of seven",
          [](GameHarness& game) {

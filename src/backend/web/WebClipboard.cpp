@@ -28,7 +28,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sp_web_clipboard_text(const char* text) {
         [done = std::exchange(g_done, nullptr), content = std::string(text)] { done(content); });
 }
 
+// What the page's paste event brought: for the screen that listens (see
+// platform::Clipboard::OnPaste), in the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void sp_web_clipboard_pasted(const char* text) {
+    platform::MainThreadQueue::Shared().Post([content = std::string(text)] {
+        if (const platform::Clipboard* clipboard = platform::Clipboard::Current()) {
+            clipboard->Paste(content);
+        }
+    });
+}
+
 namespace engine::web {
+
+WebClipboard::WebClipboard() {
+    sp_clipboard_listen();
+}
 
 void WebClipboard::ReadText(std::function<void(std::string)> done) {
     g_done = std::move(done);

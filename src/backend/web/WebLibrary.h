@@ -19,6 +19,8 @@ int sp_page_hidden();
 void sp_page_frame_done(int frames, int drawn, double cpuMilliseconds);
 // The page's accessible layer, rebuilt from the scene's description (JSON)
 void sp_page_accessible(const char* json);
+// Takes a query parameter out of the page's address, without a reload
+void sp_page_forget_query(const char* name);
 
 // Drawing
 int sp_canvas_stale();  // 1: a sprite, a font or a resize arrived since the last call
@@ -58,4 +60,7 @@ void sp_page_reload();
 // The clipboard's text, asked of the browser; it comes back through
 // sp_web_clipboard_text (empty when refused or not text)
 void sp_clipboard_read();
+// From now on the page's paste events (Ctrl+V, the browser's paste) bring
+// their text through sp_web_clipboard_pasted
+void sp_clipboard_listen();
 }

@@ -829,6 +829,35 @@ var SpWebLibrary = {
     }
     clipboard.readText().then(answer, function() { answer(''); });
   },
+
+  // The browser's own paste (Ctrl+V, its menu) brings the text with the
+  // event, with no permission to ask: the way in where readText is missing
+  // or refused. A paste into a field of the page stays the field's. (A key
+  // handler that prevented Ctrl+V's default would stop this event.)
+  sp_clipboard_listen: function() {
+    document.addEventListener('paste', function(e) {
+      var target = e.target;
+      if (target && (target.isContentEditable || /^(INPUT|TEXTAREA)$/.test(target.tagName))) {
+        return;
+      }
+      var text = e.clipboardData ? e.clipboardData.getData('text/plain') : '';
+      e.preventDefault();
+      var length = lengthBytesUTF8(text) + 1;
+      var at = _malloc(length);
+      stringToUTF8(text, at, length);
+      Module['_sp_web_clipboard_pasted'](at);
+      _free(at);
+    });
+  },
+
+  // Takes a parameter out of the page's address without reloading it.
+  sp_page_forget_query: function(name) {
+    try {
+      var url = new URL(location.href);
+      url.searchParams.delete(UTF8ToString(name));
+      history.replaceState(history.state, '', url.pathname + url.search + url.hash);
+    } catch (e) {}
+  },
 };
 
 autoAddDeps(SpWebLibrary, '$SP');

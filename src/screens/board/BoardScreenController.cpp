@@ -40,21 +40,7 @@ BoardScreenController::~BoardScreenController() {
 }
 
 bool BoardScreenController::Covered() const {
-    const engine::RectTransform* container = services().uiContainer.get();
-    if (container == nullptr) {
-        return false;
-    }
-    const engine::SceneObject* o = container->sceneObject();
-    for (size_t i = 0; i < o->childCount(); ++i) {
-        const engine::SceneObject* child = o->GetChild(i);
-        if (!child->activeSelf() || child->isDestroying()) {
-            continue;
-        }
-        if (const Popup* popup = child->GetComponent<Popup>(); popup != nullptr && !popup->Dead()) {
-            return true;
-        }
-    }
-    return false;
+    return Popup::AnyShown(services());
 }
 
 bool BoardScreenController::clockRunning() const {

@@ -11,8 +11,11 @@
 #include "app/TemplateStore.h"
 #include "platform/Clipboard.h"
 #include "platform/Translate.h"
+#include "popups/DiscardPopup.h"
+#include "popups/Popup.h"
 #include "puzzle/SudokuGame.h"
 #include "state/StateManager.h"
+#include "stats/Analytics.h"
 #include "toppings/Toppings.h"
 
 namespace {
@@ -28,9 +31,27 @@ int DigitOf(engine::Key key) {
     return digit >= 0 && digit <= 9 ? digit : -1;
 }
 
+bool IsTile(char c) {
+    return c == '.' || (c >= '0' && c <= '9');
+}
+
+// The player's yes to throwing the custom grid in progress away for the
+// checked puzzle. The discard popup keeps it, so it holds what it needs.
+class Replacement final : public IDiscardPopupDelegate {
+  public:
+    Replacement(Services& services, CustomPuzzle::Checked checked)
+        : _services(services), _checked(std::move(checked)) {}
+    void HandleConfirmClick() override { CustomScreenController::Play(_services, _checked); }
+
+  private:
+    // The popup that keeps this lives no longer than the game.
+    Services& _services;
+    CustomPuzzle::Checked _checked;
+};
+
 }  // namespace
 
-void CustomScreenController::Initialize(const Args& /*args*/) {
+void CustomScreenController::Initialize(const Args& args) {
     Services& s = services();
     _ui = ShowView<CustomUI>(s.store.customUI.get(), {1, 0}, &s.content.menuBackground);
     if (!_ui) {
@@ -68,9 +89,27 @@ void CustomScreenController::Initialize(const Args& /*args*/) {
             controller->HandleKey(key);
         }
     };
+    if (platform::Clipboard* clipboard = platform::Clipboard::Current()) {
+        clipboard->OnPaste([self = HandleTo(this)](const std::string& text) {
+            if (CustomScreenController* controller = self.get()) {
+                controller->TakePasted(text);
+            }
+        });
+    }
 
     SetMessage(platform::Tr("Tap a tile, then a topping; or paste a line of 81 digits."), false);
-    if (const std::shared_ptr<SudokuGame> game = CurrentGame(s.state)) {
+    if (args.line) {
+        FillFrom(*args.line);
+        const CustomPuzzle::Checked checked = CustomPuzzle::Check(*args.line);
+        if (checked.problem) {
+            SetMessage(checked.message, true);
+            if (checked.problem == CustomPuzzle::Problem::Clash) {
+                MarkClashes();
+            }
+        } else {
+            SetMessage(platform::Tr("Read 81 tiles: check them to bake the pizza."), false);
+        }
+    } else if (const std::shared_ptr<SudokuGame> game = CurrentGame(s.state)) {
         ReadText(CustomPuzzle::LineOf(*game));
         SetMessage(platform::Tr("Your pizza is still in the oven: check it to go on baking."),
                    false);
@@ -79,6 +118,12 @@ void CustomScreenController::Initialize(const Args& /*args*/) {
         ShowTile(i);
     }
     Select(0);
+}
+
+void CustomScreenController::Dispose() {
+    if (platform::Clipboard* clipboard = platform::Clipboard::Current()) {
+        clipboard->OnPaste(nullptr);
+    }
 }
 
 void CustomScreenController::HandleBackClick() {
@@ -94,18 +139,29 @@ void CustomScreenController::HandlePasteClick() {
     }
     // The browser answers in a later frame, perhaps after the player left.
     clipboard->ReadText([self = HandleTo(this)](const std::string& text) {
-        CustomScreenController* controller = self.get();
-        if (controller == nullptr) {
-            return;
+        if (CustomScreenController* controller = self.get()) {
+            controller->TakePasted(text);
         }
-        // An empty answer is also what a browser that refused gives.
-        if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-            controller->SetMessage(platform::Tr("Nothing to paste: copy a line of 81 tiles first."),
-                                   true);
-            return;
-        }
-        controller->ReadText(text);
     });
+}
+
+void CustomScreenController::TakePasted(const std::string& text) {
+    // Not under the discard popup: the board it asks about stays as it is.
+    if (disposed() || Popup::AnyShown(services())) {
+        return;
+    }
+    // An empty answer is also what a browser that refused gives; there
+    // the browser's own paste still brings the text.
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        const platform::Clipboard* clipboard = platform::Clipboard::Current();
+        SetMessage(clipboard != nullptr && clipboard->DeliversPastes()
+                       ? platform::Tr("Nothing to paste: copy a line of 81 tiles, then tap Paste "
+                                      "or press Ctrl+V.")
+                       : platform::Tr("Nothing to paste: copy a line of 81 tiles first."),
+                   true);
+        return;
+    }
+    ReadText(text);
 }
 
 void CustomScreenController::HandleClearClick() {
@@ -129,6 +185,12 @@ void CustomScreenController::HandleCheckClick() {
         }
         return;
     }
+    if (Replaces(services().state, checked)) {
+        // Another pizza is in the oven: it goes only when the player says so.
+        Popup::Show(services(), services().store.discardPopup.get(),
+                    DiscardPopupArgs{std::make_shared<Replacement>(services(), checked), {}});
+        return;
+    }
     Play(services(), checked);
 }
 
@@ -149,12 +211,6 @@ void CustomScreenController::HandlePick(int value) {
 }
 
 void CustomScreenController::ReadText(const std::string& text) {
-    std::string cells;
-    for (char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c)) == 0) {
-            cells += c;
-        }
-    }
     // Only what reads as 81 tiles replaces the board; a clash or a
     // puzzle without one solution shows on it, for Check to name.
     const CustomPuzzle::Checked checked = CustomPuzzle::Check(text);
@@ -164,17 +220,31 @@ void CustomScreenController::ReadText(const std::string& text) {
         SetMessage(checked.message, true);
         return;
     }
-    _clashes.fill(false);
-    for (int i = 0; i < CustomPuzzle::TILES; ++i) {
-        const char c = cells[static_cast<size_t>(i)];
-        _values[static_cast<size_t>(i)] = c >= '1' && c <= '9' ? c - '0' : 0;
-        ShowTile(i);
-    }
+    FillFrom(text);
     SetMessage(platform::Tr("Read 81 tiles: check them to bake the pizza."), false);
 }
 
+void CustomScreenController::FillFrom(const std::string& text) {
+    _values.fill(0);
+    _clashes.fill(false);
+    size_t tile = 0;
+    for (const char c : text) {
+        if (tile == _values.size() || !(IsTile(c) || std::isspace(static_cast<unsigned char>(c)))) {
+            break;
+        }
+        if (IsTile(c)) {
+            _values[tile++] = c >= '1' && c <= '9' ? c - '0' : 0;
+        }
+    }
+    for (int i = 0; i < CustomPuzzle::TILES; ++i) {
+        ShowTile(i);
+    }
+    ShowFaces();
+}
+
 void CustomScreenController::HandleKey(const engine::KeyEventData& key) {
-    if (disposed() || !_ui) {
+    // Under the discard popup the keys are the popup's.
+    if (disposed() || !_ui || Popup::AnyShown(services())) {
         return;
     }
     const int digit = DigitOf(key.key);
@@ -204,7 +274,11 @@ void CustomScreenController::HandleKey(const engine::KeyEventData& key) {
             return;
         case engine::Key::V:
             if (key.ctrl) {
-                HandlePasteClick();
+                // Where the platform pastes by itself, the text is on its way.
+                const platform::Clipboard* clipboard = platform::Clipboard::Current();
+                if (clipboard == nullptr || !clipboard->DeliversPastes()) {
+                    HandlePasteClick();
+                }
                 key.Use();
             }
             return;
@@ -235,9 +309,18 @@ std::shared_ptr<SudokuGame> CustomScreenController::CurrentGame(StateManager& st
     return it != boards.end() ? it->second : nullptr;
 }
 
+bool CustomScreenController::Replaces(StateManager& state, const CustomPuzzle::Checked& checked) {
+    const std::shared_ptr<SudokuGame> game = CurrentGame(state);
+    return game != nullptr && CustomPuzzle::LineOf(*game) != checked.line;
+}
+
 void CustomScreenController::Play(Services& services, const CustomPuzzle::Checked& checked) {
     std::shared_ptr<SudokuGame> game = CurrentGame(services.state);
     if (game == nullptr || CustomPuzzle::LineOf(*game) != checked.line) {
+        if (game != nullptr) {
+            // As a mode's grid thrown away for a new one is reported.
+            services.analytics.Track("Puzzle_cancelled", {{"difficulty", game->Mode()->name}});
+        }
         game = std::make_shared<SudokuGame>(*checked.mode, checked.clues);
     }
     if (services.routes.customBoard) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ScreenController.h"
@@ -23,11 +24,16 @@ class StateManager;
 class CustomScreenController : public ScreenController {
   public:
     // The board starts with the custom grid in progress, or empty.
-    struct Args {};
+    struct Args {
+        // A line brought from elsewhere (the page's address) instead: read
+        // in as far as it reads and checked, with the check's words.
+        std::optional<std::string> line;
+    };
 
     using ScreenController::ScreenController;
     void Initialize(const Args& args);
-    void Dispose() override {}
+    // Stops taking the platform's pastes.
+    void Dispose() override;
 
     void HandleBackClick();
     // Reads the clipboard into the board.
@@ -41,12 +47,19 @@ class CustomScreenController : public ScreenController {
     // A pasted or typed line: read into the board when it names 81 tiles,
     // refused with its message otherwise (the board stays as it was).
     void ReadText(const std::string& text);
+    // What a paste brought, from the Paste button or the platform's own
+    // paste; empty when the clipboard held nothing or was refused.
+    void TakePasted(const std::string& text);
     void HandleKey(const engine::KeyEventData& key);
 
     // The custom grid in progress, or null.
     static std::shared_ptr<SudokuGame> CurrentGame(StateManager& state);
+    // Whether playing the checked puzzle would throw away a different
+    // custom grid in progress.
+    static bool Replaces(StateManager& state, const CustomPuzzle::Checked& checked);
     // Opens the play screen on a checked puzzle: the grid in progress
-    // when it is the same puzzle, a new grid of it otherwise.
+    // when it is the same puzzle, a new grid of it otherwise (which
+    // replaces the one in progress; Check asks the player first).
     static void Play(Services& services, const CustomPuzzle::Checked& checked);
 
     CustomUI* ui() const { return _ui.get(); }
@@ -55,6 +68,9 @@ class CustomScreenController : public ScreenController {
     const std::string& message() const { return _message; }
 
   private:
+    // The tiles of a line up to its first character that is no tile, or
+    // its 81st tile; the rest empty.
+    void FillFrom(const std::string& text);
     void ShowTile(int index);
     void Select(int index);
     void SetMessage(const std::string& text, bool problem);

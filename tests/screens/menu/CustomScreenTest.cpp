@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "content/GameContent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/KeyEvents.h"
 #include "engine/ui/Image.h"
@@ -29,11 +30,30 @@ namespace {
 constexpr const char* EASY =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
-// What the player copied elsewhere.
+// The same puzzle with every topping moved on by one: as sound, but
+// another puzzle.
+std::string Relabelled(const std::string& line) {
+    std::string other = line;
+    for (char& c : other) {
+        if (c >= '1' && c <= '9') {
+            c = static_cast<char>('1' + (c - '0') % 9);
+        }
+    }
+    return other;
+}
+
+// What the player copied elsewhere; with `pastesItself`, a platform that
+// brings its own paste (as the browser's paste event does).
 class CopiedText final : public platform::Clipboard {
   public:
     std::string text;
-    void ReadText(std::function<void(std::string)> done) override { done(text); }
+    bool pastesItself = false;
+    int reads = 0;
+    void ReadText(std::function<void(std::string)> done) override {
+        ++reads;
+        done(text);
+    }
+    bool DeliversPastes() const override { return pastesItself; }
 };
 
 // The game on one store, restarted on it as a quit and a new start would;
@@ -49,11 +69,15 @@ class CustomScreenTest : public ::testing::Test {
         platform::Clipboard::Install(nullptr);
     }
 
-    void Launch() {
+    // `first`: the first screen instead of the home screen, as the
+    // command line or the page's address opens one.
+    void Launch(std::function<void(Services&)> first = {}) {
         GameHarness::Options options;
         options.store = &store;
+        options.firstScreen = std::move(first);
         game = std::make_unique<GameHarness>(options);
         game->Start();
+        game->appEvents->CompleteInitialization();
         game->Advance(1.6f);
     }
     void Quit() {
@@ -63,9 +87,35 @@ class CustomScreenTest : public ::testing::Test {
         }
         game.reset();
     }
-    void Restart() {
+    void Restart(std::function<void(Services&)> first = {}) {
         Quit();
-        Launch();
+        Launch(std::move(first));
+    }
+    // The game started as `--puzzle line` starts it.
+    void RestartOnPuzzle(const std::string& line) {
+        const CustomPuzzle::Checked checked = CustomPuzzle::Check(line);
+        ASSERT_FALSE(checked.problem) << checked.message;
+        Restart([checked](Services& s) { content::PlayFirst(s, checked); });
+    }
+    // The custom grid in progress, as a line; empty when there is none.
+    std::string LineInProgress() const {
+        const auto current = CustomScreenController::CurrentGame(State());
+        return current ? CustomPuzzle::LineOf(*current) : "";
+    }
+    size_t Cancelled() const {
+        size_t count = 0;
+        for (const auto& e : game->appEvents->events) {
+            count += e.name == "Puzzle_cancelled" ? 1 : 0;
+        }
+        return count;
+    }
+    // A first move on the board: a 4 on the empty third tile.
+    void PlaceAFour() {
+        ASSERT_NE(Board(), nullptr);
+        Board()->HandleDragToppingOffContainer(4);
+        Board()->HandleDragToppingToTile(2, 0, 0, 0);
+        Board()->HandleDrop();
+        ASSERT_EQ(Board()->game()->Get(2, 0), 4);
     }
 
     void OpenEntry() {
@@ -236,10 +286,7 @@ TEST_F(CustomScreenTest, AGridInProgressComesBackAfterARestartAndCheckResumesIt)
     Paste(EASY);
     Check();
     ASSERT_NE(Board(), nullptr);
-    Board()->HandleDragToppingOffContainer(4);
-    Board()->HandleDragToppingToTile(2, 0, 0, 0);
-    Board()->HandleDrop();
-    ASSERT_EQ(Board()->game()->Get(2, 0), 4);
+    PlaceAFour();
 
     // Its undo history is its own, clear of the Easy mode's grid in progress.
     EXPECT_NE(store.GetString(MoveHistory::Key(CustomState::BOARD_KEY)), "");
@@ -251,6 +298,134 @@ TEST_F(CustomScreenTest, AGridInProgressComesBackAfterARestartAndCheckResumesIt)
     Check();
     ASSERT_NE(Board(), nullptr);
     EXPECT_EQ(Board()->game()->Get(2, 0), 4);
+}
+
+TEST_F(CustomScreenTest, AnotherPuzzleOverTheGridInProgressIsPlayedOnlyOnceThePlayerSaysSo) {
+    State().SetFlag(Flags::TUTORIAL_1);
+    OpenEntry();
+    Paste(EASY);
+    Check();
+    PlaceAFour();
+    Restart();
+    OpenEntry();
+    const std::string other = Relabelled(EASY);
+    Paste(other);
+    Check();
+    ASSERT_TRUE(game->Visible("DiscardPopup"));
+    game->Advance(0.6f);
+    // Under the popup, neither keys nor a paste touch the board it asks about.
+    game->driver.PressKey(engine::Key::Digit9);
+    game->driver.PressKey(engine::Key::Enter);
+    clipboard.Paste(EASY);
+    EXPECT_EQ(Entry()->Line(), other);
+
+    game->Tap("CancelButton");
+    game->Advance(0.6f);
+    EXPECT_FALSE(game->Visible("DiscardPopup"));
+    ASSERT_NE(Entry(), nullptr);
+    EXPECT_EQ(Entry()->Line(), other) << "what the player entered stays on the board";
+    EXPECT_EQ(LineInProgress(), EASY);
+    EXPECT_EQ(CustomScreenController::CurrentGame(State())->Get(2, 0), 4);
+    EXPECT_EQ(Cancelled(), 0U);
+
+    Check();
+    game->Tap("ConfirmButton");
+    game->Advance(0.6f);
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(CustomPuzzle::LineOf(*Board()->game()), other);
+    EXPECT_EQ(LineInProgress(), other);
+    EXPECT_EQ(Cancelled(), 1U);
+}
+
+// The command line is the player's explicit word for one puzzle: it
+// replaces a different custom grid in progress without asking (as --help
+// says), and resumes the same one.
+TEST_F(CustomScreenTest, TheCommandLinesPuzzleResumesTheSameGridAndReplacesAnother) {
+    State().SetFlag(Flags::TUTORIAL_1);
+    RestartOnPuzzle(EASY);
+    PlaceAFour();
+    RestartOnPuzzle(EASY);
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(Board()->game()->Get(2, 0), 4);
+
+    const std::string other = Relabelled(EASY);
+    RestartOnPuzzle(other);
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(CustomPuzzle::LineOf(*Board()->game()), other);
+    EXPECT_EQ(Board()->game()->Get(2, 0), 0);
+    EXPECT_FALSE(game->Visible("DiscardPopup"));
+    EXPECT_EQ(LineInProgress(), other);
+}
+
+TEST_F(CustomScreenTest, ALineFromThePageAddressOpensItsPizzaOrShowsWhyOnTheEntry) {
+    State().SetFlag(Flags::TUTORIAL_1);
+    const std::string easy = EASY;
+    std::string clash = easy;
+    clash[2] = '5';
+    struct Case {
+        const char* name;
+        std::string line;
+        // The board as far as the line reads.
+        std::string shown;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut short", easy.substr(0, 30), easy.substr(0, 30).append(51, '.'),
+         "A puzzle has 81 tiles; this one has 30."},
+        {"a letter", easy.substr(0, 20) + "x" + easy.substr(21), easy.substr(0, 20).append(61, '.'),
+         "Only 1 to 9, and 0 or . for an empty tile, can be read, not \"x\"."},
+        {"too long", easy + "123", easy, "A puzzle has 81 tiles; this one has 84."},
+        {"a clash", clash, clash, "Two of the same topping share a row, a column or a box."},
+        {"several solutions", std::string(40, '.').append("5").append(40, '.'),
+         std::string(40, '.').append("5").append(40, '.'),
+         "This puzzle has more than one solution: add toppings until only one is left."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart([line = c.line](Services& s) { content::OpenPuzzleFirst(s, line); });
+        ASSERT_NE(Entry(), nullptr);
+        EXPECT_EQ(Entry()->Line(), c.shown);
+        EXPECT_EQ(Message(), c.message);
+        EXPECT_EQ(LineInProgress(), "");
+    }
+    Restart([](Services& s) { content::OpenPuzzleFirst(s, EASY); });
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(LineInProgress(), EASY);
+}
+
+TEST_F(CustomScreenTest, ThePlatformsOwnPasteFillsTheEntryAndCtrlVLeavesItThere) {
+    clipboard.pastesItself = true;
+    OpenEntry();
+    engine::KeyEventData ctrlV;
+    ctrlV.key = engine::Key::V;
+    ctrlV.ctrl = true;
+    game->driver.scene().KeyDown(ctrlV);
+    game->Frame();
+    EXPECT_EQ(clipboard.reads, 0) << "the paste event is on its way; a read would answer twice";
+
+    clipboard.Paste(EASY);
+    EXPECT_EQ(Entry()->Line(), EASY);
+    EXPECT_EQ(Message(), "Read 81 tiles: check them to bake the pizza.");
+    // A refused read (the Paste button) and an empty paste point to the other way in.
+    for (const bool button : {true, false}) {
+        SCOPED_TRACE(button ? "the button" : "a paste");
+        game->Tap("ClearButton");
+        if (button) {
+            Paste("");
+        } else {
+            clipboard.Paste("");
+        }
+        EXPECT_EQ(Message(),
+                  "Nothing to paste: copy a line of 81 tiles, then tap Paste or press Ctrl+V.");
+    }
+
+    // Once the entry is left, a paste reaches no screen.
+    game->Tap("CustomUI/BackButton");
+    game->Advance(0.6f);
+    ASSERT_EQ(Entry(), nullptr);
+    clipboard.Paste(EASY);
+    OpenEntry();
+    EXPECT_EQ(Entry()->Line(), std::string(81, '.'));
 }
 
 }  // namespace
