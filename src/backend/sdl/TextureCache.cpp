@@ -294,37 +294,51 @@ SDL_Texture* TextureCache::Placeholder() {
 
 void TextureCache::Touch(Entry& entry) {
     _uses.splice(_uses.begin(), _uses, entry.use);
+    entry.lastUse = ++_useClock;
+}
+
+void TextureCache::Touch(Stretched& stretched) {
+    _stretchedUses.splice(_stretchedUses.begin(), _stretchedUses, stretched.use);
+    stretched.lastUse = ++_useClock;
+}
+
+void TextureCache::Forget(std::map<Key, Entry>::iterator raster) {
+    _bytes -= raster->second.bytes;
+    _uses.erase(raster->second.use);
+    Release(raster->second);
+    _textures.erase(raster);
 }
 
 void TextureCache::EvictFor(size_t bytes) {
-    while (_bytes + bytes > _maxBytes && !_uses.empty()) {
-        auto found = _textures.find(_uses.back());
-        _bytes -= found->second.bytes;
-        Release(found->second);
-        _textures.erase(found);
-        _uses.pop_back();
+    // One budget for both kinds: the oldest of the two least recently drawn
+    // goes first, so a screen slid away gives back its copies and rasters
+    // alike.
+    while (_bytes + _stretchedBytes + bytes > _maxBytes &&
+           (!_uses.empty() || !_stretchedUses.empty())) {
+        auto raster = _uses.empty() ? _textures.end() : _textures.find(_uses.back());
+        auto copy =
+            _stretchedUses.empty() ? _stretched.end() : _stretched.find(_stretchedUses.back());
+        if (copy == _stretched.end() ||
+            (raster != _textures.end() && raster->second.lastUse <= copy->second.lastUse)) {
+            Forget(raster);
+        } else {
+            _stretchedBytes -= copy->second.bytes;
+            SDL_DestroyTexture(copy->second.texture);
+            _stretched.erase(copy);
+            _stretchedUses.pop_back();
+        }
     }
 }
 
-void TextureCache::EvictStretchedFor(size_t bytes) {
-    while (_stretchedBytes + bytes > _maxBytes && !_stretchedUses.empty()) {
-        auto found = _stretched.find(_stretchedUses.back());
-        _stretchedBytes -= found->second.bytes;
-        SDL_DestroyTexture(found->second.texture);
-        _stretched.erase(found);
-        _stretchedUses.pop_back();
-    }
-}
-
-TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth, int pixelHeight,
-                                        const Crop& crop, Sprite& sprite, Key& key) {
-    Source& source = Resolve(name);
+bool TextureCache::KeyFor(const std::string& name, int pixelWidth, int pixelHeight,
+                          const Crop& crop, Sprite& sprite, Key& key) {
+    const Source& source = Resolve(name);
     sprite.naturalWidth = source.naturalWidth;
     sprite.naturalHeight = source.naturalHeight;
     if (source.broken) {
         sprite.texture = Placeholder();
         sprite.placeholder = true;
-        return nullptr;
+        return false;
     }
     key = Key{name, 0, 0};
     if (source.svg) {
@@ -336,6 +350,21 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         const Crop part = source.croppable ? crop : Crop{};
         key = Key{name, RasterWidth(source, scale, part), CropCode(part)};
     }
+    return true;
+}
+
+TextureCache::Stretched* TextureCache::FindStretched(const Key& key, int width, int height) {
+    auto found = _stretched.find(
+        StretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height});
+    return found == _stretched.end() ? nullptr : &found->second;
+}
+
+TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth, int pixelHeight,
+                                        const Crop& crop, Sprite& sprite, Key& key) {
+    if (!KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
+        return nullptr;
+    }
+    Source& source = Resolve(name);
     auto found = _textures.find(key);
     if (found == _textures.end() && source.svg && _worker != nullptr) {
         if (_pending.insert(key).second) {
@@ -347,7 +376,18 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         }
         Entry* nearest = NearestCachedSize(key);
         if (nearest == nullptr) {
-            return nullptr;  // nothing to draw yet
+            // A large raster let go after its copy was made: the copy, drawn
+            // scaled, stands in for the new size until it is in.
+            for (auto it = _stretched.lower_bound(StretchKey{name, 0, 0, 0, 0});
+                 it != _stretched.end() && std::get<0>(it->first) == name; ++it) {
+                if (std::get<2>(it->first) == std::get<2>(key)) {
+                    Touch(it->second);
+                    sprite.texture = it->second.texture;
+                    sprite.opaque = it->second.opaque;
+                    break;
+                }
+            }
+            return nullptr;  // no raster to draw yet
         }
         key = *nearest->use;
         Touch(*nearest);
@@ -357,6 +397,11 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     }
     if (found == _textures.end()) {
         Entry entry{nullptr, _uses.end()};
+        if (source.svg && LargeRaster(source, key)) {
+            // Room first: the screen this one replaces has not been drawn
+            // this frame, and the new raster is made beside its pixels.
+            LetGoOfUndrawnLarge();
+        }
         if (source.svg) {
             const std::string cropped =
                 std::get<2>(key) != 0 ? CroppedText(source, std::get<2>(key)) : std::string();
@@ -390,6 +435,14 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     return &found->second;
 }
 
+bool TextureCache::LargeRaster(const Source& source, const Key& key) {
+    const Crop crop = CropOf(std::get<2>(key));
+    const double aspect = (static_cast<double>(source.naturalHeight) * (crop.bottom - crop.top)) /
+                          (static_cast<double>(source.naturalWidth) * (crop.right - crop.left));
+    const double width = std::get<1>(key);
+    return width * std::ceil(width * aspect) * 4 >= static_cast<double>(LARGE_RASTER_BYTES);
+}
+
 int TextureCache::RasterWidth(const Source& source, double scale, const Crop& crop) {
     const double naturalWidth =
         static_cast<double>(source.naturalWidth) * (crop.right - crop.left) / CROP_STEPS;
@@ -414,6 +467,7 @@ void TextureCache::Insert(const Key& key, Entry entry) {
     _bytes += entry.bytes;
     _uses.push_front(key);
     entry.use = _uses.begin();
+    entry.lastUse = ++_useClock;
     _textures.emplace(key, entry);
 }
 
@@ -466,6 +520,30 @@ bool TextureCache::Croppable(const std::string& name) {
     return source.croppable && !source.broken;
 }
 
+void TextureCache::EndFrame() {
+    LetGoOfUndrawnLarge();
+}
+
+void TextureCache::LetGoOfUndrawnLarge() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        auto next = std::next(it);
+        if (it->second.bytes >= LARGE_RASTER_BYTES && it->second.lastUse <= _frameStart) {
+            Forget(it);
+        }
+        it = next;
+    }
+    for (auto it = _stretched.begin(); it != _stretched.end();) {
+        if (it->second.bytes >= LARGE_RASTER_BYTES && it->second.lastUse <= _frameStart) {
+            _stretchedBytes -= it->second.bytes;
+            _stretchedUses.erase(it->second.use);
+            SDL_DestroyTexture(it->second.texture);
+            it = _stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::SetAsync(bool on) {
     if (on && _worker == nullptr) {
         _worker = std::make_unique<RasterWorker>();
@@ -491,6 +569,10 @@ bool TextureCache::CollectFinished() {
             }
             continue;
         }
+        if (static_cast<size_t>(done.surface->pitch) * static_cast<size_t>(done.surface->h) >=
+            LARGE_RASTER_BYTES) {
+            LetGoOfUndrawnLarge();
+        }
         Entry entry = MakeEntry(done.surface);
         SDL_FreeSurface(done.surface);
         if (entry.texture != nullptr && _textures.find(key) == _textures.end()) {
@@ -515,10 +597,54 @@ std::pair<int, int> TextureCache::NaturalSize(const std::string& name) {
     return {source.naturalWidth, source.naturalHeight};
 }
 
+TextureCache::Stretched TextureCache::StretchedCopy(const SDL_Surface* raster, int width,
+                                                    int height) {
+    // The same stretch the software renderer makes for a scaled draw: the
+    // whole raster onto the drawn size, in its format. Stretched straight
+    // into the texture's own pixels, with no surface between.
+    Stretched copy;
+    const Uint32 format = raster->format->format;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return copy;
+    }
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    const bool stretched =
+        target != nullptr &&
+        SDL_SoftStretchLinear(const_cast<SDL_Surface*>(raster), nullptr, target, nullptr) == 0;
+    copy.opaque = stretched && AllOpaque(target);
+    SDL_FreeSurface(target);
+    SDL_UnlockTexture(texture);
+    if (!stretched) {
+        SDL_DestroyTexture(texture);
+        return copy;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy.texture = texture;
+    copy.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
+    return copy;
+}
+
 TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWidth,
                                             int pixelHeight, int width, int height, Crop crop) {
     Sprite sprite;
     Key key;
+    if (_keepPixels && width > 0 && height > 0 &&
+        KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
+        // The copy first: its raster may be gone (see LARGE_RASTER_BYTES).
+        if (Stretched* copy = FindStretched(key, width, height)) {
+            Touch(*copy);
+            sprite.texture = copy->texture;
+            sprite.opaque = copy->opaque;
+            return sprite;
+        }
+    }
+    sprite = Sprite{};
     Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
     if (entry == nullptr || entry->pixels == nullptr || width <= 0 || height <= 0 ||
         (entry->pixels->w == width && entry->pixels->h == height)) {
@@ -527,7 +653,11 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
     StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height};
     auto found = _stretched.find(stretchKey);
     if (found == _stretched.end()) {
-        if (_askedOnce.insert(stretchKey).second) {
+        // A large raster is copied at once and let go: drawing it scaled
+        // for a frame first would hold it, its copy and the next picture's
+        // raster together.
+        const bool large = entry->bytes >= LARGE_RASTER_BYTES;
+        if (!large && _askedOnce.insert(stretchKey).second) {
             if (_askedOnce.size() > 1024) {
                 _askedOnce.clear();
                 _askedOnce.insert(stretchKey);
@@ -535,32 +665,22 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             return sprite;
         }
         _askedOnce.erase(stretchKey);
-        // The same stretch the software renderer makes for a scaled draw:
-        // the whole raster onto a surface of the drawn size, in its format.
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, entry->pixels->format->format);
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;
-        if (surface != nullptr) {
-            if (SDL_SoftStretchLinear(entry->pixels, nullptr, surface, nullptr) == 0) {
-                texture = SDL_CreateTextureFromSurface(_renderer, surface);
-                opaque = AllOpaque(surface);
-            }
-            SDL_FreeSurface(surface);
-        }
-        if (texture == nullptr) {
+        Stretched copy = StretchedCopy(entry->pixels, width, height);
+        if (copy.texture == nullptr) {
             return sprite;  // drawn scaled, as without the copy
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        EvictStretchedFor(bytes);
-        _stretchedBytes += bytes;
+        if (large) {
+            Forget(_textures.find(key));
+        }
+        entry = nullptr;  // the room made next may take it
+        EvictFor(copy.bytes);
+        _stretchedBytes += copy.bytes;
         _stretchedUses.push_front(stretchKey);
-        found = _stretched
-                    .emplace(stretchKey, Stretched{texture, _stretchedUses.begin(), opaque, bytes})
-                    .first;
+        copy.use = _stretchedUses.begin();
+        copy.lastUse = ++_useClock;
+        found = _stretched.emplace(stretchKey, copy).first;
     } else {
-        _stretchedUses.splice(_stretchedUses.begin(), _stretchedUses, found->second.use);
+        Touch(found->second);
     }
     sprite.texture = found->second.texture;
     sprite.opaque = found->second.opaque;
@@ -571,16 +691,18 @@ bool TextureCache::HasOpaqueExact(const std::string& name, int pixelWidth, int p
                                   int width, int height, Crop crop) {
     Sprite sprite;
     Key key;
-    Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
-    if (entry == nullptr || entry->pixels == nullptr) {
+    if (!KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
         return false;
     }
-    if (entry->pixels->w == width && entry->pixels->h == height) {
-        return entry->opaque;
+    if (const Stretched* copy = FindStretched(key, width, height)) {
+        return copy->opaque;
     }
-    auto found = _stretched.find(
-        StretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height});
-    return found != _stretched.end() && found->second.opaque;
+    // A stretch of opaque pixels is opaque: the raster answers for every
+    // copy of it, made yet or not. (Answering only for the copies made
+    // would draw what lies beneath on the first frames, rasterising it for
+    // nothing: a second background under the board's.)
+    const Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
+    return entry != nullptr && entry->pixels != nullptr && entry->opaque;
 }
 
 }  // namespace engine::sdl
