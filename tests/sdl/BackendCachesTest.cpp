@@ -250,6 +250,49 @@ TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsBudgetInBytes) {
     EXPECT_EQ(TextureWidth(again.texture), 30);
 }
 
+// The software renderer's stretched copies: one budget with the rasters,
+// and a large picture held once, as its copy, and only while it is drawn.
+TEST(TextureCacheTest, StretchedCopiesShareTheBudgetAndLargePicturesAreHeldOnceWhileDrawn) {
+    OffscreenTarget target(64, 64);
+    ASSERT_TRUE(TextureCache(target.renderer(), DATA).stretchesExactly());
+    {
+        constexpr size_t BUDGET = 40 * 1024;
+        TextureCache cache(target.renderer(), DATA, BUDGET);
+        for (int size : {40, 50, 60, 70, 80}) {
+            for (int again = 0; again < 2; ++again) {  // a copy is made from the second request
+                cache.GetExact("pizza", size, size, size - 3, size - 3);
+                cache.GetExact("arrow", size, size, size - 3, size / 2);
+            }
+            EXPECT_GT(cache.StretchedCount(), 0u);
+            EXPECT_LE(cache.CachedBytes() + cache.StretchedBytes(), BUDGET) << size;
+        }
+    }
+    // 900 x 900 pixels: a large raster, let go once its copy is made.
+    constexpr int LARGE = 900;
+    static_assert(size_t{LARGE} * LARGE * 4 >= TextureCache::LARGE_RASTER_BYTES);
+    TextureCache cache(target.renderer(), DATA);
+    cache.StartFrame();
+    auto first = cache.GetExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_EQ(TextureWidth(first.texture), LARGE - 10);  // the copy, from the first request
+    EXPECT_EQ(cache.CachedTextureCount(), 0u);           // without its raster
+    EXPECT_TRUE(cache.HasOpaqueExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10) ==
+                first.opaque);
+    cache.GetExact("arrow", 40, 40, 38, 20);
+    cache.EndFrame();
+    EXPECT_EQ(cache.GetExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10).texture, first.texture);
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);  // still no raster made again; the arrow's kept
+    // A frame that does not draw it lets it go; small pictures stay.
+    cache.StartFrame();
+    cache.GetExact("arrow", 40, 40, 38, 20);
+    cache.EndFrame();
+    EXPECT_EQ(cache.StretchedBytes(), size_t{38} * 20 * 4);  // the arrow's copy alone
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);
+    // Drawn again, it is made again.
+    EXPECT_EQ(TextureWidth(cache.GetExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10).texture),
+              LARGE - 10);
+}
+
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
     struct Case {
         const char* what;
