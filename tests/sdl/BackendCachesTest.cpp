@@ -171,6 +171,60 @@ TEST(TextureCacheTest, AsynchronousRastersDrawNothingThenANearbySizeUntilTheirOw
     EXPECT_EQ(cache.PendingCount(), 0u);
 }
 
+// The pixels of a streaming texture, row by row.
+std::vector<uint8_t> TexturePixels(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    std::vector<uint8_t> rows;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < h; ++y) {
+            const auto* row =
+                static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch;
+            rows.insert(rows.end(), row, row + static_cast<ptrdiff_t>(w) * 4);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    return rows;
+}
+
+TEST(TextureCacheTest, AsynchronousCopiesAreStretchedOnTheWorkerToTheSamePixels) {
+    OffscreenTarget target(64, 64);
+    for (int size : {60, 900}) {  // a small raster, kept; a large one, let go
+        TextureCache inPlace(target.renderer(), DATA);
+        inPlace.GetExact("pizza", size, size, size - 7, size - 5);
+        const auto expected =
+            TexturePixels(inPlace.GetExact("pizza", size, size, size - 7, size - 5).texture);
+        ASSERT_FALSE(expected.empty());
+
+        TextureCache cache(target.renderer(), DATA);
+        cache.SetAsync(true);
+        cache.GetExact("pizza", size, size, size - 7, size - 5);
+        CollectAll(cache);
+        SDL_Texture* raster = nullptr;
+        for (int frame = 0; frame < 2; ++frame) {
+            raster = cache.GetExact("pizza", size, size, size - 7, size - 5).texture;
+        }
+        EXPECT_EQ(TextureWidth(raster), TextureCache::StepUp(size)) << "drawn scaled meanwhile";
+        EXPECT_EQ(cache.PendingCount(), 1u) << size;
+        CollectAll(cache);
+        auto copy = cache.GetExact("pizza", size, size, size - 7, size - 5);
+        EXPECT_EQ(TextureWidth(copy.texture), size - 7);
+        EXPECT_TRUE(TexturePixels(copy.texture) == expected) << size;
+        EXPECT_EQ(cache.CachedTextureCount(), size == 900 ? 0u : 1u);
+    }
+    // Turned off with a copy under way: nothing leaks or is left pinned.
+    TextureCache cache(target.renderer(), DATA);
+    cache.SetAsync(true);
+    cache.GetExact("pizza", 900, 900, 890, 890);
+    CollectAll(cache);
+    cache.GetExact("pizza", 900, 900, 890, 890);
+    cache.SetAsync(false);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+    EXPECT_EQ(TextureWidth(cache.GetExact("pizza", 900, 900, 890, 890).texture), 890);
+}
+
 TEST(SvgSizeTest, ReadsTheRootElementsSizeOrLeavesItToTheRasteriser) {
     struct Case {
         const char* svg;

@@ -8,6 +8,27 @@
 
 namespace engine::sdl {
 
+bool SurfaceIsOpaque(const SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4) {
+        return false;
+    }
+    if (f->Amask == 0) {
+        return true;
+    }
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 RasterWorker::RasterWorker() : _thread([this] { Run(); }) {}
 
 RasterWorker::~RasterWorker() {
@@ -46,12 +67,21 @@ void RasterWorker::Run() {
         Job job = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
-        const std::string& text = job.cropped.empty() ? *job.svg : job.cropped;
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, job.width, 0);
-        SDL_RWclose(rw);
+        Finished done;
+        if (job.from != nullptr) {
+            done.stretched =
+                job.to != nullptr && SDL_SoftStretchLinear(const_cast<SDL_Surface*>(job.from),
+                                                           nullptr, job.to, nullptr) == 0;
+            done.opaque = done.stretched && SurfaceIsOpaque(job.to);
+        } else {
+            const std::string& text = job.cropped.empty() ? *job.svg : job.cropped;
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            done.surface = IMG_LoadSizedSVG_RW(rw, job.width, 0);
+            SDL_RWclose(rw);
+        }
+        done.job = std::move(job);
         lock.lock();
-        _finished.push_back(Finished{std::move(job), surface});
+        _finished.push_back(std::move(done));
     }
 }
 

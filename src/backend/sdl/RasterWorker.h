@@ -15,10 +15,17 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
+// Whether every pixel of a 32-bit surface is fully opaque (always, without
+// an alpha channel); false for any other format (its alpha is not ours to
+// judge).
+bool SurfaceIsOpaque(const SDL_Surface* surface);
+
 // Rasterises SVG sprites on a thread of its own, so that a screen meeting
 // many new pictures (a list of toppings, a large tutorial page) does not
-// stall the frame that first shows them. Only the rasterising happens
-// there; making textures stays on the renderer's thread.
+// stall the frame that first shows them; and stretches rasters into the
+// pixels of textures the renderer's thread made (a background at
+// 1536 x 2048 takes 15 ms or more). Making textures stays on the renderer's
+// thread.
 class RasterWorker {
   public:
     struct Job {
@@ -29,10 +36,18 @@ class RasterWorker {
         const std::string* svg = nullptr;
         // Or, for a part of the picture, its own text (see SvgShowingRegion).
         std::string cropped;
+        // Or a stretch instead of a raster: `from` (left alone until the job
+        // is taken back) stretched linearly onto `to`, as the software
+        // renderer stretches a scaled draw. Neither is owned by the job.
+        const SDL_Surface* from = nullptr;
+        SDL_Surface* to = nullptr;
     };
     struct Finished {
         Job job;
         SDL_Surface* surface = nullptr;  // null: the file would not rasterise
+        // A stretch: whether it was made, and every pixel of it is opaque.
+        bool stretched = false;
+        bool opaque = false;
     };
 
     RasterWorker();

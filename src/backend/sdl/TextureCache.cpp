@@ -57,30 +57,6 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
 
-// Whether every pixel of a 32-bit surface is fully opaque (always, without
-// an alpha channel); false for any other format (its alpha is not ours to
-// judge).
-bool AllOpaque(const SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (f->BytesPerPixel != 4) {
-        return false;
-    }
-    if (f->Amask == 0) {
-        return true;
-    }
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                              static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & f->Amask) != f->Amask) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The same 32-bit layout with the alpha byte unused; 0 when there is none.
 Uint32 WithoutAlpha(Uint32 format) {
     switch (format) {
@@ -112,7 +88,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t
       _keepPixels(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
-    _worker.reset();  // its jobs point into _sources
+    _worker.reset();  // its jobs point into _sources and the rasters
+    DropPendingCopies();
     for (auto& [key, entry] : _textures) {
         Release(entry);
     }
@@ -219,7 +196,7 @@ TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
     // background fading in at 540 x 960: 0.3 ms a frame instead of 3.5).
     if (_keepPixels) {
         Uint32 format = surface->format->format;
-        if (surface->format->Amask != 0 && AllOpaque(surface)) {
+        if (surface->format->Amask != 0 && SurfaceIsOpaque(surface)) {
             if (const Uint32 without = WithoutAlpha(format)) {
                 format = without;
             }
@@ -260,7 +237,7 @@ TextureCache::Entry TextureCache::SoftwareEntry(SDL_Surface* surface, Uint32 for
     entry.texture = texture;
     entry.pixels =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32, pitch, format);
-    entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
+    entry.opaque = entry.pixels != nullptr && SurfaceIsOpaque(entry.pixels);
     entry.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(surface->h);
     return entry;
 }
@@ -313,11 +290,24 @@ void TextureCache::EvictFor(size_t bytes) {
     // One budget for both kinds: the oldest of the two least recently drawn
     // goes first, so a screen slid away gives back its copies and rasters
     // alike.
+    size_t pinnedSeen = 0;
     while (_bytes + _stretchedBytes + bytes > _maxBytes &&
            (!_uses.empty() || !_stretchedUses.empty())) {
         auto raster = _uses.empty() ? _textures.end() : _textures.find(_uses.back());
+        if (raster != _textures.end() && raster->second.pins > 0) {
+            // Being stretched on the worker: kept until its copy is in.
+            if (++pinnedSeen > _uses.size()) {
+                raster = _textures.end();
+            } else {
+                Touch(raster->second);
+                continue;
+            }
+        }
         auto copy =
             _stretchedUses.empty() ? _stretched.end() : _stretched.find(_stretchedUses.back());
+        if (copy == _stretched.end() && raster == _textures.end()) {
+            break;  // nothing left that may go
+        }
         if (copy == _stretched.end() ||
             (raster != _textures.end() && raster->second.lastUse <= copy->second.lastUse)) {
             Forget(raster);
@@ -527,7 +517,8 @@ void TextureCache::EndFrame() {
 void TextureCache::LetGoOfUndrawnLarge() {
     for (auto it = _textures.begin(); it != _textures.end();) {
         auto next = std::next(it);
-        if (it->second.bytes >= LARGE_RASTER_BYTES && it->second.lastUse <= _frameStart) {
+        if (it->second.bytes >= LARGE_RASTER_BYTES && it->second.lastUse <= _frameStart &&
+            it->second.pins == 0) {
             Forget(it);
         }
         it = next;
@@ -550,6 +541,7 @@ void TextureCache::SetAsync(bool on) {
     } else if (!on && _worker != nullptr) {
         _worker.reset();
         _pending.clear();
+        DropPendingCopies();
     }
 }
 
@@ -560,6 +552,10 @@ bool TextureCache::CollectFinished() {
     std::vector<RasterWorker::Finished> finished = _worker->TakeFinished();
     for (RasterWorker::Finished& done : finished) {
         const Key key{done.job.name, done.job.width, done.job.crop};
+        if (done.job.from != nullptr) {
+            TakeCopy(key, done);
+            continue;
+        }
         _pending.erase(key);
         if (done.surface == nullptr) {
             Source& source = Resolve(done.job.name);
@@ -617,7 +613,7 @@ TextureCache::Stretched TextureCache::StretchedCopy(const SDL_Surface* raster, i
     const bool stretched =
         target != nullptr &&
         SDL_SoftStretchLinear(const_cast<SDL_Surface*>(raster), nullptr, target, nullptr) == 0;
-    copy.opaque = stretched && AllOpaque(target);
+    copy.opaque = stretched && SurfaceIsOpaque(target);
     SDL_FreeSurface(target);
     SDL_UnlockTexture(texture);
     if (!stretched) {
@@ -628,6 +624,78 @@ TextureCache::Stretched TextureCache::StretchedCopy(const SDL_Surface* raster, i
     copy.texture = texture;
     copy.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
     return copy;
+}
+
+void TextureCache::RequestCopy(const StretchKey& stretchKey, Entry& raster) {
+    const auto& [name, rasterWidth, crop, width, height] = stretchKey;
+    const Uint32 format = raster.pixels->format->format;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    if (to == nullptr) {
+        SDL_UnlockTexture(texture);
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    ++raster.pins;
+    _pendingCopies.emplace(
+        stretchKey,
+        PendingCopy{texture, to, static_cast<size_t>(pitch) * static_cast<size_t>(height)});
+    RasterWorker::Job job{name, rasterWidth, crop, nullptr, {}};
+    job.from = raster.pixels;
+    job.to = to;
+    _worker->Request(std::move(job));
+}
+
+void TextureCache::TakeCopy(const Key& key, const RasterWorker::Finished& done) {
+    const StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key),
+                                done.job.to->w, done.job.to->h};
+    auto pending = _pendingCopies.find(stretchKey);
+    if (pending == _pendingCopies.end()) {
+        return;
+    }
+    PendingCopy copy = pending->second;
+    _pendingCopies.erase(pending);
+    SDL_FreeSurface(copy.to);
+    SDL_UnlockTexture(copy.texture);
+    auto raster = _textures.find(key);
+    if (raster != _textures.end()) {
+        --raster->second.pins;
+    }
+    if (!done.stretched || _stretched.find(stretchKey) != _stretched.end()) {
+        SDL_DestroyTexture(copy.texture);
+        return;
+    }
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    if (raster != _textures.end() && raster->second.pins == 0 &&
+        raster->second.bytes >= LARGE_RASTER_BYTES) {
+        Forget(raster);
+    }
+    EvictFor(copy.bytes);
+    _stretchedBytes += copy.bytes;
+    _stretchedUses.push_front(stretchKey);
+    Stretched stretched{copy.texture, _stretchedUses.begin(), done.opaque, copy.bytes, ++_useClock};
+    _stretched.emplace(stretchKey, stretched);
+}
+
+void TextureCache::DropPendingCopies() {
+    for (auto& [stretchKey, copy] : _pendingCopies) {
+        SDL_FreeSurface(copy.to);
+        SDL_UnlockTexture(copy.texture);
+        SDL_DestroyTexture(copy.texture);
+        auto raster = _textures.find(
+            Key{std::get<0>(stretchKey), std::get<1>(stretchKey), std::get<2>(stretchKey)});
+        if (raster != _textures.end()) {
+            --raster->second.pins;
+        }
+    }
+    _pendingCopies.clear();
 }
 
 TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWidth,
@@ -665,6 +733,13 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             return sprite;
         }
         _askedOnce.erase(stretchKey);
+        if (_worker != nullptr) {
+            // Stretched beside the game; the raster draws scaled until then.
+            if (_pendingCopies.find(stretchKey) == _pendingCopies.end()) {
+                RequestCopy(stretchKey, *entry);
+            }
+            return sprite;
+        }
         Stretched copy = StretchedCopy(entry->pixels, width, height);
         if (copy.texture == nullptr) {
             return sprite;  // drawn scaled, as without the copy

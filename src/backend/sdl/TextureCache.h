@@ -12,13 +12,13 @@
 #include <tuple>
 #include <utility>
 
+#include "backend/sdl/RasterWorker.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine::sdl {
-
-class RasterWorker;
 
 // The part of a sprite a draw shows, in 1/SPRITE_CROP_STEPS of its own size
 // from its left and top edges: a picture that overflows the screen is
@@ -86,7 +86,7 @@ class TextureCache {
     // if they return.
     void StartFrame() { _frameStart = _useClock; }
     void EndFrame();
-    size_t PendingCount() const { return _pending.size(); }
+    size_t PendingCount() const { return _pending.size() + _pendingCopies.size(); }
 
     static constexpr int CROP_STEPS = SPRITE_CROP_STEPS;
     using Crop = SpriteCrop;
@@ -152,6 +152,7 @@ class TextureCache {
         bool opaque = false;
         size_t bytes = 0;
         uint64_t lastUse = 0;  // of _useClock
+        int pins = 0;          // copies of it being stretched on the worker
     };
     // A raster's key and the exact size it is stretched to.
     using StretchKey = std::tuple<std::string, int, int, int, int>;
@@ -163,7 +164,19 @@ class TextureCache {
         uint64_t lastUse = 0;
     };
 
+    // A copy the worker is stretching into the locked pixels of `texture`.
+    struct PendingCopy {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* to = nullptr;  // the texture's pixels
+        size_t bytes = 0;
+    };
+
     Source& Resolve(const std::string& name);
+    // Asks the worker for the copy `stretchKey` of `raster`, which stays
+    // until the copy is taken.
+    void RequestCopy(const StretchKey& stretchKey, Entry& raster);
+    void TakeCopy(const Key& key, const RasterWorker::Finished& done);
+    void DropPendingCopies();
     // The raster key for a draw of about pixelWidth x pixelHeight, and the
     // sprite's natural size in `sprite`; false (and `sprite` the
     // placeholder) for a broken sprite. Rasterises nothing.
@@ -218,6 +231,7 @@ class TextureCache {
     SDL_Texture* _placeholder = nullptr;
     // Rasters asked of the worker and not collected yet.
     std::set<Key> _pending;
+    std::map<StretchKey, PendingCopy> _pendingCopies;
     std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on
 };
 
