@@ -78,6 +78,8 @@ void RasterWorker::Run() {
             SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
             done.surface = IMG_LoadSizedSVG_RW(rw, job.width, 0);
             SDL_RWclose(rw);
+            // Here rather than on the renderer's thread: it reads every pixel.
+            done.opaque = done.surface != nullptr && SurfaceIsOpaque(done.surface);
         }
         done.job = std::move(job);
         lock.lock();

@@ -45,7 +45,7 @@ class RasterWorker {
     struct Finished {
         Job job;
         SDL_Surface* surface = nullptr;  // null: the file would not rasterise
-        // A stretch: whether it was made, and every pixel of it is opaque.
+        // A stretch: whether it was made. Either: every pixel is opaque.
         bool stretched = false;
         bool opaque = false;
     };

@@ -189,14 +189,14 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
     return _sources.emplace(name, std::move(source)).first->second;
 }
 
-TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
+TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface, std::optional<bool> opaque) {
     // For the software renderer an opaque raster goes up without its alpha
     // channel: SDL blends such a texture at a fading opacity with its
     // surface-alpha blitter, over ten times faster than one with alpha (a
     // background fading in at 540 x 960: 0.3 ms a frame instead of 3.5).
     if (_keepPixels) {
         Uint32 format = surface->format->format;
-        if (surface->format->Amask != 0 && SurfaceIsOpaque(surface)) {
+        if (surface->format->Amask != 0 && opaque.value_or(SurfaceIsOpaque(surface))) {
             if (const Uint32 without = WithoutAlpha(format)) {
                 format = without;
             }
@@ -231,13 +231,26 @@ TextureCache::Entry TextureCache::SoftwareEntry(SDL_Surface* surface, Uint32 for
         SDL_DestroyTexture(texture);
         return entry;
     }
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                      surface->pitch, format, pixels, pitch);
+    if (format == WithoutAlpha(surface->format->format) || format == surface->format->format) {
+        // The same bytes, the alpha read or not: rows copied as they are
+        // (converting costs a large raster several milliseconds more).
+        const size_t row = static_cast<size_t>(surface->w) * 4;
+        for (int y = 0; y < surface->h; ++y) {
+            std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch,
+                        static_cast<const uint8_t*>(surface->pixels) +
+                            static_cast<ptrdiff_t>(y) * surface->pitch,
+                        row);
+        }
+    } else {
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, format, pixels, pitch);
+    }
     SDL_UnlockTexture(texture);
     entry.texture = texture;
     entry.pixels =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32, pitch, format);
-    entry.opaque = entry.pixels != nullptr && SurfaceIsOpaque(entry.pixels);
+    entry.opaque = entry.pixels != nullptr &&
+                   (entry.pixels->format->Amask == 0 || SurfaceIsOpaque(entry.pixels));
     entry.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(surface->h);
     return entry;
 }
@@ -569,7 +582,7 @@ bool TextureCache::CollectFinished() {
             LARGE_RASTER_BYTES) {
             LetGoOfUndrawnLarge();
         }
-        Entry entry = MakeEntry(done.surface);
+        Entry entry = MakeEntry(done.surface, done.opaque);
         SDL_FreeSurface(done.surface);
         if (entry.texture != nullptr && _textures.find(key) == _textures.end()) {
             Insert(key, entry);

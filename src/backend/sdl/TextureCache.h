@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -197,7 +198,8 @@ class TextureCache {
     Entry* NearestCachedSize(const Key& key);
     void Insert(const Key& key, Entry entry);
     SDL_Texture* Placeholder();
-    Entry MakeEntry(SDL_Surface* surface);
+    // `opaque`: whether every pixel of the surface is, when known already.
+    Entry MakeEntry(SDL_Surface* surface, std::optional<bool> opaque = std::nullopt);
     // A streaming texture of `format` holding the surface's pixels.
     Entry SoftwareEntry(SDL_Surface* surface, uint32_t format);
     void Release(Entry& entry);
