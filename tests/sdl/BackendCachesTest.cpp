@@ -191,7 +191,9 @@ std::vector<uint8_t> TexturePixels(SDL_Texture* texture) {
 
 TEST(TextureCacheTest, AsynchronousCopiesAreStretchedOnTheWorkerToTheSamePixels) {
     OffscreenTarget target(64, 64);
-    for (int size : {60, 900}) {  // a small raster, kept; a large one, let go
+    // A small raster comes first and draws scaled until its copy is in; a
+    // large one comes as its copy alone, and nothing draws until then.
+    for (int size : {60, 900}) {
         TextureCache inPlace(target.renderer(), DATA);
         inPlace.GetExact("pizza", size, size, size - 7, size - 5);
         const auto expected =
@@ -200,15 +202,17 @@ TEST(TextureCacheTest, AsynchronousCopiesAreStretchedOnTheWorkerToTheSamePixels)
 
         TextureCache cache(target.renderer(), DATA);
         cache.SetAsync(true);
-        cache.GetExact("pizza", size, size, size - 7, size - 5);
+        EXPECT_EQ(cache.GetExact("pizza", size, size, size - 7, size - 5).texture, nullptr);
         CollectAll(cache);
-        SDL_Texture* raster = nullptr;
-        for (int frame = 0; frame < 2; ++frame) {
-            raster = cache.GetExact("pizza", size, size, size - 7, size - 5).texture;
+        if (size == 60) {
+            SDL_Texture* raster = nullptr;
+            for (int frame = 0; frame < 2; ++frame) {
+                raster = cache.GetExact("pizza", size, size, size - 7, size - 5).texture;
+            }
+            EXPECT_EQ(TextureWidth(raster), size) << "drawn scaled meanwhile";
+            EXPECT_EQ(cache.PendingCount(), 1u);
+            CollectAll(cache);
         }
-        EXPECT_EQ(TextureWidth(raster), TextureCache::StepUp(size)) << "drawn scaled meanwhile";
-        EXPECT_EQ(cache.PendingCount(), 1u) << size;
-        CollectAll(cache);
         auto copy = cache.GetExact("pizza", size, size, size - 7, size - 5);
         EXPECT_EQ(TextureWidth(copy.texture), size - 7);
         EXPECT_TRUE(TexturePixels(copy.texture) == expected) << size;
@@ -217,12 +221,34 @@ TEST(TextureCacheTest, AsynchronousCopiesAreStretchedOnTheWorkerToTheSamePixels)
     // Turned off with a copy under way: nothing leaks or is left pinned.
     TextureCache cache(target.renderer(), DATA);
     cache.SetAsync(true);
-    cache.GetExact("pizza", 900, 900, 890, 890);
+    cache.GetExact("pizza", 60, 60, 53, 55);
     CollectAll(cache);
-    cache.GetExact("pizza", 900, 900, 890, 890);
+    cache.GetExact("pizza", 60, 60, 53, 55);
+    cache.GetExact("pizza", 60, 60, 53, 55);
     cache.SetAsync(false);
     EXPECT_EQ(cache.PendingCount(), 0u);
-    EXPECT_EQ(TextureWidth(cache.GetExact("pizza", 900, 900, 890, 890).texture), 890);
+    cache.GetExact("pizza", 60, 60, 53, 55);
+    EXPECT_EQ(TextureWidth(cache.GetExact("pizza", 60, 60, 53, 55).texture), 53);
+}
+
+// Frames move on: a raster no frame asks for any more is not taken.
+TEST(TextureCacheTest, AsynchronousRastersNoLongerAskedForAreDropped) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA);
+    cache.SetAsync(true);
+    cache.StartFrame();
+    cache.Get("pizza", 300, 300);
+    cache.GetExact("pizza", 900, 900, 890, 890);
+    cache.EndFrame();
+    EXPECT_EQ(cache.PendingCount(), 2u);
+    cache.StartFrame();
+    cache.Get("pizza", 40, 40);  // the picture now drawn at another size only
+    cache.EndFrame();
+    EXPECT_EQ(cache.PendingCount(), 1u);
+    CollectAll(cache);
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);
+    EXPECT_EQ(cache.StretchedCount(), 0u);
+    EXPECT_EQ(TextureWidth(cache.Get("pizza", 40, 40).texture), 40);
 }
 
 TEST(SvgSizeTest, ReadsTheRootElementsSizeOrLeavesItToTheRasteriser) {

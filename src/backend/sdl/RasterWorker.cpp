@@ -29,6 +29,42 @@ bool SurfaceIsOpaque(const SDL_Surface* surface) {
     return true;
 }
 
+namespace {
+
+// An opaque raster is kept without its alpha channel (see TextureCache):
+// the same bytes, read so.
+Uint32 WithoutAlpha(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ABGR8888:
+            return SDL_PIXELFORMAT_XBGR8888;
+        case SDL_PIXELFORMAT_ARGB8888:
+            return SDL_PIXELFORMAT_XRGB8888;
+        case SDL_PIXELFORMAT_RGBA8888:
+            return SDL_PIXELFORMAT_RGBX8888;
+        case SDL_PIXELFORMAT_BGRA8888:
+            return SDL_PIXELFORMAT_BGRX8888;
+        default:
+            return format;
+    }
+}
+
+}  // namespace
+
+SDL_Surface* RasterWorker::Stretched(SDL_Surface* raster, bool opaque, int width, int height) {
+    const Uint32 format = opaque ? WithoutAlpha(raster->format->format) : raster->format->format;
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels, raster->w, raster->h, 32,
+                                                           raster->pitch, format);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    if (from == nullptr || to == nullptr ||
+        SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+        SDL_FreeSurface(to);
+        to = nullptr;
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(raster);
+    return to;
+}
+
 RasterWorker::RasterWorker() : _thread([this] { Run(); }) {}
 
 RasterWorker::~RasterWorker() {
@@ -50,6 +86,11 @@ void RasterWorker::Request(Job job) {
         _queue.push_back(std::move(job));
     }
     _wake.notify_one();
+}
+
+void RasterWorker::Cancel(const std::function<bool(const Job&)>& stale) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_queue, stale);
 }
 
 std::vector<RasterWorker::Finished> RasterWorker::TakeFinished() {
@@ -80,6 +121,11 @@ void RasterWorker::Run() {
             SDL_RWclose(rw);
             // Here rather than on the renderer's thread: it reads every pixel.
             done.opaque = done.surface != nullptr && SurfaceIsOpaque(done.surface);
+            if (done.surface != nullptr && job.stretchWidth > 0) {
+                done.surface =
+                    Stretched(done.surface, done.opaque, job.stretchWidth, job.stretchHeight);
+                done.opaque = done.opaque && done.surface != nullptr;
+            }
         }
         done.job = std::move(job);
         lock.lock();

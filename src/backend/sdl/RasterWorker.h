@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,6 +42,9 @@ class RasterWorker {
         // renderer stretches a scaled draw. Neither is owned by the job.
         const SDL_Surface* from = nullptr;
         SDL_Surface* to = nullptr;
+        // Or a raster answered stretched to this size (the raster itself is
+        // dropped), in the format the renderer's copy of it would have.
+        int stretchWidth = 0, stretchHeight = 0;
     };
     struct Finished {
         Job job;
@@ -57,12 +61,16 @@ class RasterWorker {
     RasterWorker& operator=(const RasterWorker&) = delete;
 
     void Request(Job job);
+    // Drops the jobs not started yet that `stale` answers true for.
+    void Cancel(const std::function<bool(const Job&)>& stale);
     // The jobs done since the last call, in the order they were asked for;
     // the caller owns their surfaces.
     std::vector<Finished> TakeFinished();
 
   private:
     void Run();
+    // The raster stretched to width x height; takes the raster.
+    static SDL_Surface* Stretched(SDL_Surface* raster, bool opaque, int width, int height);
 
     std::mutex _mutex;
     std::condition_variable _wake;

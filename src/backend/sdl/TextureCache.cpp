@@ -370,7 +370,9 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     Source& source = Resolve(name);
     auto found = _textures.find(key);
     if (found == _textures.end() && source.svg && _worker != nullptr) {
-        if (_pending.insert(key).second) {
+        auto [asked, first] = _pending.try_emplace(key, _frame);
+        asked->second = _frame;
+        if (first) {
             RasterWorker::Job job{name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
             if (std::get<2>(key) != 0) {
                 job.cropped = CroppedText(source, std::get<2>(key));
@@ -525,6 +527,39 @@ bool TextureCache::Croppable(const std::string& name) {
 
 void TextureCache::EndFrame() {
     LetGoOfUndrawnLarge();
+    // A raster not asked for this frame is of a size or part that passed (a
+    // picture sliding in shows a new part every few frames): not made, or
+    // if made already, not taken.
+    bool stale = false;
+    for (auto it = _pending.begin(); it != _pending.end();) {
+        if (it->second != _frame) {
+            it = _pending.erase(it);
+            stale = true;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _pendingCopies.begin(); it != _pendingCopies.end();) {
+        if (it->second.texture == nullptr && it->second.frame != _frame) {
+            it = _pendingCopies.erase(it);
+            stale = true;
+        } else {
+            ++it;
+        }
+    }
+    if (stale && _worker != nullptr) {
+        _worker->Cancel([this](const RasterWorker::Job& job) {
+            if (job.from != nullptr) {
+                return false;
+            }
+            if (job.stretchWidth > 0) {
+                return _pendingCopies.find(StretchKey{job.name, job.width, job.crop,
+                                                      job.stretchWidth, job.stretchHeight}) ==
+                       _pendingCopies.end();
+            }
+            return _pending.find(Key{job.name, job.width, job.crop}) == _pending.end();
+        });
+    }
 }
 
 void TextureCache::LetGoOfUndrawnLarge() {
@@ -569,7 +604,14 @@ bool TextureCache::CollectFinished() {
             TakeCopy(key, done);
             continue;
         }
-        _pending.erase(key);
+        if (done.job.stretchWidth > 0) {
+            TakeStretchedRaster(key, done);
+            continue;
+        }
+        if (_pending.erase(key) == 0) {
+            SDL_FreeSurface(done.surface);  // no longer asked for (see EndFrame)
+            continue;
+        }
         if (done.surface == nullptr) {
             Source& source = Resolve(done.job.name);
             if (!source.broken) {
@@ -666,6 +708,33 @@ void TextureCache::RequestCopy(const StretchKey& stretchKey, Entry& raster) {
     _worker->Request(std::move(job));
 }
 
+void TextureCache::TakeStretchedRaster(const Key& key, const RasterWorker::Finished& done) {
+    const StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key),
+                                done.job.stretchWidth, done.job.stretchHeight};
+    auto pending = _pendingCopies.find(stretchKey);
+    if (pending == _pendingCopies.end() || done.surface == nullptr ||
+        _stretched.find(stretchKey) != _stretched.end()) {
+        if (pending != _pendingCopies.end()) {
+            _pendingCopies.erase(pending);
+        }
+        SDL_FreeSurface(done.surface);
+        return;
+    }
+    _pendingCopies.erase(pending);
+    Entry entry = SoftwareEntry(done.surface, done.surface->format->format);
+    SDL_FreeSurface(done.surface);
+    if (entry.texture == nullptr) {
+        return;
+    }
+    SDL_FreeSurface(entry.pixels);  // a copy is never stretched again
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    EvictFor(entry.bytes);
+    _stretchedBytes += entry.bytes;
+    _stretchedUses.push_front(stretchKey);
+    _stretched.emplace(stretchKey, Stretched{entry.texture, _stretchedUses.begin(), done.opaque,
+                                             entry.bytes, ++_useClock});
+}
+
 void TextureCache::TakeCopy(const Key& key, const RasterWorker::Finished& done) {
     const StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key),
                                 done.job.to->w, done.job.to->h};
@@ -699,6 +768,9 @@ void TextureCache::TakeCopy(const Key& key, const RasterWorker::Finished& done) 
 
 void TextureCache::DropPendingCopies() {
     for (auto& [stretchKey, copy] : _pendingCopies) {
+        if (copy.texture == nullptr) {
+            continue;  // rasterised and stretched on the worker: nothing here yet
+        }
         SDL_FreeSurface(copy.to);
         SDL_UnlockTexture(copy.texture);
         SDL_DestroyTexture(copy.texture);
@@ -722,6 +794,29 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             Touch(*copy);
             sprite.texture = copy->texture;
             sprite.opaque = copy->opaque;
+            return sprite;
+        }
+        Source& source = Resolve(name);
+        if (_worker != nullptr && source.svg && LargeRaster(source, key) &&
+            _textures.find(key) == _textures.end()) {
+            // A large picture new to the cache is rasterised and stretched
+            // on the worker in one go: drawn scaled from its raster instead,
+            // it would cost the software renderer a stretch every frame
+            // until the copy is in. Until then it is not drawn (a new
+            // screen's background, fading or sliding in).
+            const StretchKey stretchKey{name, std::get<1>(key), std::get<2>(key), width, height};
+            auto [pending, first] = _pendingCopies.try_emplace(stretchKey);
+            pending->second.frame = _frame;
+            if (first) {
+                RasterWorker::Job job{
+                    name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
+                if (std::get<2>(key) != 0) {
+                    job.cropped = CroppedText(source, std::get<2>(key));
+                }
+                job.stretchWidth = width;
+                job.stretchHeight = height;
+                _worker->Request(std::move(job));
+            }
             return sprite;
         }
     }

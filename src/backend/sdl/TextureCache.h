@@ -85,7 +85,12 @@ class TextureCache {
     // screen slid away or a background faded out gives its memory back at
     // once rather than when the budget runs out. Made again, on the worker,
     // if they return.
-    void StartFrame() { _frameStart = _useClock; }
+    // The rasters still asked of the worker that the frame did not ask for
+    // go too.
+    void StartFrame() {
+        _frameStart = _useClock;
+        ++_frame;
+    }
     void EndFrame();
     size_t PendingCount() const { return _pending.size() + _pendingCopies.size(); }
 
@@ -166,10 +171,12 @@ class TextureCache {
     };
 
     // A copy the worker is stretching into the locked pixels of `texture`.
+    // Or, with no texture, one the worker rasterises and stretches itself.
     struct PendingCopy {
         SDL_Texture* texture = nullptr;
         SDL_Surface* to = nullptr;  // the texture's pixels
         size_t bytes = 0;
+        uint64_t frame = 0;  // that last asked for it (without a texture)
     };
 
     Source& Resolve(const std::string& name);
@@ -177,6 +184,7 @@ class TextureCache {
     // until the copy is taken.
     void RequestCopy(const StretchKey& stretchKey, Entry& raster);
     void TakeCopy(const Key& key, const RasterWorker::Finished& done);
+    void TakeStretchedRaster(const Key& key, const RasterWorker::Finished& done);
     void DropPendingCopies();
     // The raster key for a draw of about pixelWidth x pixelHeight, and the
     // sprite's natural size in `sprite`; false (and `sprite` the
@@ -232,7 +240,10 @@ class TextureCache {
     uint64_t _frameStart = 0;
     SDL_Texture* _placeholder = nullptr;
     // Rasters asked of the worker and not collected yet.
-    std::set<Key> _pending;
+    // Rasters asked of the worker and not collected yet, with the frame
+    // that last asked for each.
+    std::map<Key, uint64_t> _pending;
+    uint64_t _frame = 0;
     std::map<StretchKey, PendingCopy> _pendingCopies;
     std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on
 };
