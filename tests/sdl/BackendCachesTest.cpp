@@ -309,7 +309,7 @@ TEST(SvgSizeTest, AgreesWithTheRasteriserOnEverySprite) {
 TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsBudgetInBytes) {
     OffscreenTarget target(64, 64);
     // Room for a few small rasters, not for every size of the arrow.
-    constexpr size_t BUDGET = 20 * 1024;
+    constexpr size_t BUDGET = size_t{20} * 1024;
     TextureCache cache(target.renderer(), DATA, BUDGET);
     SDL_Texture* kept = cache.Get("pizza", 20, 20).texture;
     size_t most = 0;
@@ -336,7 +336,7 @@ TEST(TextureCacheTest, StretchedCopiesShareTheBudgetAndLargePicturesAreHeldOnceW
     OffscreenTarget target(64, 64);
     ASSERT_TRUE(TextureCache(target.renderer(), DATA).stretchesExactly());
     {
-        constexpr size_t BUDGET = 40 * 1024;
+        constexpr size_t BUDGET = size_t{40} * 1024;
         TextureCache cache(target.renderer(), DATA, BUDGET);
         for (int size : {40, 50, 60, 70, 80}) {
             for (int again = 0; again < 2; ++again) {  // a copy is made from the second request
