@@ -29,11 +29,7 @@ bool SurfaceIsOpaque(const SDL_Surface* surface) {
     return true;
 }
 
-namespace {
-
-// An opaque raster is kept without its alpha channel (see TextureCache):
-// the same bytes, read so.
-Uint32 WithoutAlpha(Uint32 format) {
+uint32_t FormatWithoutAlpha(uint32_t format) {
     switch (format) {
         case SDL_PIXELFORMAT_ABGR8888:
             return SDL_PIXELFORMAT_XBGR8888;
@@ -44,14 +40,15 @@ Uint32 WithoutAlpha(Uint32 format) {
         case SDL_PIXELFORMAT_BGRA8888:
             return SDL_PIXELFORMAT_BGRX8888;
         default:
-            return format;
+            return 0;
     }
 }
 
-}  // namespace
-
 SDL_Surface* RasterWorker::Stretched(SDL_Surface* raster, bool opaque, int width, int height) {
-    const Uint32 format = opaque ? WithoutAlpha(raster->format->format) : raster->format->format;
+    // An opaque raster is kept without its alpha channel (see TextureCache):
+    // the same bytes, read so.
+    const Uint32 without = FormatWithoutAlpha(raster->format->format);
+    const Uint32 format = opaque && without != 0 ? without : raster->format->format;
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(raster->pixels, raster->w, raster->h, 32,
                                                            raster->pitch, format);
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -20,6 +21,8 @@ namespace engine::sdl {
 // an alpha channel); false for any other format (its alpha is not ours to
 // judge).
 bool SurfaceIsOpaque(const SDL_Surface* surface);
+// The same 32-bit layout with the alpha byte unused; 0 when there is none.
+uint32_t FormatWithoutAlpha(uint32_t format);
 
 // Rasterises SVG sprites on a thread of its own, so that a screen meeting
 // many new pictures (a list of toppings, a large tutorial page) does not

@@ -57,22 +57,6 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
 
-// The same 32-bit layout with the alpha byte unused; 0 when there is none.
-Uint32 WithoutAlpha(Uint32 format) {
-    switch (format) {
-        case SDL_PIXELFORMAT_ABGR8888:
-            return SDL_PIXELFORMAT_XBGR8888;
-        case SDL_PIXELFORMAT_ARGB8888:
-            return SDL_PIXELFORMAT_XRGB8888;
-        case SDL_PIXELFORMAT_RGBA8888:
-            return SDL_PIXELFORMAT_RGBX8888;
-        case SDL_PIXELFORMAT_BGRA8888:
-            return SDL_PIXELFORMAT_BGRX8888;
-        default:
-            return 0;
-    }
-}
-
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
@@ -197,7 +181,7 @@ TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface, std::optional<
     if (_keepPixels) {
         Uint32 format = surface->format->format;
         if (surface->format->Amask != 0 && opaque.value_or(SurfaceIsOpaque(surface))) {
-            if (const Uint32 without = WithoutAlpha(format)) {
+            if (const Uint32 without = FormatWithoutAlpha(format)) {
                 format = without;
             }
         }
@@ -231,7 +215,8 @@ TextureCache::Entry TextureCache::SoftwareEntry(SDL_Surface* surface, Uint32 for
         SDL_DestroyTexture(texture);
         return entry;
     }
-    if (format == WithoutAlpha(surface->format->format) || format == surface->format->format) {
+    if (format == FormatWithoutAlpha(surface->format->format) ||
+        format == surface->format->format) {
         // The same bytes, the alpha read or not: rows copied as they are
         // (converting costs a large raster several milliseconds more).
         const size_t row = static_cast<size_t>(surface->w) * 4;
@@ -654,21 +639,15 @@ TextureCache::Stretched TextureCache::StretchedCopy(const SDL_Surface* raster, i
     // whole raster onto the drawn size, in its format. Stretched straight
     // into the texture's own pixels, with no surface between.
     Stretched copy;
-    const Uint32 format = raster->format->format;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        SDL_DestroyTexture(texture);
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* target = LockedTexture(raster->format->format, width, height, texture);
+    if (target == nullptr) {
         return copy;
     }
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
     const bool stretched =
-        target != nullptr &&
         SDL_SoftStretchLinear(const_cast<SDL_Surface*>(raster), nullptr, target, nullptr) == 0;
     copy.opaque = stretched && SurfaceIsOpaque(target);
+    copy.bytes = static_cast<size_t>(target->pitch) * static_cast<size_t>(height);
     SDL_FreeSurface(target);
     SDL_UnlockTexture(texture);
     if (!stretched) {
@@ -677,31 +656,49 @@ TextureCache::Stretched TextureCache::StretchedCopy(const SDL_Surface* raster, i
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     copy.texture = texture;
-    copy.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(height);
     return copy;
 }
 
-void TextureCache::RequestCopy(const StretchKey& stretchKey, Entry& raster) {
-    const auto& [name, rasterWidth, crop, width, height] = stretchKey;
-    const Uint32 format = raster.pixels->format->format;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+SDL_Surface* TextureCache::LockedTexture(Uint32 format, int width, int height,
+                                         SDL_Texture*& texture) {
+    texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
     void* pixels = nullptr;
     int pitch = 0;
     if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
         SDL_DestroyTexture(texture);
-        return;
+        texture = nullptr;
+        return nullptr;
     }
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
-    if (to == nullptr) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    if (surface == nullptr) {
         SDL_UnlockTexture(texture);
         SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return surface;
+}
+
+TextureCache::Stretched& TextureCache::InsertCopy(const StretchKey& stretchKey, Stretched copy) {
+    EvictFor(copy.bytes);
+    _stretchedBytes += copy.bytes;
+    _stretchedUses.push_front(stretchKey);
+    copy.use = _stretchedUses.begin();
+    copy.lastUse = ++_useClock;
+    return _stretched.emplace(stretchKey, copy).first->second;
+}
+
+void TextureCache::RequestCopy(const StretchKey& stretchKey, Entry& raster) {
+    const auto& [name, rasterWidth, crop, width, height] = stretchKey;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* to = LockedTexture(raster.pixels->format->format, width, height, texture);
+    if (to == nullptr) {
         return;
     }
     ++raster.pins;
     _pendingCopies.emplace(
         stretchKey,
-        PendingCopy{texture, to, static_cast<size_t>(pitch) * static_cast<size_t>(height)});
+        PendingCopy{texture, to, static_cast<size_t>(to->pitch) * static_cast<size_t>(height)});
     RasterWorker::Job job{name, rasterWidth, crop, nullptr, {}};
     job.from = raster.pixels;
     job.to = to;
@@ -728,11 +725,7 @@ void TextureCache::TakeStretchedRaster(const Key& key, const RasterWorker::Finis
     }
     SDL_FreeSurface(entry.pixels);  // a copy is never stretched again
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    EvictFor(entry.bytes);
-    _stretchedBytes += entry.bytes;
-    _stretchedUses.push_front(stretchKey);
-    _stretched.emplace(stretchKey, Stretched{entry.texture, _stretchedUses.begin(), done.opaque,
-                                             entry.bytes, ++_useClock});
+    InsertCopy(stretchKey, Stretched{entry.texture, {}, done.opaque, entry.bytes});
 }
 
 void TextureCache::TakeCopy(const Key& key, const RasterWorker::Finished& done) {
@@ -759,11 +752,7 @@ void TextureCache::TakeCopy(const Key& key, const RasterWorker::Finished& done) 
         raster->second.bytes >= LARGE_RASTER_BYTES) {
         Forget(raster);
     }
-    EvictFor(copy.bytes);
-    _stretchedBytes += copy.bytes;
-    _stretchedUses.push_front(stretchKey);
-    Stretched stretched{copy.texture, _stretchedUses.begin(), done.opaque, copy.bytes, ++_useClock};
-    _stretched.emplace(stretchKey, stretched);
+    InsertCopy(stretchKey, Stretched{copy.texture, {}, done.opaque, copy.bytes});
 }
 
 void TextureCache::DropPendingCopies() {
@@ -856,15 +845,12 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             Forget(_textures.find(key));
         }
         entry = nullptr;  // the room made next may take it
-        EvictFor(copy.bytes);
-        _stretchedBytes += copy.bytes;
-        _stretchedUses.push_front(stretchKey);
-        copy.use = _stretchedUses.begin();
-        copy.lastUse = ++_useClock;
-        found = _stretched.emplace(stretchKey, copy).first;
-    } else {
-        Touch(found->second);
+        const Stretched& made = InsertCopy(stretchKey, copy);
+        sprite.texture = made.texture;
+        sprite.opaque = made.opaque;
+        return sprite;
     }
+    Touch(found->second);
     sprite.texture = found->second.texture;
     sprite.opaque = found->second.opaque;
     return sprite;

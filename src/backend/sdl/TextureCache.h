@@ -222,6 +222,11 @@ class TextureCache {
     static bool LargeRaster(const Source& source, const Key& key);
     // A stretched copy of the raster in the texture format of its pixels.
     Stretched StretchedCopy(const SDL_Surface* raster, int width, int height);
+    // A new streaming texture, locked: a surface over its pixels (null, and
+    // no texture, when either could not be made).
+    SDL_Surface* LockedTexture(uint32_t format, int width, int height, SDL_Texture*& texture);
+    // Keeps a copy made, making room for it first.
+    Stretched& InsertCopy(const StretchKey& stretchKey, Stretched copy);
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;
