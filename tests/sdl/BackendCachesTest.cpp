@@ -171,6 +171,86 @@ TEST(TextureCacheTest, AsynchronousRastersDrawNothingThenANearbySizeUntilTheirOw
     EXPECT_EQ(cache.PendingCount(), 0u);
 }
 
+// The pixels of a streaming texture, row by row.
+std::vector<uint8_t> TexturePixels(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    std::vector<uint8_t> rows;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < h; ++y) {
+            const auto* row =
+                static_cast<const uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch;
+            rows.insert(rows.end(), row, row + static_cast<ptrdiff_t>(w) * 4);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    return rows;
+}
+
+TEST(TextureCacheTest, AsynchronousCopiesAreStretchedOnTheWorkerToTheSamePixels) {
+    OffscreenTarget target(64, 64);
+    // A small raster comes first and draws scaled until its copy is in; a
+    // large one comes as its copy alone, and nothing draws until then.
+    for (int size : {60, 900}) {
+        TextureCache inPlace(target.renderer(), DATA);
+        inPlace.GetExact("pizza", size, size, size - 7, size - 5);
+        const auto expected =
+            TexturePixels(inPlace.GetExact("pizza", size, size, size - 7, size - 5).texture);
+        ASSERT_FALSE(expected.empty());
+
+        TextureCache cache(target.renderer(), DATA);
+        cache.SetAsync(true);
+        EXPECT_EQ(cache.GetExact("pizza", size, size, size - 7, size - 5).texture, nullptr);
+        CollectAll(cache);
+        if (size == 60) {
+            SDL_Texture* raster = nullptr;
+            for (int frame = 0; frame < 2; ++frame) {
+                raster = cache.GetExact("pizza", size, size, size - 7, size - 5).texture;
+            }
+            EXPECT_EQ(TextureWidth(raster), size) << "drawn scaled meanwhile";
+            EXPECT_EQ(cache.PendingCount(), 1u);
+            CollectAll(cache);
+        }
+        auto copy = cache.GetExact("pizza", size, size, size - 7, size - 5);
+        EXPECT_EQ(TextureWidth(copy.texture), size - 7);
+        EXPECT_TRUE(TexturePixels(copy.texture) == expected) << size;
+        EXPECT_EQ(cache.CachedTextureCount(), size == 900 ? 0u : 1u);
+    }
+    // Turned off with a copy under way: nothing leaks or is left pinned.
+    TextureCache cache(target.renderer(), DATA);
+    cache.SetAsync(true);
+    cache.GetExact("pizza", 60, 60, 53, 55);
+    CollectAll(cache);
+    cache.GetExact("pizza", 60, 60, 53, 55);
+    cache.GetExact("pizza", 60, 60, 53, 55);
+    cache.SetAsync(false);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+    cache.GetExact("pizza", 60, 60, 53, 55);
+    EXPECT_EQ(TextureWidth(cache.GetExact("pizza", 60, 60, 53, 55).texture), 53);
+}
+
+// Frames move on: a raster no frame asks for any more is not taken.
+TEST(TextureCacheTest, AsynchronousRastersNoLongerAskedForAreDropped) {
+    OffscreenTarget target(64, 64);
+    TextureCache cache(target.renderer(), DATA);
+    cache.SetAsync(true);
+    cache.StartFrame();
+    cache.Get("pizza", 300, 300);
+    cache.GetExact("pizza", 900, 900, 890, 890);
+    cache.EndFrame();
+    EXPECT_EQ(cache.PendingCount(), 2u);
+    cache.StartFrame();
+    cache.Get("pizza", 40, 40);  // the picture now drawn at another size only
+    cache.EndFrame();
+    EXPECT_EQ(cache.PendingCount(), 1u);
+    CollectAll(cache);
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);
+    EXPECT_EQ(cache.StretchedCount(), 0u);
+    EXPECT_EQ(TextureWidth(cache.Get("pizza", 40, 40).texture), 40);
+}
+
 TEST(SvgSizeTest, ReadsTheRootElementsSizeOrLeavesItToTheRasteriser) {
     struct Case {
         const char* svg;
@@ -229,7 +309,7 @@ TEST(SvgSizeTest, AgreesWithTheRasteriserOnEverySprite) {
 TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsBudgetInBytes) {
     OffscreenTarget target(64, 64);
     // Room for a few small rasters, not for every size of the arrow.
-    constexpr size_t BUDGET = 20 * 1024;
+    constexpr size_t BUDGET = size_t{20} * 1024;
     TextureCache cache(target.renderer(), DATA, BUDGET);
     SDL_Texture* kept = cache.Get("pizza", 20, 20).texture;
     size_t most = 0;
@@ -248,6 +328,49 @@ TEST(TextureCacheTest, EvictsTheLeastRecentlyDrawnBeyondItsBudgetInBytes) {
     auto again = cache.Get("arrow", 30, 1);
     EXPECT_FALSE(again.placeholder);
     EXPECT_EQ(TextureWidth(again.texture), 30);
+}
+
+// The software renderer's stretched copies: one budget with the rasters,
+// and a large picture held once, as its copy, and only while it is drawn.
+TEST(TextureCacheTest, StretchedCopiesShareTheBudgetAndLargePicturesAreHeldOnceWhileDrawn) {
+    OffscreenTarget target(64, 64);
+    ASSERT_TRUE(TextureCache(target.renderer(), DATA).stretchesExactly());
+    {
+        constexpr size_t BUDGET = size_t{40} * 1024;
+        TextureCache cache(target.renderer(), DATA, BUDGET);
+        for (int size : {40, 50, 60, 70, 80}) {
+            for (int again = 0; again < 2; ++again) {  // a copy is made from the second request
+                cache.GetExact("pizza", size, size, size - 3, size - 3);
+                cache.GetExact("arrow", size, size, size - 3, size / 2);
+            }
+            EXPECT_GT(cache.StretchedCount(), 0u);
+            EXPECT_LE(cache.CachedBytes() + cache.StretchedBytes(), BUDGET) << size;
+        }
+    }
+    // 900 x 900 pixels: a large raster, let go once its copy is made.
+    constexpr int LARGE = 900;
+    static_assert(size_t{LARGE} * LARGE * 4 >= TextureCache::LARGE_RASTER_BYTES);
+    TextureCache cache(target.renderer(), DATA);
+    cache.StartFrame();
+    auto first = cache.GetExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_EQ(TextureWidth(first.texture), LARGE - 10);  // the copy, from the first request
+    EXPECT_EQ(cache.CachedTextureCount(), 0u);           // without its raster
+    EXPECT_TRUE(cache.HasOpaqueExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10) ==
+                first.opaque);
+    cache.GetExact("arrow", 40, 40, 38, 20);
+    cache.EndFrame();
+    EXPECT_EQ(cache.GetExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10).texture, first.texture);
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);  // still no raster made again; the arrow's kept
+    // A frame that does not draw it lets it go; small pictures stay.
+    cache.StartFrame();
+    cache.GetExact("arrow", 40, 40, 38, 20);
+    cache.EndFrame();
+    EXPECT_EQ(cache.StretchedBytes(), size_t{38} * 20 * 4);  // the arrow's copy alone
+    EXPECT_EQ(cache.CachedTextureCount(), 1u);
+    // Drawn again, it is made again.
+    EXPECT_EQ(TextureWidth(cache.GetExact("pizza", LARGE, LARGE, LARGE - 10, LARGE - 10).texture),
+              LARGE - 10);
 }
 
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {

@@ -58,6 +58,7 @@ DrawListRenderer::~DrawListRenderer() {
 }
 
 void DrawListRenderer::Render(DrawList list, int screenHeight, Color background) {
+    _textures.StartFrame();
     if (_textures.CollectFinished()) {
         DropSnapshot();  // it may hold sprites drawn without their new rasters
     }
@@ -93,7 +94,9 @@ void DrawListRenderer::Render(DrawList list, int screenHeight, Color background)
         }
     }
     size_t first = 0;
+    bool snapshotUsed = false;
     if (_snapshotAt > 0 && _snapshotAt <= common) {
+        snapshotUsed = true;
         // Every pixel as those commands left it, alpha included.
         SDL_SetTextureBlendMode(_snapshot, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(_renderer, _snapshot, nullptr, nullptr);
@@ -121,10 +124,21 @@ void DrawListRenderer::Render(DrawList list, int screenHeight, Color background)
     }
     // A longer shared beginning than the snapshot holds: keep that instead.
     // (Not for a few commands: the copy costs about as much as a large
-    // sprite.)
+    // sprite. Nor for a beginning shared by two frames only, as a screen
+    // changing all over now and then shares it: the copy is a whole screen
+    // of memory, kept only while frames start from it.)
     constexpr size_t WORTH_A_SNAPSHOT = 8;
-    const size_t snapshotAt =
-        _exactBlits && common >= WORTH_A_SNAPSHOT && common > _snapshotAt ? common : 0;
+    const size_t snapshotAt = _exactBlits && common >= WORTH_A_SNAPSHOT && common > _snapshotAt &&
+                                      _previousCommon >= common
+                                  ? common
+                                  : 0;
+    _previousCommon = common;
+    if (snapshotAt > first) {
+        snapshotUsed = true;
+    }
+    if (!snapshotUsed) {
+        DropSnapshot(true);
+    }
     for (size_t i = first; i < list.size(); ++i) {
         if (i == snapshotAt && i > first) {
             TakeSnapshot(i);
@@ -135,6 +149,7 @@ void DrawListRenderer::Render(DrawList list, int screenHeight, Color background)
         TakeSnapshot(snapshotAt);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _textures.EndFrame();
     if (_exactBlits && _frameReuse) {
         _previous = std::move(list);  // kept, not copied: callers hand over their list
         _previousHeight = screenHeight;

@@ -145,6 +145,7 @@ class DrawListRenderer {
     Color _previousBackground;
     SDL_Texture* _snapshot = nullptr;  // the target's pixels after _snapshotAt commands
     size_t _snapshotAt = 0;            // 0: none
+    size_t _previousCommon = 0;        // the commands the last frame shared with the one before
     int _snapshotWidth = 0, _snapshotHeight = 0;
 };
 

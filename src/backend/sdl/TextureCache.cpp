@@ -57,46 +57,6 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return text.size() >= s.size() && text.compare(text.size() - s.size(), s.size(), s) == 0;
 }
 
-// Whether every pixel of a 32-bit surface is fully opaque (always, without
-// an alpha channel); false for any other format (its alpha is not ours to
-// judge).
-bool AllOpaque(const SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (f->BytesPerPixel != 4) {
-        return false;
-    }
-    if (f->Amask == 0) {
-        return true;
-    }
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                              static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & f->Amask) != f->Amask) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// The same 32-bit layout with the alpha byte unused; 0 when there is none.
-Uint32 WithoutAlpha(Uint32 format) {
-    switch (format) {
-        case SDL_PIXELFORMAT_ABGR8888:
-            return SDL_PIXELFORMAT_XBGR8888;
-        case SDL_PIXELFORMAT_ARGB8888:
-            return SDL_PIXELFORMAT_XRGB8888;
-        case SDL_PIXELFORMAT_RGBA8888:
-            return SDL_PIXELFORMAT_RGBX8888;
-        case SDL_PIXELFORMAT_BGRA8888:
-            return SDL_PIXELFORMAT_BGRX8888;
-        default:
-            return 0;
-    }
-}
-
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
@@ -112,7 +72,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string assetsDir, size_t
       _keepPixels(IsSoftware(renderer)) {}
 
 TextureCache::~TextureCache() {
-    _worker.reset();  // its jobs point into _sources
+    _worker.reset();  // its jobs point into _sources and the rasters
+    DropPendingCopies();
     for (auto& [key, entry] : _textures) {
         Release(entry);
     }
@@ -212,15 +173,15 @@ TextureCache::Source& TextureCache::Resolve(const std::string& name) {
     return _sources.emplace(name, std::move(source)).first->second;
 }
 
-TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface) {
+TextureCache::Entry TextureCache::MakeEntry(SDL_Surface* surface, std::optional<bool> opaque) {
     // For the software renderer an opaque raster goes up without its alpha
     // channel: SDL blends such a texture at a fading opacity with its
     // surface-alpha blitter, over ten times faster than one with alpha (a
     // background fading in at 540 x 960: 0.3 ms a frame instead of 3.5).
     if (_keepPixels) {
         Uint32 format = surface->format->format;
-        if (surface->format->Amask != 0 && AllOpaque(surface)) {
-            if (const Uint32 without = WithoutAlpha(format)) {
+        if (surface->format->Amask != 0 && opaque.value_or(SurfaceIsOpaque(surface))) {
+            if (const Uint32 without = FormatWithoutAlpha(format)) {
                 format = without;
             }
         }
@@ -254,13 +215,27 @@ TextureCache::Entry TextureCache::SoftwareEntry(SDL_Surface* surface, Uint32 for
         SDL_DestroyTexture(texture);
         return entry;
     }
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                      surface->pitch, format, pixels, pitch);
+    if (format == FormatWithoutAlpha(surface->format->format) ||
+        format == surface->format->format) {
+        // The same bytes, the alpha read or not: rows copied as they are
+        // (converting costs a large raster several milliseconds more).
+        const size_t row = static_cast<size_t>(surface->w) * 4;
+        for (int y = 0; y < surface->h; ++y) {
+            std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch,
+                        static_cast<const uint8_t*>(surface->pixels) +
+                            static_cast<ptrdiff_t>(y) * surface->pitch,
+                        row);
+        }
+    } else {
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, format, pixels, pitch);
+    }
     SDL_UnlockTexture(texture);
     entry.texture = texture;
     entry.pixels =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, surface->w, surface->h, 32, pitch, format);
-    entry.opaque = entry.pixels != nullptr && AllOpaque(entry.pixels);
+    entry.opaque = entry.pixels != nullptr &&
+                   (entry.pixels->format->Amask == 0 || SurfaceIsOpaque(entry.pixels));
     entry.bytes = static_cast<size_t>(pitch) * static_cast<size_t>(surface->h);
     return entry;
 }
@@ -294,37 +269,64 @@ SDL_Texture* TextureCache::Placeholder() {
 
 void TextureCache::Touch(Entry& entry) {
     _uses.splice(_uses.begin(), _uses, entry.use);
+    entry.lastUse = ++_useClock;
+}
+
+void TextureCache::Touch(Stretched& stretched) {
+    _stretchedUses.splice(_stretchedUses.begin(), _stretchedUses, stretched.use);
+    stretched.lastUse = ++_useClock;
+}
+
+void TextureCache::Forget(std::map<Key, Entry>::iterator raster) {
+    _bytes -= raster->second.bytes;
+    _uses.erase(raster->second.use);
+    Release(raster->second);
+    _textures.erase(raster);
 }
 
 void TextureCache::EvictFor(size_t bytes) {
-    while (_bytes + bytes > _maxBytes && !_uses.empty()) {
-        auto found = _textures.find(_uses.back());
-        _bytes -= found->second.bytes;
-        Release(found->second);
-        _textures.erase(found);
-        _uses.pop_back();
+    // One budget for both kinds: the oldest of the two least recently drawn
+    // goes first, so a screen slid away gives back its copies and rasters
+    // alike.
+    size_t pinnedSeen = 0;
+    while (_bytes + _stretchedBytes + bytes > _maxBytes &&
+           (!_uses.empty() || !_stretchedUses.empty())) {
+        auto raster = _uses.empty() ? _textures.end() : _textures.find(_uses.back());
+        if (raster != _textures.end() && raster->second.pins > 0) {
+            // Being stretched on the worker: kept until its copy is in.
+            if (++pinnedSeen > _uses.size()) {
+                raster = _textures.end();
+            } else {
+                Touch(raster->second);
+                continue;
+            }
+        }
+        auto copy =
+            _stretchedUses.empty() ? _stretched.end() : _stretched.find(_stretchedUses.back());
+        if (copy == _stretched.end() && raster == _textures.end()) {
+            break;  // nothing left that may go
+        }
+        if (copy == _stretched.end() ||
+            (raster != _textures.end() && raster->second.lastUse <= copy->second.lastUse)) {
+            Forget(raster);
+        } else {
+            _stretchedBytes -= copy->second.bytes;
+            SDL_DestroyTexture(copy->second.texture);
+            _stretched.erase(copy);
+            _stretchedUses.pop_back();
+        }
     }
 }
 
-void TextureCache::EvictStretchedFor(size_t bytes) {
-    while (_stretchedBytes + bytes > _maxBytes && !_stretchedUses.empty()) {
-        auto found = _stretched.find(_stretchedUses.back());
-        _stretchedBytes -= found->second.bytes;
-        SDL_DestroyTexture(found->second.texture);
-        _stretched.erase(found);
-        _stretchedUses.pop_back();
-    }
-}
-
-TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth, int pixelHeight,
-                                        const Crop& crop, Sprite& sprite, Key& key) {
-    Source& source = Resolve(name);
+bool TextureCache::KeyFor(const std::string& name, int pixelWidth, int pixelHeight,
+                          const Crop& crop, Sprite& sprite, Key& key) {
+    const Source& source = Resolve(name);
     sprite.naturalWidth = source.naturalWidth;
     sprite.naturalHeight = source.naturalHeight;
     if (source.broken) {
         sprite.texture = Placeholder();
         sprite.placeholder = true;
-        return nullptr;
+        return false;
     }
     key = Key{name, 0, 0};
     if (source.svg) {
@@ -336,9 +338,26 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         const Crop part = source.croppable ? crop : Crop{};
         key = Key{name, RasterWidth(source, scale, part), CropCode(part)};
     }
+    return true;
+}
+
+TextureCache::Stretched* TextureCache::FindStretched(const Key& key, int width, int height) {
+    auto found = _stretched.find(
+        StretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height});
+    return found == _stretched.end() ? nullptr : &found->second;
+}
+
+TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth, int pixelHeight,
+                                        const Crop& crop, Sprite& sprite, Key& key) {
+    if (!KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
+        return nullptr;
+    }
+    Source& source = Resolve(name);
     auto found = _textures.find(key);
     if (found == _textures.end() && source.svg && _worker != nullptr) {
-        if (_pending.insert(key).second) {
+        auto [asked, first] = _pending.try_emplace(key, _frame);
+        asked->second = _frame;
+        if (first) {
             RasterWorker::Job job{name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
             if (std::get<2>(key) != 0) {
                 job.cropped = CroppedText(source, std::get<2>(key));
@@ -347,7 +366,18 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
         }
         Entry* nearest = NearestCachedSize(key);
         if (nearest == nullptr) {
-            return nullptr;  // nothing to draw yet
+            // A large raster let go after its copy was made: the copy, drawn
+            // scaled, stands in for the new size until it is in.
+            for (auto it = _stretched.lower_bound(StretchKey{name, 0, 0, 0, 0});
+                 it != _stretched.end() && std::get<0>(it->first) == name; ++it) {
+                if (std::get<2>(it->first) == std::get<2>(key)) {
+                    Touch(it->second);
+                    sprite.texture = it->second.texture;
+                    sprite.opaque = it->second.opaque;
+                    break;
+                }
+            }
+            return nullptr;  // no raster to draw yet
         }
         key = *nearest->use;
         Touch(*nearest);
@@ -357,6 +387,11 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     }
     if (found == _textures.end()) {
         Entry entry{nullptr, _uses.end()};
+        if (source.svg && LargeRaster(source, key)) {
+            // Room first: the screen this one replaces has not been drawn
+            // this frame, and the new raster is made beside its pixels.
+            LetGoOfUndrawnLarge();
+        }
         if (source.svg) {
             const std::string cropped =
                 std::get<2>(key) != 0 ? CroppedText(source, std::get<2>(key)) : std::string();
@@ -390,6 +425,14 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     return &found->second;
 }
 
+bool TextureCache::LargeRaster(const Source& source, const Key& key) {
+    const Crop crop = CropOf(std::get<2>(key));
+    const double aspect = (static_cast<double>(source.naturalHeight) * (crop.bottom - crop.top)) /
+                          (static_cast<double>(source.naturalWidth) * (crop.right - crop.left));
+    const double width = std::get<1>(key);
+    return width * std::ceil(width * aspect) * 4 >= static_cast<double>(LARGE_RASTER_BYTES);
+}
+
 int TextureCache::RasterWidth(const Source& source, double scale, const Crop& crop) {
     const double naturalWidth =
         static_cast<double>(source.naturalWidth) * (crop.right - crop.left) / CROP_STEPS;
@@ -414,6 +457,7 @@ void TextureCache::Insert(const Key& key, Entry entry) {
     _bytes += entry.bytes;
     _uses.push_front(key);
     entry.use = _uses.begin();
+    entry.lastUse = ++_useClock;
     _textures.emplace(key, entry);
 }
 
@@ -466,12 +510,71 @@ bool TextureCache::Croppable(const std::string& name) {
     return source.croppable && !source.broken;
 }
 
+void TextureCache::EndFrame() {
+    LetGoOfUndrawnLarge();
+    // A raster not asked for this frame is of a size or part that passed (a
+    // picture sliding in shows a new part every few frames): not made, or
+    // if made already, not taken.
+    bool stale = false;
+    for (auto it = _pending.begin(); it != _pending.end();) {
+        if (it->second != _frame) {
+            it = _pending.erase(it);
+            stale = true;
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _pendingCopies.begin(); it != _pendingCopies.end();) {
+        if (it->second.texture == nullptr && it->second.frame != _frame) {
+            it = _pendingCopies.erase(it);
+            stale = true;
+        } else {
+            ++it;
+        }
+    }
+    if (stale && _worker != nullptr) {
+        _worker->Cancel([this](const RasterWorker::Job& job) {
+            if (job.from != nullptr) {
+                return false;
+            }
+            if (job.stretchWidth > 0) {
+                return _pendingCopies.find(StretchKey{job.name, job.width, job.crop,
+                                                      job.stretchWidth, job.stretchHeight}) ==
+                       _pendingCopies.end();
+            }
+            return _pending.find(Key{job.name, job.width, job.crop}) == _pending.end();
+        });
+    }
+}
+
+void TextureCache::LetGoOfUndrawnLarge() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        auto next = std::next(it);
+        if (it->second.bytes >= LARGE_RASTER_BYTES && it->second.lastUse <= _frameStart &&
+            it->second.pins == 0) {
+            Forget(it);
+        }
+        it = next;
+    }
+    for (auto it = _stretched.begin(); it != _stretched.end();) {
+        if (it->second.bytes >= LARGE_RASTER_BYTES && it->second.lastUse <= _frameStart) {
+            _stretchedBytes -= it->second.bytes;
+            _stretchedUses.erase(it->second.use);
+            SDL_DestroyTexture(it->second.texture);
+            it = _stretched.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void TextureCache::SetAsync(bool on) {
     if (on && _worker == nullptr) {
         _worker = std::make_unique<RasterWorker>();
     } else if (!on && _worker != nullptr) {
         _worker.reset();
         _pending.clear();
+        DropPendingCopies();
     }
 }
 
@@ -482,7 +585,18 @@ bool TextureCache::CollectFinished() {
     std::vector<RasterWorker::Finished> finished = _worker->TakeFinished();
     for (RasterWorker::Finished& done : finished) {
         const Key key{done.job.name, done.job.width, done.job.crop};
-        _pending.erase(key);
+        if (done.job.from != nullptr) {
+            TakeCopy(key, done);
+            continue;
+        }
+        if (done.job.stretchWidth > 0) {
+            TakeStretchedRaster(key, done);
+            continue;
+        }
+        if (_pending.erase(key) == 0) {
+            SDL_FreeSurface(done.surface);  // no longer asked for (see EndFrame)
+            continue;
+        }
         if (done.surface == nullptr) {
             Source& source = Resolve(done.job.name);
             if (!source.broken) {
@@ -491,7 +605,11 @@ bool TextureCache::CollectFinished() {
             }
             continue;
         }
-        Entry entry = MakeEntry(done.surface);
+        if (static_cast<size_t>(done.surface->pitch) * static_cast<size_t>(done.surface->h) >=
+            LARGE_RASTER_BYTES) {
+            LetGoOfUndrawnLarge();
+        }
+        Entry entry = MakeEntry(done.surface, done.opaque);
         SDL_FreeSurface(done.surface);
         if (entry.texture != nullptr && _textures.find(key) == _textures.end()) {
             Insert(key, entry);
@@ -515,10 +633,183 @@ std::pair<int, int> TextureCache::NaturalSize(const std::string& name) {
     return {source.naturalWidth, source.naturalHeight};
 }
 
+TextureCache::Stretched TextureCache::StretchedCopy(const SDL_Surface* raster, int width,
+                                                    int height) {
+    // The same stretch the software renderer makes for a scaled draw: the
+    // whole raster onto the drawn size, in its format. Stretched straight
+    // into the texture's own pixels, with no surface between.
+    Stretched copy;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* target = LockedTexture(raster->format->format, width, height, texture);
+    if (target == nullptr) {
+        return copy;
+    }
+    const bool stretched =
+        SDL_SoftStretchLinear(const_cast<SDL_Surface*>(raster), nullptr, target, nullptr) == 0;
+    copy.opaque = stretched && SurfaceIsOpaque(target);
+    copy.bytes = static_cast<size_t>(target->pitch) * static_cast<size_t>(height);
+    SDL_FreeSurface(target);
+    SDL_UnlockTexture(texture);
+    if (!stretched) {
+        SDL_DestroyTexture(texture);
+        return copy;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy.texture = texture;
+    return copy;
+}
+
+SDL_Surface* TextureCache::LockedTexture(Uint32 format, int width, int height,
+                                         SDL_Texture*& texture) {
+    texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, format);
+    if (surface == nullptr) {
+        SDL_UnlockTexture(texture);
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return surface;
+}
+
+TextureCache::Stretched& TextureCache::InsertCopy(const StretchKey& stretchKey, Stretched copy) {
+    EvictFor(copy.bytes);
+    _stretchedBytes += copy.bytes;
+    _stretchedUses.push_front(stretchKey);
+    copy.use = _stretchedUses.begin();
+    copy.lastUse = ++_useClock;
+    return _stretched.emplace(stretchKey, copy).first->second;
+}
+
+void TextureCache::RequestCopy(const StretchKey& stretchKey, Entry& raster) {
+    const auto& [name, rasterWidth, crop, width, height] = stretchKey;
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* to = LockedTexture(raster.pixels->format->format, width, height, texture);
+    if (to == nullptr) {
+        return;
+    }
+    ++raster.pins;
+    _pendingCopies.emplace(
+        stretchKey,
+        PendingCopy{texture, to, static_cast<size_t>(to->pitch) * static_cast<size_t>(height)});
+    RasterWorker::Job job{name, rasterWidth, crop, nullptr, {}};
+    job.from = raster.pixels;
+    job.to = to;
+    _worker->Request(std::move(job));
+}
+
+void TextureCache::TakeStretchedRaster(const Key& key, const RasterWorker::Finished& done) {
+    const StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key),
+                                done.job.stretchWidth, done.job.stretchHeight};
+    auto pending = _pendingCopies.find(stretchKey);
+    if (pending == _pendingCopies.end() || done.surface == nullptr ||
+        _stretched.find(stretchKey) != _stretched.end()) {
+        if (pending != _pendingCopies.end()) {
+            _pendingCopies.erase(pending);
+        }
+        SDL_FreeSurface(done.surface);
+        return;
+    }
+    _pendingCopies.erase(pending);
+    Entry entry = SoftwareEntry(done.surface, done.surface->format->format);
+    SDL_FreeSurface(done.surface);
+    if (entry.texture == nullptr) {
+        return;
+    }
+    SDL_FreeSurface(entry.pixels);  // a copy is never stretched again
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    InsertCopy(stretchKey, Stretched{entry.texture, {}, done.opaque, entry.bytes});
+}
+
+void TextureCache::TakeCopy(const Key& key, const RasterWorker::Finished& done) {
+    const StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key),
+                                done.job.to->w, done.job.to->h};
+    auto pending = _pendingCopies.find(stretchKey);
+    if (pending == _pendingCopies.end()) {
+        return;
+    }
+    PendingCopy copy = pending->second;
+    _pendingCopies.erase(pending);
+    SDL_FreeSurface(copy.to);
+    SDL_UnlockTexture(copy.texture);
+    auto raster = _textures.find(key);
+    if (raster != _textures.end()) {
+        --raster->second.pins;
+    }
+    if (!done.stretched || _stretched.find(stretchKey) != _stretched.end()) {
+        SDL_DestroyTexture(copy.texture);
+        return;
+    }
+    SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    if (raster != _textures.end() && raster->second.pins == 0 &&
+        raster->second.bytes >= LARGE_RASTER_BYTES) {
+        Forget(raster);
+    }
+    InsertCopy(stretchKey, Stretched{copy.texture, {}, done.opaque, copy.bytes});
+}
+
+void TextureCache::DropPendingCopies() {
+    for (auto& [stretchKey, copy] : _pendingCopies) {
+        if (copy.texture == nullptr) {
+            continue;  // rasterised and stretched on the worker: nothing here yet
+        }
+        SDL_FreeSurface(copy.to);
+        SDL_UnlockTexture(copy.texture);
+        SDL_DestroyTexture(copy.texture);
+        auto raster = _textures.find(
+            Key{std::get<0>(stretchKey), std::get<1>(stretchKey), std::get<2>(stretchKey)});
+        if (raster != _textures.end()) {
+            --raster->second.pins;
+        }
+    }
+    _pendingCopies.clear();
+}
+
 TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWidth,
                                             int pixelHeight, int width, int height, Crop crop) {
     Sprite sprite;
     Key key;
+    if (_keepPixels && width > 0 && height > 0 &&
+        KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
+        // The copy first: its raster may be gone (see LARGE_RASTER_BYTES).
+        if (Stretched* copy = FindStretched(key, width, height)) {
+            Touch(*copy);
+            sprite.texture = copy->texture;
+            sprite.opaque = copy->opaque;
+            return sprite;
+        }
+        Source& source = Resolve(name);
+        if (_worker != nullptr && source.svg && LargeRaster(source, key) &&
+            _textures.find(key) == _textures.end()) {
+            // A large picture new to the cache is rasterised and stretched
+            // on the worker in one go: drawn scaled from its raster instead,
+            // it would cost the software renderer a stretch every frame
+            // until the copy is in. Until then it is not drawn (a new
+            // screen's background, fading or sliding in).
+            const StretchKey stretchKey{name, std::get<1>(key), std::get<2>(key), width, height};
+            auto [pending, first] = _pendingCopies.try_emplace(stretchKey);
+            pending->second.frame = _frame;
+            if (first) {
+                RasterWorker::Job job{
+                    name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
+                if (std::get<2>(key) != 0) {
+                    job.cropped = CroppedText(source, std::get<2>(key));
+                }
+                job.stretchWidth = width;
+                job.stretchHeight = height;
+                _worker->Request(std::move(job));
+            }
+            return sprite;
+        }
+    }
+    sprite = Sprite{};
     Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
     if (entry == nullptr || entry->pixels == nullptr || width <= 0 || height <= 0 ||
         (entry->pixels->w == width && entry->pixels->h == height)) {
@@ -527,7 +818,11 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
     StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height};
     auto found = _stretched.find(stretchKey);
     if (found == _stretched.end()) {
-        if (_askedOnce.insert(stretchKey).second) {
+        // A large raster is copied at once and let go: drawing it scaled
+        // for a frame first would hold it, its copy and the next picture's
+        // raster together.
+        const bool large = entry->bytes >= LARGE_RASTER_BYTES;
+        if (!large && _askedOnce.insert(stretchKey).second) {
             if (_askedOnce.size() > 1024) {
                 _askedOnce.clear();
                 _askedOnce.insert(stretchKey);
@@ -535,33 +830,27 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             return sprite;
         }
         _askedOnce.erase(stretchKey);
-        // The same stretch the software renderer makes for a scaled draw:
-        // the whole raster onto a surface of the drawn size, in its format.
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, entry->pixels->format->format);
-        SDL_Texture* texture = nullptr;
-        bool opaque = false;
-        if (surface != nullptr) {
-            if (SDL_SoftStretchLinear(entry->pixels, nullptr, surface, nullptr) == 0) {
-                texture = SDL_CreateTextureFromSurface(_renderer, surface);
-                opaque = AllOpaque(surface);
+        if (_worker != nullptr) {
+            // Stretched beside the game; the raster draws scaled until then.
+            if (_pendingCopies.find(stretchKey) == _pendingCopies.end()) {
+                RequestCopy(stretchKey, *entry);
             }
-            SDL_FreeSurface(surface);
+            return sprite;
         }
-        if (texture == nullptr) {
+        Stretched copy = StretchedCopy(entry->pixels, width, height);
+        if (copy.texture == nullptr) {
             return sprite;  // drawn scaled, as without the copy
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        EvictStretchedFor(bytes);
-        _stretchedBytes += bytes;
-        _stretchedUses.push_front(stretchKey);
-        found = _stretched
-                    .emplace(stretchKey, Stretched{texture, _stretchedUses.begin(), opaque, bytes})
-                    .first;
-    } else {
-        _stretchedUses.splice(_stretchedUses.begin(), _stretchedUses, found->second.use);
+        if (large) {
+            Forget(_textures.find(key));
+        }
+        entry = nullptr;  // the room made next may take it
+        const Stretched& made = InsertCopy(stretchKey, copy);
+        sprite.texture = made.texture;
+        sprite.opaque = made.opaque;
+        return sprite;
     }
+    Touch(found->second);
     sprite.texture = found->second.texture;
     sprite.opaque = found->second.opaque;
     return sprite;
@@ -571,16 +860,18 @@ bool TextureCache::HasOpaqueExact(const std::string& name, int pixelWidth, int p
                                   int width, int height, Crop crop) {
     Sprite sprite;
     Key key;
-    Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
-    if (entry == nullptr || entry->pixels == nullptr) {
+    if (!KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
         return false;
     }
-    if (entry->pixels->w == width && entry->pixels->h == height) {
-        return entry->opaque;
+    if (const Stretched* copy = FindStretched(key, width, height)) {
+        return copy->opaque;
     }
-    auto found = _stretched.find(
-        StretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width, height});
-    return found != _stretched.end() && found->second.opaque;
+    // A stretch of opaque pixels is opaque: the raster answers for every
+    // copy of it, made yet or not. (Answering only for the copies made
+    // would draw what lies beneath on the first frames, rasterising it for
+    // nothing: a second background under the board's.)
+    const Entry* entry = Find(name, pixelWidth, pixelHeight, crop, sprite, key);
+    return entry != nullptr && entry->pixels != nullptr && entry->opaque;
 }
 
 }  // namespace engine::sdl

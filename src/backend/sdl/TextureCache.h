@@ -7,18 +7,19 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
+
+#include "backend/sdl/RasterWorker.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
 namespace engine::sdl {
-
-class RasterWorker;
 
 // The part of a sprite a draw shows, in 1/SPRITE_CROP_STEPS of its own size
 // from its left and top edges: a picture that overflows the screen is
@@ -48,10 +49,14 @@ class TextureCache {
   public:
     // Sprite names are resolved under `assetsDir` unless absolute; a name
     // without an extension finds "<name>.svg", then "<name>.png".
-    // The rasters kept take at most `maxBytes` (four bytes a pixel), and the
-    // stretched copies as much again; the least recently drawn go first. A
+    // The rasters and the stretched copies kept take at most `maxBytes`
+    // together (four bytes a pixel); the least recently drawn go first. A
     // raster larger than the whole budget is still drawn, alone.
-    static constexpr size_t DEFAULT_MAX_BYTES = size_t{128} << 20;
+    static constexpr size_t DEFAULT_MAX_BYTES = size_t{64} << 20;
+    // A raster at least this large is let go once its stretched copy is
+    // made: the copy draws it from then on, and keeping both would hold a
+    // full-screen background twice (13 MB each at 1536 x 2048).
+    static constexpr size_t LARGE_RASTER_BYTES = size_t{2} << 20;
     TextureCache(SDL_Renderer* renderer, std::string assetsDir,
                  size_t maxBytes = DEFAULT_MAX_BYTES);
     ~TextureCache();
@@ -75,7 +80,19 @@ class TextureCache {
     // Takes the rasters the worker has finished; answers whether there
     // were any (what was drawn without them is out of date).
     bool CollectFinished();
-    size_t PendingCount() const { return _pending.size(); }
+    // Brackets one frame's draws: at its end the large rasters and copies
+    // (see LARGE_RASTER_BYTES) that it did not draw are let go, so that a
+    // screen slid away or a background faded out gives its memory back at
+    // once rather than when the budget runs out. Made again, on the worker,
+    // if they return.
+    // The rasters still asked of the worker that the frame did not ask for
+    // go too.
+    void StartFrame() {
+        _frameStart = _useClock;
+        ++_frame;
+    }
+    void EndFrame();
+    size_t PendingCount() const { return _pending.size() + _pendingCopies.size(); }
 
     static constexpr int CROP_STEPS = SPRITE_CROP_STEPS;
     using Crop = SpriteCrop;
@@ -97,16 +114,19 @@ class TextureCache {
     // that size. A size is stretched and kept from its second request on:
     // a size asked for once (a frame of a scale animation) is not worth a
     // texture. Until then, and on other renderers, this is Get's texture.
+    // A large raster is copied at its first request and goes once its copy
+    // is made (see LARGE_RASTER_BYTES).
     Sprite GetExact(const std::string& name, int pixelWidth, int pixelHeight, int width, int height,
                     Crop crop = {});
-    // Whether GetExact would answer a stretched copy now, and it is opaque;
-    // asks for nothing and counts as no request.
+    // Whether GetExact's answer is opaque: the stretched copy if made, else
+    // the raster it would be made from. Counts as no request for a copy.
     bool HasOpaqueExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
                         int height, Crop crop = {});
 
     // The size step a drawn size is rounded up to (exposed for tests).
     static int StepUp(int pixels);
     size_t CachedTextureCount() const { return _textures.size(); }
+    size_t StretchedCount() const { return _stretched.size(); }
     // What the rasters and the stretched copies take now, in bytes.
     size_t CachedBytes() const { return _bytes; }
     size_t StretchedBytes() const { return _stretchedBytes; }
@@ -137,6 +157,8 @@ class TextureCache {
         SDL_Surface* pixels = nullptr;
         bool opaque = false;
         size_t bytes = 0;
+        uint64_t lastUse = 0;  // of _useClock
+        int pins = 0;          // copies of it being stretched on the worker
     };
     // A raster's key and the exact size it is stretched to.
     using StretchKey = std::tuple<std::string, int, int, int, int>;
@@ -145,9 +167,32 @@ class TextureCache {
         std::list<StretchKey>::iterator use;
         bool opaque = false;
         size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+
+    // A copy the worker is stretching into the locked pixels of `texture`.
+    // Or, with no texture, one the worker rasterises and stretches itself.
+    struct PendingCopy {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* to = nullptr;  // the texture's pixels
+        size_t bytes = 0;
+        uint64_t frame = 0;  // that last asked for it (without a texture)
     };
 
     Source& Resolve(const std::string& name);
+    // Asks the worker for the copy `stretchKey` of `raster`, which stays
+    // until the copy is taken.
+    void RequestCopy(const StretchKey& stretchKey, Entry& raster);
+    void TakeCopy(const Key& key, const RasterWorker::Finished& done);
+    void TakeStretchedRaster(const Key& key, const RasterWorker::Finished& done);
+    void DropPendingCopies();
+    // The raster key for a draw of about pixelWidth x pixelHeight, and the
+    // sprite's natural size in `sprite`; false (and `sprite` the
+    // placeholder) for a broken sprite. Rasterises nothing.
+    bool KeyFor(const std::string& name, int pixelWidth, int pixelHeight, const Crop& crop,
+                Sprite& sprite, Key& key);
+    // The stretched copy of the raster `key` at width x height, if made.
+    Stretched* FindStretched(const Key& key, int width, int height);
     // The raster width for a draw at `scale` times the natural size: the
     // size step above it, within what one raster may cost.
     static int RasterWidth(const Source& source, double scale, const Crop& crop);
@@ -161,14 +206,27 @@ class TextureCache {
     Entry* NearestCachedSize(const Key& key);
     void Insert(const Key& key, Entry entry);
     SDL_Texture* Placeholder();
-    Entry MakeEntry(SDL_Surface* surface);
+    // `opaque`: whether every pixel of the surface is, when known already.
+    Entry MakeEntry(SDL_Surface* surface, std::optional<bool> opaque = std::nullopt);
     // A streaming texture of `format` holding the surface's pixels.
     Entry SoftwareEntry(SDL_Surface* surface, uint32_t format);
     void Release(Entry& entry);
     void Touch(Entry& entry);
-    // Makes room for `bytes` more.
+    void Touch(Stretched& stretched);
+    // Makes room for `bytes` more, rasters and copies alike.
     void EvictFor(size_t bytes);
-    void EvictStretchedFor(size_t bytes);
+    void Forget(std::map<Key, Entry>::iterator raster);
+    // Lets go of the large rasters and copies not drawn this frame so far.
+    void LetGoOfUndrawnLarge();
+    // Whether the raster `key` of the SVG `source` will be large.
+    static bool LargeRaster(const Source& source, const Key& key);
+    // A stretched copy of the raster in the texture format of its pixels.
+    Stretched StretchedCopy(const SDL_Surface* raster, int width, int height);
+    // A new streaming texture, locked: a surface over its pixels (null, and
+    // no texture, when either could not be made).
+    SDL_Surface* LockedTexture(uint32_t format, int width, int height, SDL_Texture*& texture);
+    // Keeps a copy made, making room for it first.
+    Stretched& InsertCopy(const StretchKey& stretchKey, Stretched copy);
 
     SDL_Renderer* _renderer;
     std::string _assetsDir;
@@ -183,9 +241,15 @@ class TextureCache {
     std::list<StretchKey> _stretchedUses;  // front: most recently drawn
     // Stretch sizes asked for once so far; emptied when it grows large.
     std::set<StretchKey> _askedOnce;
+    uint64_t _useClock = 0;  // counts draws, so that the two kinds compare by age
+    uint64_t _frameStart = 0;
     SDL_Texture* _placeholder = nullptr;
     // Rasters asked of the worker and not collected yet.
-    std::set<Key> _pending;
+    // Rasters asked of the worker and not collected yet, with the frame
+    // that last asked for each.
+    std::map<Key, uint64_t> _pending;
+    uint64_t _frame = 0;
+    std::map<StretchKey, PendingCopy> _pendingCopies;
     std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on
 };
 
