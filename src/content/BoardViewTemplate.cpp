@@ -209,10 +209,11 @@ std::unique_ptr<engine::Template> content::BoardViewTemplate() {
     AddBoardHint(ui);
 
     // Covers the board, the trays and the controls while the game is
-    // paused; the top bar (its pause button) stays over it.
+    // paused, wholly, so that no tile shows through; the top bar (its pause
+    // button) stays over it.
     SceneObject* paused = Stretch("PauseOverlay", root);
     auto* cover = paused->AddComponent<engine::Image>();
-    cover->color = Color{0.23f, 0.16f, 0.10f, 0.96f};
+    cover->color = Color{0.23f, 0.16f, 0.10f, 1};
     SceneObject* pausedText = Place("Text", paused, {0.5f, 0.5f}, {0, 60}, {440, 60});
     Label(pausedText, platform::Tr("Paused"), 44, CREAM);
     ui->resumeButton = TextButton("ResumeButton", paused, {0.5f, 0.5f}, {0, -30}, {220, 72},
