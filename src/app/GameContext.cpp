@@ -76,6 +76,8 @@ bool GameContext::UseLanguage() {
     if (_localeDir.empty()) {
         return false;
     }
+    // A copy: Apply changes what CurrentLanguage refers to.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::string before = platform::CurrentLanguage();
     if (LanguageSetting::Apply(*_store, _localeDir) == before) {
         return false;  // "as the system" on an English system is still English
