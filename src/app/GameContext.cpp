@@ -4,6 +4,7 @@
 #include "app/GameContext.h"
 
 #include "app/LanguageSetting.h"
+#include "platform/Translate.h"
 #include "puzzle/Modes.h"
 
 namespace {
@@ -38,6 +39,7 @@ GameContext::GameContext(Options options)
       _ownLinks(std::move(options.links)),
       _links(_ownLinks ? _ownLinks.get() : &platform::LinkOpener::Shared()),
       _appearance(options.appearance ? options.appearance : &platform::SystemAppearance::Shared()),
+      _localeDir(std::move(options.localeDir)),
       _fill(std::move(options.content)),
       _theme(std::move(options.theme)),
       _routes(std::move(options.routes)),
@@ -45,8 +47,8 @@ GameContext::GameContext(Options options)
     _toppings.Initialize();
     Modes::Initialize();
     // Before the templates are made: their captions are read once.
-    if (!options.localeDir.empty()) {
-        LanguageSetting::Apply(*_store, options.localeDir);
+    if (!_localeDir.empty()) {
+        LanguageSetting::Apply(*_store, _localeDir);
     }
     // The daylight theme until the player's save says otherwise: a game
     // before this one in the process may have left the evening's.
@@ -64,6 +66,23 @@ bool GameContext::UseTheme(bool dark) {
     }
     _dark = dark;
     _theme(dark);
+    if (_fill) {
+        _fill(_content, _templates);
+    }
+    return true;
+}
+
+bool GameContext::UseLanguage() {
+    if (_localeDir.empty()) {
+        return false;
+    }
+    // A copy: Apply changes what CurrentLanguage refers to.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const std::string before = platform::CurrentLanguage();
+    if (LanguageSetting::Apply(*_store, _localeDir) == before) {
+        return false;  // "as the system" on an English system is still English
+    }
+    // In the theme in use: the theme's palette is still the one chosen.
     if (_fill) {
         _fill(_content, _templates);
     }

@@ -96,6 +96,13 @@ class GameContext {
     // it is not in that one already; answers whether it did. Views made
     // from the old templates keep their look.
     bool UseTheme(bool dark);
+    // Loads the catalogue the player's stored choice asks for and, when the
+    // language in use changes with it, makes the content anew in it;
+    // answers whether it did. Without a locale folder (the tests' default)
+    // the game stays in English and nothing is remade.
+    bool UseLanguage();
+    // The folder the catalogues come from, as the game was started with.
+    const std::string& localeDir() const { return _localeDir; }
     const std::function<void(Services&)>& routes() const { return _routes; }
     const std::function<void(Services&)>& firstScreen() const { return _firstScreen; }
 
@@ -123,6 +130,7 @@ class GameContext {
     std::unique_ptr<platform::LinkOpener> _ownLinks;
     platform::LinkOpener* _links;
     platform::SystemAppearance* _appearance;
+    std::string _localeDir;
     std::function<void(ContentStore&, TemplateStore&)> _fill;
     std::function<void(bool)> _theme;
     bool _dark = false;

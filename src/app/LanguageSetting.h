@@ -12,8 +12,8 @@ class PreferenceStore;
 
 // The language the player chose in the settings, kept in the store: empty
 // (the default) follows the system, "en" is English, else the name of a
-// catalogue ("de", "pt_BR"). The game's screens are made once at start, so
-// a new choice shows from the next start.
+// catalogue ("de", "pt_BR"). A new choice shows at once: the game makes its
+// templates and the screen in play again in it (GameContext::UseLanguage).
 class LanguageSetting {
   public:
     LanguageSetting() = delete;

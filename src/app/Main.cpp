@@ -237,6 +237,7 @@ void Main::Awake() {
         context->routes()(*_services);
     }
     _routes.restyle = [self = engine::Ref<Main>(this)] { return self && self->Restyle(); };
+    _routes.retranslate = [self = engine::Ref<Main>(this)] { return self && self->Retranslate(); };
     if (showFirstScreen) {
         showFirstScreen(*_services);
     } else {
@@ -359,6 +360,16 @@ bool Main::Restyle() {
     }
     // The screen the player is on, made again from the new templates, its
     // background with it.
+    _controller->Rebuild();
+    return true;
+}
+
+bool Main::Retranslate() {
+    if (!_services || !context->UseLanguage()) {
+        return false;
+    }
+    // As for a new theme: the screen the player is on, in the new words;
+    // what it shows (a grid in play) comes back from the state.
     _controller->Rebuild();
     return true;
 }

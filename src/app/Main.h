@@ -82,6 +82,10 @@ class Main : public engine::Component {
     // Makes the content anew in the theme the comforts ask for now and the
     // current screen with it; answers whether the look changed.
     bool Restyle();
+    // The same for the language the player chose: its catalogue, the
+    // content in it and the current screen; answers whether the words
+    // changed.
+    bool Retranslate();
 
     // Saves the state when there is one. Every focus, pause and quit event
     // comes here.

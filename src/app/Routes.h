@@ -41,4 +41,8 @@ struct Routes {
     // the current screen with them (connected by the root object). Answers
     // whether the look changed.
     std::function<bool()> restyle;
+    // The player chose another language: its catalogue is loaded, the
+    // templates are made anew in it and the current screen with them
+    // (connected by the root object). Answers whether the words changed.
+    std::function<bool()> retranslate;
 };

@@ -24,7 +24,7 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
 
     const bool backups = platform::BackupTransfer::Current() != nullptr;
     // The language row sits under the legal page; the backup row under it.
-    const float extra = 96 + (backups ? 150 : 0);
+    const float extra = 80 + (backups ? 166 : 0);
     Element card = menu_layout::PopupCard(root, 460, 662 + extra, platform::Tr("Settings"));
     if (backups) {
         popup->saveBackupButton =
@@ -49,12 +49,6 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->languageButton =
         MakePressButton(card.Child("LanguageButton").At(60, 392, 340, 84),
                         platform::Tr("Language: %s"), menu_layout::OnionButton(), 26);
-    if (!backups) {
-        popup->languageNote =
-            card.Child("LanguageNote")
-                .At(30, 478, 400, 26)
-                .Label("", 17, engine::Alignment::MiddleCenter, Palette::TOMATO_DARK);
-    }
     popup->comfortsButton =
         MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84),
                         platform::Tr("Comforts"), menu_layout::CrustButton(), 28);

@@ -5,10 +5,13 @@
 
 #include "app/AudioManager.h"
 #include "app/LanguageSetting.h"
+#include "app/PanScreenViewManager.h"
+#include "app/Routes.h"
 #include "app/Services.h"
 #include "app/SplashScreenController.h"
 #include "app/TemplateStore.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "platform/BackupTransfer.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -113,15 +116,27 @@ void SettingPopup::HandleSoundClick() {
 }
 
 void SettingPopup::HandleLanguageClick() {
-    platform::PreferenceStore& store = services()->preferences;
-    const std::string next = LanguageSetting::Next(LanguageSetting::Stored(store));
-    LanguageSetting::Store(store, next);
+    Services& s = *services();
+    // The screen under the card is still being remade for the last choice:
+    // a second remake now would cut that one short.
+    if (s.screens.changing()) {
+        return;
+    }
+    const std::string next = LanguageSetting::Next(LanguageSetting::Stored(s.preferences));
+    LanguageSetting::Store(s.preferences, next);
+    if (s.routes.retranslate && s.routes.retranslate()) {
+        // This card was made from the old words: made again in the new
+        // ones, at rest where it stood, over the screen remade under it.
+        engine::Destroy(sceneObject());
+        if (Popup* again = Popup::Show(s, s.store.settingPopup.get())) {
+            again->ShowAtOnce();
+        }
+        return;
+    }
+    // The same words (English chosen on an English system): only the
+    // caption names the new choice.
     if (languageButton && languageButton->text) {
         languageButton->text->text = LanguageSetting::Caption(next);
-    }
-    engine::Text* note = languageNote ? languageNote.get() : backupMessage.get();
-    if (note != nullptr) {
-        note->text = platform::Tr("The new language shows from the next start.");
     }
 }
 

@@ -24,11 +24,10 @@ class SettingPopup : public Popup {
     // Opens the list of keys.
     engine::Ref<PressButton> keysButton;
     // Steps through the languages (the system's, English, every catalogue);
-    // its caption names the one chosen, which shows from the next start.
+    // its caption names the one chosen, and the whole game speaks it at
+    // once: the screen under the settings and the settings themselves are
+    // made again in it.
     engine::Ref<PressButton> languageButton;
-    // Under it, after a change: from when the new language shows. Where
-    // there is a backup row, its message line says it instead.
-    engine::Ref<engine::Text> languageNote;
     engine::Ref<engine::Text> versionText;
     // Where the platform has a backup transfer (the template leaves them
     // out elsewhere): the whole store to a file, and back from one; the

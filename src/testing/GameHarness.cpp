@@ -22,6 +22,7 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
     options.seed = harness.seed;
     options.measurer = harness.measurer;
     options.appearance = &system;
+    options.localeDir = harness.localeDir;
     if (harness.firstScreen) {
         options.firstScreen = harness.firstScreen;
     }

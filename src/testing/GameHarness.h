@@ -57,6 +57,9 @@ class GameHarness {
         // Shows the first screen instead of the game's own (the home
         // screen); the shell's own tests start on the splash screen.
         std::function<void(Services&)> firstScreen;
+        // Where the compiled catalogues are; empty: English whatever the
+        // store or the system asks (see GameContext::Options).
+        std::string localeDir;
         // The scene driver's frame length.
         float frameSeconds = 1.0f / 60;
         // Plays on this store instead of the harness's own `store`: a test

@@ -5,11 +5,13 @@
 // the game's real font at phone and tablet size: the screens and popups as
 // they open (every label of their templates, shown or waiting on a page not
 // yet turned to) and the texts their controllers write there later (every
-// topping's name and flavour, every tutorial caption). A text that does not
+// topping's name and flavour, every tutorial caption, the result popup of
+// every kind of win, the hint's sentences). A text that does not
 // fit its element even at its floor size fails; the report lists what fit,
 // what shrank and what spilled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -32,8 +34,15 @@
 #include "popups/NoticePopup.h"
 #include "popups/Popup.h"
 #include "popups/TutorialPopup.h"
+#include "puzzle/GameGrade.h"
+#include "puzzle/ModeInfo.h"
+#include "puzzle/Modes.h"
+#include "puzzle/StepSentence.h"
+#include "screens/board/HintView.h"
+#include "screens/board/ResultPopup.h"
 #include "screens/menu/ToppingsScreenController.h"
 #include "screens/menu/ToppingsUI.h"
+#include "state/StateManager.h"
 #include "testing/GameHarness.h"
 #include "toppings/Toppings.h"
 
@@ -122,6 +131,78 @@ void OpenPopup(GameHarness& game, const engine::Template* popup) {
     game.Advance(0.8f);
 }
 
+// On a grid of Easy, its how to play out of the way.
+void OpenBoard(GameHarness& game) {
+    game.Tap("EasyButton");
+    game.Advance(0.8f);
+    game.Tap("NewButton");
+    game.Advance(1.5f);
+}
+
+PuzzleGrade Grade(PuzzleGrade::Kind kind, std::optional<Technique> hardest = std::nullopt) {
+    PuzzleGrade grade;
+    grade.kind = kind;
+    grade.hardest = hardest;
+    return grade;
+}
+
+// What a win can write in the result popup: every grade, a hint count of
+// each plural form, every mode's name in each of the three reward lines.
+void CheckResultTexts(ResultPopup& popup, const std::string& where, Tally& tally) {
+    std::vector<std::string> grades;
+    for (const PuzzleGrade::Kind kind :
+         {PuzzleGrade::Kind::Logic, PuzzleGrade::Kind::NeedsTrial, PuzzleGrade::Kind::NoSolution}) {
+        grades.push_back(GradeTitle(Grade(kind)));
+    }
+    for (const Technique technique : ALL_TECHNIQUES) {
+        grades.push_back(GradeTitle(Grade(PuzzleGrade::Kind::Logic, technique)));
+    }
+    std::vector<std::string> needs;
+    for (const std::string& grade : grades) {
+        needs.push_back(platform::Fill(platform::Tr("Needs: %s"), {platform::Tr(grade.c_str())}));
+    }
+    CheckEach(popup.gradeText.get(), needs, where + " grades", tally);
+    std::vector<std::string> hints;
+    for (const int count : {1, 2, 5, 25}) {
+        hints.push_back(platform::Fill(platform::TrN("%s hint used", "%s hints used", count),
+                                       {std::to_string(count)}));
+    }
+    CheckEach(popup.hintsText.get(), hints, where + " hints", tally);
+    std::vector<std::string> lines;
+    for (const ModeInfo* mode : Modes::GetAvailableModes()) {
+        for (const char* line : {"Difficulty (%s)", "Daily (%s)", "Custom (%s)"}) {
+            lines.push_back(platform::Fill(platform::Tr(line), {platform::Tr(mode->name.c_str())}));
+        }
+    }
+    CheckEach(popup.difficultyLabel.get(), lines, where + " reward lines", tally);
+}
+
+// A sentence of every technique about the tray's three longest names, in
+// every kind of house the sentence names.
+std::vector<std::string> HintSentences() {
+    const Services& s = RunningServices();
+    std::vector<std::string> names;
+    for (int value = 1; value <= 9; ++value) {
+        names.push_back(
+            platform::Tr(s.toppings.Get(s.state.topping->GetToppingId(value - 1)).name.c_str()));
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::vector<std::string> sentences;
+    for (const Technique technique : ALL_TECHNIQUES) {
+        for (const House::Kind kind : {House::Kind::Row, House::Kind::Column, House::Kind::Box}) {
+            SolveStep step;
+            step.technique = technique;
+            // A fish of three lines and their three covers; three tiles.
+            step.houses.assign(6, House{kind, 0, {}});
+            step.cells.assign(3, SudokuLogic::Tile(0, 0));
+            step.values = {1, 2, 3};
+            sentences.push_back(StepSentence(step, names));
+        }
+    }
+    return sentences;
+}
+
 struct Place {
     const char* name;
     std::function<void(GameHarness&, const std::string&, Tally&)> visit;
@@ -189,11 +270,44 @@ const std::vector<Place>& Places() {
          }},
         {"board",
          [](GameHarness& g, const std::string& w, Tally& t) {
-             g.Tap("EasyButton");
-             g.Advance(0.8f);
-             g.Tap("NewButton");
-             g.Advance(1.5f);
+             OpenBoard(g);
              CheckAll(g, w, t);
+         }},
+        {"result",
+         [](GameHarness& g, const std::string& w, Tally& t) {
+             OpenBoard(g);
+             ResultPopup::Args hinted;
+             hinted.modeId = Modes::SUDOKU_9x9_EXPERT;
+             hinted.duration = 3 * 3600 + 59 * 60;
+             hinted.hints = 12;
+             hinted.grade = GradeTitle(Grade(PuzzleGrade::Kind::Logic, Technique::XYWing));
+             ResultPopup::Args daily = hinted;
+             daily.dailyDay = 19783;
+             ResultPopup::Args custom = hinted;
+             custom.customLine = std::string(81, '0');
+             for (const auto& [kind, args] :
+                  {std::pair{"hints and grade", hinted}, {"daily", daily}, {"custom", custom}}) {
+                 Popup::Show(RunningServices(), RunningServices().store.resultPopup.get(), args);
+                 g.Advance(0.8f);
+                 auto* popup = g.driver.FindComponent<ResultPopup>("ResultPopup");
+                 ASSERT_NE(popup, nullptr) << w << " " << kind;
+                 CheckAll(g, w + " " + kind, t);
+                 CheckResultTexts(*popup, w + " " + kind, t);
+                 engine::Destroy(popup->sceneObject());
+                 g.Frame();
+             }
+         }},
+        {"hint banner",
+         [](GameHarness& g, const std::string& w, Tally& t) {
+             OpenBoard(g);
+             auto* view = g.Require("BoardUI")->GetComponent<HintView>();
+             ASSERT_NE(view, nullptr);
+             for (const std::string& sentence : HintSentences()) {
+                 view->ShowSentence(sentence);
+                 g.driver.scene().UpdateLayout();
+                 Check(*view->bannerText, w, t);
+             }
+             view->ShowSentence({});
          }},
         {"toppings",
          [](GameHarness& g, const std::string& w, Tally& t) {

@@ -12,10 +12,14 @@
 
 #include "app/LanguageSetting.h"
 #include "app/TemplateStore.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Translate.h"
 #include "popups/Popup.h"
 #include "popups/SettingPopup.h"
+#include "screens/board/BoardScreenController.h"
 #include "testing/GameHarness.h"
 
 namespace {
@@ -96,9 +100,114 @@ TEST(LanguageScreenTest, TheSettingsButtonStepsThroughTheSystemEnglishAndEachCat
     EXPECT_EQ(seen, expected);
     game.Tap("LanguageButton");
     EXPECT_EQ(game.TextOf("LanguageButton"), "Language: English");
-    EXPECT_EQ(game.TextOf("LanguageNote"), "The new language shows from the next start.");
-    // Nothing changes under the player's hands: the screens speak as before.
+    // A game started without catalogues stays in English whatever is chosen.
     EXPECT_EQ(game.TextOf("TutorialButton"), "How to play");
+}
+
+std::string Errors(const GameHarness& game) {
+    std::string out;
+    for (const platform::Log::Line& line : game.log.Lines()) {
+        if (line.level == platform::LogLevel::Error) {
+            out += line.message + "\n";
+        }
+    }
+    return out;
+}
+
+// The settings over a screen: a game that has its catalogues, English
+// chosen to start with, so that the first tap is the first catalogue's.
+struct LiveChoice {
+    English english;
+    GameHarness game{[] {
+        GameHarness::Options options;
+        options.localeDir = SP_LOCALE_BUILD_DIR;
+        return options;
+    }()};
+
+    LiveChoice() { LanguageSetting::Store(game.store, "en"); }
+
+    void OpenSettings() {
+        game.Tap("SettingButton");
+        game.Advance(0.6f);
+    }
+    // Taps the language button until the stored choice is `language`;
+    // every step speaks the language chosen, the settings at rest.
+    void Choose(const std::string& language) {
+        const size_t most = LanguageSetting::Choices().size();
+        for (size_t i = 0; i < most && LanguageSetting::Stored(game.store) != language; ++i) {
+            game.Tap("LanguageButton");
+            game.Advance(0.8f);  // the screen under the card remade
+            const std::string chosen = LanguageSetting::Stored(game.store);
+            if (!chosen.empty()) {
+                EXPECT_EQ(platform::CurrentLanguage(), chosen == "en" ? "" : chosen);
+            }
+            EXPECT_TRUE(game.Visible("SettingPopup"));
+            EXPECT_EQ(game.TextOf("LanguageButton"), LanguageSetting::Caption(chosen));
+        }
+        ASSERT_EQ(LanguageSetting::Stored(game.store), language);
+        game.Advance(1);
+    }
+};
+
+TEST(LanguageScreenTest, ChoosingALanguageOverTheHomeScreenSpeaksItAtOnce) {
+    LiveChoice live;
+    GameHarness& game = live.game;
+    game.Start();
+    game.Advance(1.6f);
+    EXPECT_EQ(game.TextOf("Tagline"), "Pick a pizza to bake");
+    live.OpenSettings();
+    live.Choose("de");
+    EXPECT_EQ(platform::CurrentLanguage(), "de");
+    EXPECT_NE(platform::Tr("Pick a pizza to bake"), "Pick a pizza to bake");
+    // The home screen under the settings and the settings themselves.
+    EXPECT_EQ(game.TextOf("Tagline"), platform::Tr("Pick a pizza to bake"));
+    EXPECT_EQ(game.TextOf("DailyButton"), platform::Tr("Daily pizza"));
+    EXPECT_EQ(game.TextOf("SettingPopup/Card/Face/Title"), platform::Tr("Settings"));
+    EXPECT_EQ(game.TextOf("TutorialButton"), platform::Tr("How to play"));
+    EXPECT_EQ(game.TextOf("LanguageButton"), "Sprache: Deutsch");
+    // Round through every other language back to English.
+    live.Choose("en");
+    EXPECT_EQ(game.TextOf("Tagline"), "Pick a pizza to bake");
+    EXPECT_EQ(game.TextOf("TutorialButton"), "How to play");
+    EXPECT_EQ(game.TextOf("LanguageButton"), "Language: English");
+    // Closing the settings shows the home screen, nothing left over it.
+    game.Tap("CloseButton");
+    game.Advance(0.6f);
+    EXPECT_FALSE(game.Visible("SettingPopup"));
+    EXPECT_TRUE(game.Visible("DailyButton"));
+    EXPECT_EQ(game.log.Count(platform::LogLevel::Error), 0u) << Errors(game);
+}
+
+TEST(LanguageScreenTest, ChoosingALanguageOverThePlayScreenKeepsTheGridInPlay) {
+    LiveChoice live;
+    GameHarness& game = live.game;
+    game.Start();
+    game.Advance(1);
+    game.Tap("MediumButton");
+    game.Advance(1);
+    game.Tap("NewButton");
+    game.Advance(1.5f);
+    game.Tap("DoneButton");  // the first grid's how to play
+    game.Advance(0.6f);
+    // The play screen's title names the grid's difficulty.
+    auto title = [&game] {
+        const engine::SceneObject* o = game.Require("BoardUI")->Find("TopBar/Title");
+        return o != nullptr ? o->GetComponent<engine::Text>()->text : std::string("(none)");
+    };
+    ASSERT_EQ(title(), "Medium");
+    live.OpenSettings();
+    live.Choose("de");
+    EXPECT_EQ(title(), platform::Tr("Medium"));
+    EXPECT_EQ(game.TextOf("TutorialButton"), platform::Tr("How to play"));
+    live.Choose("en");
+    EXPECT_EQ(title(), "Medium");
+    game.Tap("CloseButton");
+    game.Advance(0.6f);
+    EXPECT_FALSE(game.Visible("SettingPopup"));
+    const auto* board = game.Controller<BoardScreenController>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->running());
+    EXPECT_EQ(game.log.Count(platform::LogLevel::Error), 0u);
 }
 
 }  // namespace
