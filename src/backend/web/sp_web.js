@@ -16,6 +16,7 @@ var SpWebLibrary = {
     fonts: {},       // url -> family name
     spans: [],       // the runs of the text being drawn
     clip: null,      // the clip rectangle in force, or null
+    region: false,   // the frame draws inside its changed rectangles only
     placeholder: null,
     // Rasters of sprites at a size step (and a tint), least recently drawn
     // first: key -> {canvas, bytes}. Drawing an SVG image straight onto the
@@ -325,6 +326,7 @@ var SpWebLibrary = {
       SP.canvas.width = w;
       SP.canvas.height = h;
       SP.clip = null;
+      SP.region = false;  // resizing dropped the context's clips too
       SP.stale = true;  // resizing cleared the canvas
     }
     return w * 65536 + h;
@@ -425,18 +427,55 @@ var SpWebLibrary = {
     return stale ? 1 : 0;
   },
 
+  // Starts a frame that redraws only inside `count` rectangles (left, top,
+  // right, bottom in whole pixels, four ints each): those are cleared to
+  // the background and everything drawn until sp_canvas_end is clipped to
+  // them. Outside them the canvas keeps what it shows.
   sp_canvas_begin__deps: ['$SP'],
-  sp_canvas_begin: function(r, g, b) {
+  sp_canvas_begin: function(r, g, b, rects, count) {
     var ctx = SP.init();
     if (SP.clip) {
       ctx.restore();
       SP.clip = null;
     }
+    if (SP.region) {
+      ctx.restore();
+      SP.region = false;
+    }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = SP.rgba(r, g, b, 1);
-    ctx.fillRect(0, 0, SP.canvas.width, SP.canvas.height);
+    var at = rects >> 2;
+    var whole = count === 1 && HEAP32[at] <= 0 && HEAP32[at + 1] <= 0 &&
+                HEAP32[at + 2] >= SP.canvas.width && HEAP32[at + 3] >= SP.canvas.height;
+    if (whole) {
+      ctx.fillRect(0, 0, SP.canvas.width, SP.canvas.height);
+      return;
+    }
+    ctx.save();
+    ctx.beginPath();
+    for (var i = 0; i < count; i++) {
+      var x = HEAP32[at + i * 4], y = HEAP32[at + i * 4 + 1];
+      var w = HEAP32[at + i * 4 + 2] - x, h = HEAP32[at + i * 4 + 3] - y;
+      ctx.rect(x, y, w, h);
+      ctx.fillRect(x, y, w, h);
+    }
+    ctx.clip();
+    SP.region = true;
+  },
+
+  sp_canvas_end__deps: ['$SP'],
+  sp_canvas_end: function() {
+    var ctx = SP.ctx;
+    if (SP.clip) {
+      ctx.restore();
+      SP.clip = null;
+    }
+    if (SP.region) {
+      ctx.restore();
+      SP.region = false;
+    }
   },
 
   sp_canvas_clip__deps: ['$SP'],
