@@ -35,36 +35,33 @@ void CanvasRenderer::Render(const DrawList& list, int screenWidth, int screenHei
     if (rects.empty()) {
         return;
     }
-    std::vector<int> packed;
-    packed.reserve(rects.size() * 4);
-    for (const PixelRect& r : rects) {
-        packed.insert(packed.end(), {r.left, r.top, r.right, r.bottom});
-    }
-    sp_canvas_begin(background.r, background.g, background.b, packed.data(),
-                    static_cast<int>(rects.size()));
-    for (size_t i = 0; i < list.size(); ++i) {
-        // What lies wholly outside the region would be clipped away: not
-        // even handed to the canvas.
-        const PixelRect& bounds = _region.Bounds(i);
-        if (!std::any_of(rects.begin(), rects.end(),
-                         [&](const PixelRect& r) { return r.Meets(bounds); })) {
-            continue;
+    // The rectangles do not overlap: each is drawn on its own, under a
+    // clip of one rectangle.
+    for (const PixelRect& rect : rects) {
+        sp_canvas_begin(background.r, background.g, background.b, rect.left, rect.top, rect.right,
+                        rect.bottom);
+        for (size_t i = 0; i < list.size(); ++i) {
+            // What lies wholly outside would be clipped away: not even
+            // handed to the canvas.
+            if (!rect.Meets(_region.Bounds(i))) {
+                continue;
+            }
+            std::visit(
+                [this](const auto& c) {
+                    using T = std::decay_t<decltype(c)>;
+                    SetClip(c.clip);
+                    if constexpr (std::is_same_v<T, DrawQuad>) {
+                        RenderQuad(c);
+                    } else if constexpr (std::is_same_v<T, DrawMesh>) {
+                        RenderMesh(c);
+                    } else {
+                        RenderText(c);
+                    }
+                },
+                list[i]);
         }
-        std::visit(
-            [this](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                SetClip(c.clip);
-                if constexpr (std::is_same_v<T, DrawQuad>) {
-                    RenderQuad(c);
-                } else if constexpr (std::is_same_v<T, DrawMesh>) {
-                    RenderMesh(c);
-                } else {
-                    RenderText(c);
-                }
-            },
-            list[i]);
+        sp_canvas_end();
     }
-    sp_canvas_end();
 }
 
 PixelRect CanvasRenderer::TextBounds(const DrawText& text, int screenHeight) {

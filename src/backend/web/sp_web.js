@@ -410,6 +410,9 @@ var SpWebLibrary = {
     page.rasterBytes = SP.rasterBytes;
     page.rasters = SP.rasters ? SP.rasters.size : 0;
     page.rastersMade = SP.rasterCount;
+    // The next frame draws the whole canvas anew, as after a resize: the
+    // tests compare it with what the partial redraws left.
+    page.redrawAll = page.redrawAll || function() { SP.stale = true; };
     page.cpu = page.cpu || [];
     page.cpu.push(cpuMs);
     if (page.cpu.length > 600) page.cpu.shift();
@@ -427,12 +430,14 @@ var SpWebLibrary = {
     return stale ? 1 : 0;
   },
 
-  // Starts a frame that redraws only inside `count` rectangles (left, top,
-  // right, bottom in whole pixels, four ints each): those are cleared to
-  // the background and everything drawn until sp_canvas_end is clipped to
-  // them. Outside them the canvas keeps what it shows.
+  // Starts drawing inside one rectangle of the canvas (whole pixels, right
+  // and bottom excluded): it is cleared to the background and everything
+  // drawn until sp_canvas_end is clipped to it; outside it the canvas keeps
+  // what it shows. One rectangle at a time: a clip of several would make
+  // the canvas blend through a mask, a level off here and there from what
+  // a whole redraw draws.
   sp_canvas_begin__deps: ['$SP'],
-  sp_canvas_begin: function(r, g, b, rects, count) {
+  sp_canvas_begin: function(r, g, b, left, top, right, bottom) {
     var ctx = SP.init();
     if (SP.clip) {
       ctx.restore();
@@ -446,21 +451,14 @@ var SpWebLibrary = {
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = SP.rgba(r, g, b, 1);
-    var at = rects >> 2;
-    var whole = count === 1 && HEAP32[at] <= 0 && HEAP32[at + 1] <= 0 &&
-                HEAP32[at + 2] >= SP.canvas.width && HEAP32[at + 3] >= SP.canvas.height;
-    if (whole) {
+    if (left <= 0 && top <= 0 && right >= SP.canvas.width && bottom >= SP.canvas.height) {
       ctx.fillRect(0, 0, SP.canvas.width, SP.canvas.height);
       return;
     }
+    ctx.fillRect(left, top, right - left, bottom - top);
     ctx.save();
     ctx.beginPath();
-    for (var i = 0; i < count; i++) {
-      var x = HEAP32[at + i * 4], y = HEAP32[at + i * 4 + 1];
-      var w = HEAP32[at + i * 4 + 2] - x, h = HEAP32[at + i * 4 + 3] - y;
-      ctx.rect(x, y, w, h);
-      ctx.fillRect(x, y, w, h);
-    }
+    ctx.rect(left, top, right - left, bottom - top);
     ctx.clip();
     SP.region = true;
   },
