@@ -34,7 +34,8 @@ struct PixelRect {
 // both; only the pixels some other command covers (in either list) can
 // change, so the lists are matched in order and the bounds of what is left
 // over make the region. Redrawing every command clipped to the region then
-// gives the picture a full redraw would.
+// gives the picture a full redraw would (a scaled picture cut by the clip
+// may come out a level apart along the cut, as the canvas samples it).
 class DirtyRegion {
   public:
     // The pixels a text command may ink, for text whose lines the canvas
