@@ -20,6 +20,22 @@ let env;
 before(async () => { env = await start(); });
 after(async () => { await env?.close(); });
 
+// The canvas's pixels kept in the page (too many to hand to node), and
+// later the count of channel values more than a level away from them: a
+// picture cut by a clip may be sampled a level apart along the cut.
+const keepPixels = (page) => page.evaluate(() => {
+  const canvas = document.getElementById('game');
+  window.__spKept = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+});
+const pixelsChanged = (page) => page.evaluate(() => {
+  const canvas = document.getElementById('game');
+  const now = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const kept = window.__spKept;
+  let differ = 0;
+  for (let i = 0; i < now.length; i++) if (Math.abs(now[i] - kept[i]) > 1) differ++;
+  return differ;
+});
+
 const stats = (page) => page.evaluate(() => ({drawn: Module.spPage.drawn, made: Module.spPage.rastersMade,
                                               bytes: Module.spPage.rasterBytes}));
 
@@ -40,6 +56,15 @@ for (const device of [PHONE, TABLET]) {
       const dragged = await stats(page);
       await rest(page, 0.8);
       await browserShot(page, 'pacing-board');
+      // The drag and the drop's animations were drawn in part, frame by
+      // frame: the canvas must hold what one whole redraw draws, within a
+      // level.
+      await keepPixels(page);
+      const drawnBefore = (await stats(page)).drawn;
+      await page.evaluate(() => Module.spPage.redrawAll());
+      await page.waitForFunction((n) => Module.spPage.drawn > n, drawnBefore);
+      const differ = await pixelsChanged(page);
+      assert.equal(differ, 0, `${differ} channel values are more than a level from a whole redraw`);
       const blank = await blankPacing(env.browser, device, points);
       const ratios = {atRest: median(atRest) / blank.atRest, drag: median(drag) / blank.drag};
       t.diagnostic(`frame interval median at rest ${median(atRest).toFixed(1)} ms (blank page ` +

@@ -15,31 +15,89 @@ namespace engine::web {
 CanvasRenderer::CanvasRenderer(AssetUrls urls, std::string assetsFolder, std::string defaultFont)
     : _urls(std::move(urls)),
       _assetsFolder(std::move(assetsFolder)),
-      _defaultFont(std::move(defaultFont)) {}
+      _defaultFont(std::move(defaultFont)),
+      _region([this](const DrawText& text, int screenHeight) {
+          return TextBounds(text, screenHeight);
+      }) {}
 
 std::string CanvasRenderer::FontUrl(const std::string& font) const {
     return _urls.Resolve(font.empty() ? _defaultFont : font, _assetsFolder);
 }
 
-void CanvasRenderer::Render(const DrawList& list, int screenHeight, Color background) {
+void CanvasRenderer::Render(const DrawList& list, int screenWidth, int screenHeight,
+                            Color background) {
     _screenHeight = static_cast<float>(screenHeight);
-    sp_canvas_begin(background.r, background.g, background.b);
-    for (const DrawCommand& command : list) {
-        std::visit(
-            [this](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                SetClip(c.clip);
-                if constexpr (std::is_same_v<T, DrawQuad>) {
-                    RenderQuad(c);
-                } else if constexpr (std::is_same_v<T, DrawMesh>) {
-                    RenderMesh(c);
-                } else {
-                    RenderText(c);
-                }
-            },
-            command);
+    if (!(background == _background)) {
+        _background = background;
+        _region.Invalidate();
     }
-    sp_canvas_clip(0, 0, 0, 0, 0);
+    const std::vector<PixelRect> rects = _region.Next(list, screenWidth, screenHeight);
+    if (rects.empty()) {
+        return;
+    }
+    // The rectangles do not overlap: each is drawn on its own, under a
+    // clip of one rectangle.
+    for (const PixelRect& rect : rects) {
+        sp_canvas_begin(background.r, background.g, background.b, rect.left, rect.top, rect.right,
+                        rect.bottom);
+        for (size_t i = 0; i < list.size(); ++i) {
+            // What lies wholly outside would be clipped away: not even
+            // handed to the canvas.
+            if (!rect.Meets(_region.Bounds(i))) {
+                continue;
+            }
+            std::visit(
+                [this](const auto& c) {
+                    using T = std::decay_t<decltype(c)>;
+                    SetClip(c.clip);
+                    if constexpr (std::is_same_v<T, DrawQuad>) {
+                        RenderQuad(c);
+                    } else if constexpr (std::is_same_v<T, DrawMesh>) {
+                        RenderMesh(c);
+                    } else {
+                        RenderText(c);
+                    }
+                },
+                list[i]);
+        }
+        sp_canvas_end();
+    }
+}
+
+PixelRect CanvasRenderer::TextBounds(const DrawText& text, int screenHeight) {
+    int pixelSize = static_cast<int>(std::lround(text.fontSize));
+    if (pixelSize <= 0 || text.spans.empty()) {
+        return {};
+    }
+    std::string visible;
+    for (const TextSpan& span : text.spans) {
+        visible += span.text;
+    }
+    float out[2] = {0, 0};
+    std::string font = FontUrl(text.font);
+    sp_canvas_measure(visible.c_str(), font.c_str(), pixelSize, text.wrap ? text.rect.width : 0,
+                      out);
+    // The lines placed in the box as sp_canvas_text places them; glyphs
+    // may ink past their advances and the font's line box, by less than
+    // the font's size.
+    Vector2 fraction = AlignmentFraction(text.alignment);
+    float h = fraction.x < 0.25f ? 0.0f : fraction.x > 0.75f ? 1.0f : 0.5f;
+    float v = fraction.y > 0.75f ? 0.0f : fraction.y < 0.25f ? 1.0f : 0.5f;
+    float top = static_cast<float>(screenHeight) - (text.rect.y + text.rect.height);
+    float lineLeft = text.rect.x + (text.rect.width - out[0]) * h;
+    float lineTop = top + (text.rect.height - out[1]) * v;
+    float left = std::min(text.rect.x, lineLeft) - static_cast<float>(pixelSize);
+    float right = std::max(text.rect.x + text.rect.width, lineLeft + out[0]) +
+                  static_cast<float>(pixelSize);
+    float upper = std::min(top, lineTop) - static_cast<float>(pixelSize);
+    float lower = std::max(top + text.rect.height, lineTop + out[1]) + static_cast<float>(pixelSize);
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(upper) ||
+        !std::isfinite(lower)) {
+        return {0, 0, 1 << 24, 1 << 24};
+    }
+    auto pixel = [](float value) { return static_cast<int>(std::clamp(value, -1e8f, 1e8f)); };
+    return {pixel(std::floor(left)), pixel(std::floor(upper)), pixel(std::ceil(right)),
+            pixel(std::ceil(lower))};
 }
 
 void CanvasRenderer::SetClip(const ClipRect& clip) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/web/AssetUrls.h"
+#include "backend/web/DirtyRegion.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Text.h"
 
@@ -16,7 +17,8 @@ namespace engine::web {
 // drawn (SVG stays sharp at any pixel ratio), tint by multiplying, meshes as
 // anti-aliased paths, text with the page's fonts, clipping as the canvas's
 // clip. Sprites and fonts load in the background; until one has arrived it
-// is left out, and the next frame draws it.
+// is left out, and the next frame draws it. A frame redraws only where its
+// list differs from the one drawn before (see DirtyRegion).
 class CanvasRenderer {
   public:
     // Names are resolved under `assetsFolder` (as the desktop's are) and
@@ -24,9 +26,12 @@ class CanvasRenderer {
     // names none.
     CanvasRenderer(AssetUrls urls, std::string assetsFolder, std::string defaultFont);
 
-    // Clears to `background` and draws the list. `screenHeight` is the
-    // canvas height in pixels (the engine's y axis points up).
-    void Render(const DrawList& list, int screenHeight, Color background);
+    // Draws the list over `background` where it differs from the list
+    // drawn before. `screenWidth` and `screenHeight` are the canvas's size
+    // in pixels (the engine's y axis points up).
+    void Render(const DrawList& list, int screenWidth, int screenHeight, Color background);
+    // The canvas no longer shows the last list: the next frame draws all.
+    void Invalidate() { _region.Invalidate(); }
 
     // Measures text as the canvas lays it out, for engine::Text::SetMeasurer.
     Text::Measurer TextMeasurer();
@@ -43,7 +48,11 @@ class CanvasRenderer {
     AssetUrls _urls;
     std::string _assetsFolder;
     std::string _defaultFont;
+    PixelRect TextBounds(const DrawText& text, int screenHeight);
+
     float _screenHeight = 0;
+    DirtyRegion _region;
+    Color _background{-1, -1, -1, -1};
 };
 
 }  // namespace engine::web

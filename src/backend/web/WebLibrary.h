@@ -24,7 +24,10 @@ void sp_page_forget_query(const char* name);
 
 // Drawing
 int sp_canvas_stale();  // 1: a sprite, a font or a resize arrived since the last call
-void sp_canvas_begin(float r, float g, float b);
+// Clears the rectangle (whole pixels) to the colour and clips what is drawn
+// until sp_canvas_end to it
+void sp_canvas_begin(float r, float g, float b, int left, int top, int right, int bottom);
+void sp_canvas_end();
 void sp_canvas_clip(int enabled, float x, float y, float width, float height);
 void sp_canvas_quad(const char* url, float r, float g, float b, float a, float x0, float y0,
                     float x1, float y1, float x2, float y2, float x3, float y3, int preserveAspect);

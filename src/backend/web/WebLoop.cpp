@@ -144,6 +144,7 @@ void WebLoop::Frame() {
     Fit();
     if (sp_canvas_stale() != 0) {
         _pacer.Invalidate();
+        _renderer.Invalidate();
         Wake();
     }
     if (platform::MainThreadQueue::Shared().RunPending() > 0) {
@@ -160,7 +161,7 @@ void WebLoop::Frame() {
     platform::MainThreadQueue::Shared().RunPending();
     const DrawList list = _scene.BuildDrawList();
     if (_pacer.NeedsDraw(list)) {
-        _renderer.Render(list, _height, _options.background);
+        _renderer.Render(list, _width, _height, _options.background);
     }
     const double rest = _pacer.RestSeconds(_scene);
     // The last frame before a rest is described whatever the time: the

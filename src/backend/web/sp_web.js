@@ -16,6 +16,7 @@ var SpWebLibrary = {
     fonts: {},       // url -> family name
     spans: [],       // the runs of the text being drawn
     clip: null,      // the clip rectangle in force, or null
+    region: false,   // the frame draws inside its changed rectangles only
     placeholder: null,
     // Rasters of sprites at a size step (and a tint), least recently drawn
     // first: key -> {canvas, bytes}. Drawing an SVG image straight onto the
@@ -325,6 +326,7 @@ var SpWebLibrary = {
       SP.canvas.width = w;
       SP.canvas.height = h;
       SP.clip = null;
+      SP.region = false;  // resizing dropped the context's clips too
       SP.stale = true;  // resizing cleared the canvas
     }
     return w * 65536 + h;
@@ -408,6 +410,9 @@ var SpWebLibrary = {
     page.rasterBytes = SP.rasterBytes;
     page.rasters = SP.rasters ? SP.rasters.size : 0;
     page.rastersMade = SP.rasterCount;
+    // The next frame draws the whole canvas anew, as after a resize: the
+    // tests compare it with what the partial redraws left.
+    page.redrawAll = page.redrawAll || function() { SP.stale = true; };
     page.cpu = page.cpu || [];
     page.cpu.push(cpuMs);
     if (page.cpu.length > 600) page.cpu.shift();
@@ -425,18 +430,50 @@ var SpWebLibrary = {
     return stale ? 1 : 0;
   },
 
+  // Starts drawing inside one rectangle of the canvas (whole pixels, right
+  // and bottom excluded): it is cleared to the background and everything
+  // drawn until sp_canvas_end is clipped to it; outside it the canvas keeps
+  // what it shows. One rectangle at a time: a clip of several would make
+  // the canvas blend through a mask, a level off here and there from what
+  // a whole redraw draws.
   sp_canvas_begin__deps: ['$SP'],
-  sp_canvas_begin: function(r, g, b) {
+  sp_canvas_begin: function(r, g, b, left, top, right, bottom) {
     var ctx = SP.init();
     if (SP.clip) {
       ctx.restore();
       SP.clip = null;
     }
+    if (SP.region) {
+      ctx.restore();
+      SP.region = false;
+    }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
     ctx.fillStyle = SP.rgba(r, g, b, 1);
-    ctx.fillRect(0, 0, SP.canvas.width, SP.canvas.height);
+    if (left <= 0 && top <= 0 && right >= SP.canvas.width && bottom >= SP.canvas.height) {
+      ctx.fillRect(0, 0, SP.canvas.width, SP.canvas.height);
+      return;
+    }
+    ctx.fillRect(left, top, right - left, bottom - top);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(left, top, right - left, bottom - top);
+    ctx.clip();
+    SP.region = true;
+  },
+
+  sp_canvas_end__deps: ['$SP'],
+  sp_canvas_end: function() {
+    var ctx = SP.ctx;
+    if (SP.clip) {
+      ctx.restore();
+      SP.clip = null;
+    }
+    if (SP.region) {
+      ctx.restore();
+      SP.region = false;
+    }
   },
 
   sp_canvas_clip__deps: ['$SP'],
