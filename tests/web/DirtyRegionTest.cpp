@@ -43,13 +43,15 @@ using Canvas = std::array<float, W * H>;
 void Paint(Canvas& canvas, const DrawList& list, const std::vector<PixelRect>& region) {
     auto inRegion = [&](int x, int y) {
         for (const PixelRect& r : region) {
-            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return true;
+            if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+                return true;
         }
         return false;
     };
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
-            if (inRegion(x, y)) canvas[y * W + x] = -1;  // the background
+            if (inRegion(x, y))
+                canvas[y * W + x] = -1;  // the background
         }
     }
     for (const DrawCommand& command : list) {
@@ -62,7 +64,8 @@ void Paint(Canvas& canvas, const DrawList& list, const std::vector<PixelRect>& r
                 if (q.clip.enabled) {
                     inside = inside && q.clip.rect.Contains({cx, cy});
                 }
-                if (inside && inRegion(x, y)) canvas[y * W + x] = q.color.r;
+                if (inside && inRegion(x, y))
+                    canvas[y * W + x] = q.color.r;
             }
         }
     }
@@ -70,19 +73,22 @@ void Paint(Canvas& canvas, const DrawList& list, const std::vector<PixelRect>& r
 
 DirtyRegion Region() {
     return DirtyRegion([](const DrawText& t, int screenHeight) {
-        return PixelRect{static_cast<int>(t.rect.x), static_cast<int>(screenHeight - t.rect.y - t.rect.height),
-                         static_cast<int>(t.rect.x + t.rect.width), static_cast<int>(screenHeight - t.rect.y)};
+        return PixelRect{
+            static_cast<int>(t.rect.x), static_cast<int>(screenHeight - t.rect.y - t.rect.height),
+            static_cast<int>(t.rect.x + t.rect.width), static_cast<int>(screenHeight - t.rect.y)};
     });
 }
 
 long long Area(const std::vector<PixelRect>& rects) {
     long long a = 0;
-    for (const PixelRect& r : rects) a += r.area();
+    for (const PixelRect& r : rects)
+        a += r.area();
     return a;
 }
 
-const DrawList BASE = {Quad(0, 0, 48, 40, 0.1f), Quad(2, 2, 10, 10, 0.2f), Quad(20, 20, 26, 26, 0.3f),
-                       Quad(30, 4, 36, 10, 0.4f), Quad(8, 28, 14, 34, 0.6f)};
+const DrawList BASE = {Quad(0, 0, 48, 40, 0.1f), Quad(2, 2, 10, 10, 0.2f),
+                       Quad(20, 20, 26, 26, 0.3f), Quad(30, 4, 36, 10, 0.4f),
+                       Quad(8, 28, 14, 34, 0.6f)};
 
 TEST(DirtyRegion, TheFirstListAndAResizedCanvasAreDrawnWholeAnUnchangedOneNotAtAll) {
     DirtyRegion region = Region();
@@ -102,17 +108,24 @@ TEST(DirtyRegion, APartialRedrawShowsWhatAWholeOneWould) {
         long long maxArea;
     } cases[] = {
         {"a quad moved", {BASE[0], BASE[1], Quad(22, 20, 28, 26, 0.3f), BASE[3], BASE[4]}, 12 * 10},
-        {"a quad retinted", {BASE[0], BASE[1], Quad(20, 20, 26, 26, 0.9f), BASE[3], BASE[4]}, 10 * 10},
-        {"one put in", {BASE[0], BASE[1], Quad(40, 30, 44, 34, 0.7f), BASE[2], BASE[3], BASE[4]}, 8 * 8},
+        {"a quad retinted",
+         {BASE[0], BASE[1], Quad(20, 20, 26, 26, 0.9f), BASE[3], BASE[4]},
+         10 * 10},
+        {"one put in",
+         {BASE[0], BASE[1], Quad(40, 30, 44, 34, 0.7f), BASE[2], BASE[3], BASE[4]},
+         8 * 8},
         {"one taken out", {BASE[0], BASE[1], BASE[3], BASE[4]}, 10 * 10},
         {"two swapped", {BASE[0], BASE[2], BASE[1], BASE[3], BASE[4]}, 2 * 12 * 12},
-        {"one on top, overlapping", {BASE[0], BASE[1], BASE[2], BASE[3], BASE[4], Quad(6, 6, 24, 24, 0.8f)},
+        {"one on top, overlapping",
+         {BASE[0], BASE[1], BASE[2], BASE[3], BASE[4], Quad(6, 6, 24, 24, 0.8f)},
          22 * 22},
-        {"a change under a clip", {BASE[0], BASE[1], Clipped(Quad(16, 16, 30, 30, 0.3f), {20, 20, 6, 6}),
-                                   BASE[3], BASE[4]},
+        {"a change under a clip",
+         {BASE[0], BASE[1], Clipped(Quad(16, 16, 30, 30, 0.3f), {20, 20, 6, 6}), BASE[3], BASE[4]},
          10 * 10 + 18 * 18},
         {"the last ones gone", {BASE[0], BASE[1]}, 3 * 10 * 10},
-        {"the background changed", {Quad(0, 0, 48, 40, 0.15f), BASE[1], BASE[2], BASE[3], BASE[4]}, W * H},
+        {"the background changed",
+         {Quad(0, 0, 48, 40, 0.15f), BASE[1], BASE[2], BASE[3], BASE[4]},
+         W * H},
     };
     for (const Case& c : cases) {
         DirtyRegion region = Region();
@@ -133,23 +146,37 @@ TEST(DirtyRegion, RandomEditsOverManyFramesNeverLeaveAStalePixel) {
     auto coin = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     auto randomQuad = [&] {
         float x = static_cast<float>(coin(W)), y = static_cast<float>(coin(H));
-        DrawQuad q = Quad(x, y, x + 1 + static_cast<float>(coin(12)), y + 1 + static_cast<float>(coin(12)),
-                          static_cast<float>(coin(8)) / 8);
-        if (coin(4) == 0) q = Clipped(q, {x + 1, y, 4, 5});
+        DrawQuad q = Quad(x, y, x + 1 + static_cast<float>(coin(12)),
+                          y + 1 + static_cast<float>(coin(12)), static_cast<float>(coin(8)) / 8);
+        if (coin(4) == 0)
+            q = Clipped(q, {x + 1, y, 4, 5});
         return q;
     };
     DrawList list = {Quad(0, 0, W, H, 0.05f)};
-    for (int i = 0; i < 30; ++i) list.push_back(randomQuad());
+    for (int i = 0; i < 30; ++i)
+        list.push_back(randomQuad());
     DirtyRegion region = Region();
     Canvas shown{};
     for (int frame = 0; frame < 400; ++frame) {
         for (int edits = 1 + coin(3); edits > 0; --edits) {
             size_t at = 1 + static_cast<size_t>(coin(static_cast<int>(list.size())));
             switch (coin(4)) {
-                case 0: list.insert(list.begin() + static_cast<long>(std::min(at, list.size())), randomQuad()); break;
-                case 1: if (at < list.size()) list.erase(list.begin() + static_cast<long>(at)); break;
-                case 2: if (at + 1 < list.size()) std::swap(list[at], list[at + 1]); break;
-                default: if (at < list.size()) list[at] = randomQuad(); break;
+                case 0:
+                    list.insert(list.begin() + static_cast<long>(std::min(at, list.size())),
+                                randomQuad());
+                    break;
+                case 1:
+                    if (at < list.size())
+                        list.erase(list.begin() + static_cast<long>(at));
+                    break;
+                case 2:
+                    if (at + 1 < list.size())
+                        std::swap(list[at], list[at + 1]);
+                    break;
+                default:
+                    if (at < list.size())
+                        list[at] = randomQuad();
+                    break;
             }
         }
         std::vector<PixelRect> rects = region.Next(list, W, H);

@@ -87,10 +87,11 @@ PixelRect CanvasRenderer::TextBounds(const DrawText& text, int screenHeight) {
     float lineLeft = text.rect.x + (text.rect.width - out[0]) * h;
     float lineTop = top + (text.rect.height - out[1]) * v;
     float left = std::min(text.rect.x, lineLeft) - static_cast<float>(pixelSize);
-    float right = std::max(text.rect.x + text.rect.width, lineLeft + out[0]) +
-                  static_cast<float>(pixelSize);
+    float right =
+        std::max(text.rect.x + text.rect.width, lineLeft + out[0]) + static_cast<float>(pixelSize);
     float upper = std::min(top, lineTop) - static_cast<float>(pixelSize);
-    float lower = std::max(top + text.rect.height, lineTop + out[1]) + static_cast<float>(pixelSize);
+    float lower =
+        std::max(top + text.rect.height, lineTop + out[1]) + static_cast<float>(pixelSize);
     if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(upper) ||
         !std::isfinite(lower)) {
         return {0, 0, 1 << 24, 1 << 24};

@@ -99,7 +99,8 @@ PixelRect DirtyRegion::CommandBounds(const DrawCommand& command, int screenHeigh
             }
         },
         command);
-    const ClipRect& clip = std::visit([](const auto& c) -> const ClipRect& { return c.clip; }, command);
+    const ClipRect& clip =
+        std::visit([](const auto& c) -> const ClipRect& { return c.clip; }, command);
     return clip.enabled ? Intersect(bounds, ClipPixels(clip, screenHeight)) : bounds;
 }
 
