@@ -58,7 +58,8 @@ void Paint(Canvas& canvas, const DrawList& list, const std::vector<PixelRect>& r
         const auto& q = std::get<DrawQuad>(command);
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) {
-                float cx = x + 0.5f, cy = H - (y + 0.5f);
+                const float cx = static_cast<float>(x) + 0.5f;
+                const float cy = static_cast<float>(H) - (static_cast<float>(y) + 0.5f);
                 bool inside = cx > q.corners[0].x && cx < q.corners[2].x && cy > q.corners[0].y &&
                               cy < q.corners[2].y;
                 if (q.clip.enabled) {
