@@ -59,7 +59,8 @@ void Picker(Element row, CustomUI& view) {
         const bool eraser = i == CustomUI::SIZE;
         Element pick = row.Child(eraser ? std::string("Eraser") : "Pick" + std::to_string(i + 1))
                            .At(static_cast<float>(i) * (PICK + PICK_GAP), 0, PICK, PICK);
-        pick.Panel(eraser ? Palette::CRUST : Palette::CREAM, 10)->raycastTarget = true;
+        // The toppings stand on cream in both themes, as on the trays.
+        pick.Panel(eraser ? Palette::CRUST : Palette::LIGHT.cream, 10)->raycastTarget = true;
         view.picks.emplace_back(pick.Add<engine::Button>());
         engine::Image* image =
             eraser ? pick.Child("Icon").Stretch(9).Picture("sprites/icon_clear", Palette::WHITE)

@@ -39,6 +39,9 @@ const KeyRow CONTROLLER_KEYS[7] = {
     {TrNoop("Start"), TrNoop("Pause")},
 };
 
+// A line of text is about this many times its size high.
+constexpr float LINE_HEIGHT = 1.2f;
+
 void KeyTable(Element area, std::span<const KeyRow> rows, float rowHeight, float keysWidth,
               float fontSize) {
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -49,14 +52,19 @@ void KeyTable(Element area, std::span<const KeyRow> rows, float rowHeight, float
         Element cap = row.Child("Keys");
         cap.Dock(Side::Left, keysWidth, {0, 2, 0, 2});
         cap.Panel(Palette::active.doughFace, static_cast<int>(rowHeight / 2 - 2));
-        cap.Child("Text")
-            .Stretch({8, 0, 8, 0})
-            .Label(platform::Tr(rows[i].keys), fontSize, engine::Alignment::MiddleCenter,
-                   Palette::INK);
-        row.Child("Action")
-            .Stretch({keysWidth + 14, 0, 0, 0})
-            .Label(platform::Tr(rows[i].action), fontSize, engine::Alignment::MiddleLeft,
-                   Palette::INK);
+        // A row too low for two lines at the smallest size a label shrinks
+        // to keeps its captions on one line: a long one shrinks instead of
+        // breaking over the row below.
+        engine::Text* keys = cap.Child("Text")
+                                 .Stretch({8, 0, 8, 0})
+                                 .Label(platform::Tr(rows[i].keys), fontSize,
+                                        engine::Alignment::MiddleCenter, Palette::INK);
+        engine::Text* action = row.Child("Action")
+                                   .Stretch({keysWidth + 14, 0, 0, 0})
+                                   .Label(platform::Tr(rows[i].action), fontSize,
+                                          engine::Alignment::MiddleLeft, Palette::INK);
+        const bool twoLines = rowHeight >= 2 * LINE_HEIGHT * keys->minFontSize;
+        keys->wrap = action->wrap = twoLines;
     }
 }
 

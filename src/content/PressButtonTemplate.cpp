@@ -14,6 +14,8 @@ namespace {
 
 // How far the shadow reaches below the face at rest, in UI units.
 constexpr float SHADOW_DEPTH = 8;
+// The space a caption keeps on each side of the face.
+constexpr float CAPTION_MARGIN = 10;
 
 }  // namespace
 
@@ -42,8 +44,10 @@ PressButton* MakePressButton(Element button, const std::string& caption,
     pressButton->topRect = top.rect();
     if (!caption.empty()) {
         // Beside the face, not inside it: the button stretches the caption
-        // downwards as the face sinks, so the text follows the face.
-        Element label = button.Child("Label").Top(faceHeight);
+        // downwards as the face sinks, so the text follows the face. Kept
+        // clear of the rounded ends, so that a long caption shrinks before
+        // it touches the edge.
+        Element label = button.Child("Label").Top(faceHeight, {CAPTION_MARGIN, 0});
         engine::Text* text = label.Label(caption, fontSize, engine::Alignment::MiddleCenter,
                                          CaptionInk(colors.topColor, fontSize));
         pressButton->text = text;

@@ -49,6 +49,9 @@ std::unique_ptr<engine::Template> SettingPopupTemplate() {
     popup->languageButton =
         MakePressButton(card.Child("LanguageButton").At(60, 392, 340, 84),
                         platform::Tr("Language: %s"), menu_layout::OnionButton(), 26);
+    // The language's name is filled in later and may be long: one line,
+    // shrunk to fit, rather than two crowding the button's rim.
+    popup->languageButton->text->wrap = false;
     popup->comfortsButton =
         MakePressButton(card.Child("ComfortsButton").At(60, 408 + extra, 164, 84),
                         platform::Tr("Comforts"), menu_layout::CrustButton(), 28);

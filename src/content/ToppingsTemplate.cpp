@@ -98,6 +98,8 @@ void MakeEntry(Element list) {
     if (Palette::dark()) {
         view->priceInk = Palette::INK;
         view->priceShortInk = Palette::TOMATO_DARK;
+        // The daylight's dark silhouette would vanish on the evening table.
+        view->lockedTint = Palette::Hex(0xa89a8c, 0.85f);
     }
     view->priceGO = price.object();
     price.object()->SetActive(false);
@@ -143,7 +145,8 @@ void List(Element root, ToppingsUI* view) {
     // Where the current topping rests, drawn behind the list.
     Element plate = viewport.Child("Plate").Center(PLATE, PLATE).Offset(0, -14);
     plate.Child("Rim").Stretch().Panel(Palette::CRUST, static_cast<int>(PLATE / 2));
-    plate.Child("Face").Stretch(7).Panel(Palette::CREAM, static_cast<int>(PLATE / 2 - 7));
+    // Light in both themes: a black olive must read on it.
+    plate.Child("Face").Stretch(7).Panel(Palette::LIGHT.cream, static_cast<int>(PLATE / 2 - 7));
 
     Element list = viewport.Child("ToppingList").Center(ENTRY_SPACING, LIST_HEIGHT);
     // Catches the pointer between the entries, so that a drag anywhere on

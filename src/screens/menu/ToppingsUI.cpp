@@ -19,8 +19,7 @@
 
 namespace {
 
-// The pictures of toppings the player cannot use yet.
-constexpr engine::Color LOCKED_TINT{0.32f, 0.27f, 0.24f, 0.85f};
+// The pictures of toppings the player cannot afford yet.
 constexpr engine::Color TOO_DEAR_TINT{1, 1, 1, 0.55f};
 
 }  // namespace
@@ -28,7 +27,7 @@ constexpr engine::Color TOO_DEAR_TINT{1, 1, 1, 0.55f};
 void ToppingView::SetLook(Look look, int32_t price) {
     _look = look;
     if (image) {
-        image->color = look == Look::Locked    ? LOCKED_TINT
+        image->color = look == Look::Locked    ? lockedTint
                        : look == Look::TooDear ? TOO_DEAR_TINT
                                                : engine::Color::White();
     }

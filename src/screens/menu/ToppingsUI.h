@@ -38,6 +38,9 @@ class ToppingView : public engine::Component {
     // template's theme chooses.
     engine::Color priceInk{0.23f, 0.13f, 0.08f, 1};
     engine::Color priceShortInk{0.80f, 0.14f, 0.12f, 1};
+    // The tint of a topping the player cannot use yet: a silhouette that
+    // still reads against the table.
+    engine::Color lockedTint{0.32f, 0.27f, 0.24f, 0.85f};
     // What the middle enlarges: the picture with its marks.
     engine::Ref<engine::RectTransform> body;
 
