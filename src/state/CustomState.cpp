@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/PreferenceStore.h"
+#include "state/TextRecord.h"
 
 namespace {
 
@@ -62,16 +63,11 @@ std::string CustomState::Write() const {
 }
 
 void CustomState::Read(const std::string& text) {
-    std::istringstream in(text);
-    std::string row;
-    while (std::getline(in, row)) {
-        std::istringstream fields(row);
-        std::string kind;
+    ForEachRecordLine(text, [this](const std::string& kind, std::istringstream& fields) {
         std::string line;
         int32_t duration = 0;
-        if (fields >> kind >> line >> duration && kind == "win" && IsPuzzleLine(line) &&
-            duration >= 0) {
+        if (kind == "win" && fields >> line >> duration && IsPuzzleLine(line) && duration >= 0) {
             RecordWin(line, duration);
         }
-    }
+    });
 }

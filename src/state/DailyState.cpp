@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/PreferenceStore.h"
+#include "state/TextRecord.h"
 
 void DailyState::Load(::Save& /*save*/) {
     _wins.clear();
@@ -89,12 +90,7 @@ std::string DailyState::Write() const {
 }
 
 void DailyState::Read(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind;
-        fields >> kind;
+    ForEachRecordLine(text, [this](const std::string& kind, std::istringstream& fields) {
         int64_t day = 0;
         if (kind == "board" && fields >> day) {
             _boardDay = day;
@@ -104,5 +100,5 @@ void DailyState::Read(const std::string& text) {
                 _wins[day] = duration;
             }
         }
-    }
+    });
 }

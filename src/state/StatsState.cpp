@@ -11,6 +11,7 @@
 #include "state/BoardState.h"
 #include "state/DailyState.h"
 #include "state/HighscoreState.h"
+#include "state/TextRecord.h"
 
 namespace {
 
@@ -160,12 +161,7 @@ std::string StatsState::Write() const {
 }
 
 void StatsState::Read(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string kind;
-        fields >> kind;
+    ForEachRecordLine(text, [this](const std::string& kind, std::istringstream& fields) {
         if (kind == "coins") {
             int64_t earned = 0;
             int64_t spent = 0;
@@ -185,7 +181,7 @@ void StatsState::Read(const std::string& text) {
             if (!(fields >> key >> entry.started >> entry.won >> entry.hints >> entry.totalTime >>
                   best) ||
                 entry.started < 0 || entry.won < 0 || entry.hints < 0 || entry.totalTime < 0) {
-                continue;
+                return;
             }
             if (best >= 0) {
                 entry.best = best;
@@ -202,5 +198,5 @@ void StatsState::Read(const std::string& text) {
             }
             _modes[key] = std::move(entry);
         }
-    }
+    });
 }
