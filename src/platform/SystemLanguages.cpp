@@ -29,14 +29,7 @@ std::vector<std::string> SystemLanguages() {
     // when the locale is C: a program started with LC_ALL=C speaks English.
     const std::string list = get("LANGUAGE");
     if (!list.empty() && !LanguageCandidates(locale).empty()) {
-        size_t begin = 0;
-        while (begin <= list.size()) {
-            const size_t end = std::min(list.find(':', begin), list.size());
-            if (end > begin) {
-                out.push_back(list.substr(begin, end - begin));
-            }
-            begin = end + 1;
-        }
+        out = SplitLanguageList(list);
     }
     if (!locale.empty()) {
         out.push_back(locale);

@@ -112,6 +112,19 @@ const std::string& CurrentLanguage() {
     return State().language;
 }
 
+std::vector<std::string> SplitLanguageList(std::string_view list) {
+    std::vector<std::string> out;
+    size_t begin = 0;
+    while (begin <= list.size()) {
+        const size_t end = std::min(list.find(':', begin), list.size());
+        if (end > begin) {
+            out.emplace_back(list.substr(begin, end - begin));
+        }
+        begin = end + 1;
+    }
+    return out;
+}
+
 std::vector<std::string> LanguageCandidates(std::string_view locale) {
     std::string_view name = locale.substr(0, locale.find_first_of(".@"));
     if (name.empty() || name == "C" || name == "POSIX") {

@@ -51,6 +51,10 @@ const std::string& CurrentLanguage();
 // set of LC_ALL, LC_MESSAGES and LANG; in the browser, navigator.languages.
 std::vector<std::string> SystemLanguages();
 
+// The names of a colon list of languages ("de_DE:fr:en"), empties left out:
+// LANGUAGE's form, and the browser's list as the page hands it over.
+std::vector<std::string> SplitLanguageList(std::string_view list);
+
 // The catalogue names to try for a locale name, most specific first:
 // "pt_BR.UTF-8@x" -> "pt_BR", "pt"; "C" and "POSIX" ask for English (none).
 std::vector<std::string> LanguageCandidates(std::string_view locale);

@@ -32,22 +32,13 @@ EM_JS(char*, sp_browser_languages, (), {
 namespace platform {
 
 std::vector<std::string> SystemLanguages() {
-    std::vector<std::string> out;
     char* answer = sp_browser_languages();
     if (answer == nullptr) {
-        return out;
+        return {};
     }
     const std::string list(answer);
     std::free(answer);
-    size_t begin = 0;
-    while (begin <= list.size()) {
-        const size_t end = std::min(list.find(':', begin), list.size());
-        if (end > begin) {
-            out.push_back(list.substr(begin, end - begin));
-        }
-        begin = end + 1;
-    }
-    return out;
+    return SplitLanguageList(list);
 }
 
 }  // namespace platform
