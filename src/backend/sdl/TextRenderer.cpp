@@ -101,6 +101,19 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
     return found->second;
 }
 
+void TextRenderer::Upload(SDL_Surface* surface, Glyph& glyph) {
+    if (surface == nullptr) {
+        return;  // nothing drawn: the glyph stays blank
+    }
+    glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    glyph.width = surface->w;
+    glyph.height = surface->h;
+    if (glyph.texture != nullptr) {
+        SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(surface);
+}
+
 const TextRenderer::Glyph& TextRenderer::GlyphFor(TTF_Font* font, const std::string& file,
                                                   int pixelSize, uint32_t codePoint) {
     auto key = std::make_tuple(file, pixelSize, codePoint);
@@ -117,17 +130,7 @@ const TextRenderer::Glyph& TextRenderer::GlyphFor(TTF_Font* font, const std::str
         glyph.advance = advance;
     }
     if (codePoint != ' ' && codePoint != '\t') {
-        SDL_Surface* surface =
-            TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
-        if (surface != nullptr) {
-            glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-            glyph.width = surface->w;
-            glyph.height = surface->h;
-            if (glyph.texture != nullptr) {
-                SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
-            }
-            SDL_FreeSurface(surface);
-        }
+        Upload(TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255}), glyph);
     }
     return _glyphs.emplace(key, glyph).first->second;
 }
@@ -208,16 +211,7 @@ const TextRenderer::Glyph& TextRenderer::WordFor(TTF_Font* font, const std::stri
     if (TTF_SizeUTF8(use, utf8.c_str(), &w, &h) == 0) {
         glyph.advance = w;
     }
-    if (SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(use, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-        glyph.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        glyph.width = surface->w;
-        glyph.height = surface->h;
-        if (glyph.texture != nullptr) {
-            SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
-        }
-        SDL_FreeSurface(surface);
-    }
+    Upload(TTF_RenderUTF8_Blended(use, utf8.c_str(), SDL_Color{255, 255, 255, 255}), glyph);
     TTF_SetFontDirection(use, TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(use, "Latn");
     if (use != font) {

@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct _TTF_Font;
 
 namespace engine::sdl {
@@ -98,6 +99,9 @@ class TextRenderer {
     };
 
     _TTF_Font* Font(const std::string& file, int pixelSize);
+    // Makes `surface` (a rendered glyph or word; null: none) the glyph's
+    // texture, and frees it.
+    void Upload(SDL_Surface* surface, Glyph& glyph);
     const Glyph& GlyphFor(_TTF_Font* font, const std::string& file, int pixelSize,
                           uint32_t codePoint);
     // The glyph from the font, or from a fallback font that has it.

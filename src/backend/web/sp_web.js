@@ -42,6 +42,19 @@ var SpWebLibrary = {
       return SP.ctx;
     },
 
+    // Takes off the clip of a command and the clip of the region being
+    // redrawn, whichever are on.
+    unclip: function(ctx) {
+      if (SP.clip) {
+        ctx.restore();
+        SP.clip = null;
+      }
+      if (SP.region) {
+        ctx.restore();
+        SP.region = false;
+      }
+    },
+
     rgba: function(r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' +
              Math.round(b * 255) + ',' + a + ')';
@@ -439,14 +452,7 @@ var SpWebLibrary = {
   sp_canvas_begin__deps: ['$SP'],
   sp_canvas_begin: function(r, g, b, left, top, right, bottom) {
     var ctx = SP.init();
-    if (SP.clip) {
-      ctx.restore();
-      SP.clip = null;
-    }
-    if (SP.region) {
-      ctx.restore();
-      SP.region = false;
-    }
+    SP.unclip(ctx);
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
@@ -465,15 +471,7 @@ var SpWebLibrary = {
 
   sp_canvas_end__deps: ['$SP'],
   sp_canvas_end: function() {
-    var ctx = SP.ctx;
-    if (SP.clip) {
-      ctx.restore();
-      SP.clip = null;
-    }
-    if (SP.region) {
-      ctx.restore();
-      SP.region = false;
-    }
+    SP.unclip(SP.ctx);
   },
 
   sp_canvas_clip__deps: ['$SP'],
