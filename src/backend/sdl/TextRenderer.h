@@ -13,7 +13,9 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-struct _TTF_Font;
+// SDL_ttf's own name for its font; declared here so that the header does not
+// pull SDL_ttf into every includer.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine::sdl {
 
