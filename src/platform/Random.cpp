@@ -45,7 +45,7 @@ Random::Use::~Use() {
     g_current = _outer;
 }
 
-Random::Random(uint64_t seed) {
+Random::Random(uint64_t seed) : _s{} {
     Seed(seed);
 }
 

@@ -27,7 +27,7 @@ CandidateBoard::CandidateBoard(const SudokuLogic& logic)
     assert(_width * _height == logic.TileCount());
     const int32_t boxesAcross = _width / logic.BoxWidth();
     const int32_t boxCount = boxesAcross * (_height / logic.BoxHeight());
-    _cells.resize(static_cast<size_t>(_width * _height));
+    _cells.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height));
     _values.assign(_cells.size(), 0);
     for (int32_t rank = 0; rank < CellCount(); ++rank) {
         const int32_t x = rank % _width;

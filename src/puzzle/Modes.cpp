@@ -63,6 +63,7 @@ const ModeInfo* Modes::GetMode(int32_t id) {
 
 std::vector<const ModeInfo*> Modes::GetAvailableModes() {
     std::vector<const ModeInfo*> result;
+    result.reserve(std::size(availableModes));
     for (int32_t id : availableModes) {
         result.push_back(GetMode(id));
     }

@@ -24,8 +24,8 @@ bool Fill(CandidateBoard& board, platform::Random& random, int32_t rank) {
         return true;
     }
     const int32_t maxValue = board.MaxValue();
-    std::array<float, CandidateBoard::MAX_VALUES> draws;
-    std::array<int32_t, CandidateBoard::MAX_VALUES> order;
+    std::array<float, CandidateBoard::MAX_VALUES> draws{};
+    std::array<int32_t, CandidateBoard::MAX_VALUES> order{};
     for (int32_t i = 0; i < maxValue; ++i) {
         draws[i] = random.Value();
         // A stable insertion: a later value goes after every equal draw.

@@ -381,6 +381,7 @@ class Reader {
                 value.integer = raw != 0;
                 break;
             case PrimitiveType::SByte:
+                // NOLINTNEXTLINE(bugprone-signed-char-misuse): an SByte is signed
                 value.integer = static_cast<int8_t>(raw);
                 break;
             case PrimitiveType::Int16:

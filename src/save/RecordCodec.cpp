@@ -141,7 +141,11 @@ std::string GenericName(std::string_view name,
             text += ',';
         }
         first = false;
-        text += '[' + type + ", " + assembly + ']';
+        text += '[';
+        text += type;
+        text += ", ";
+        text += assembly;
+        text += ']';
     }
     return text + ']';
 }
@@ -268,7 +272,7 @@ int32_t DictionaryForm::HashSize(size_t count) {
 }
 
 Value DictionaryForm::Write(const std::string& valueType, const std::string& valueAssembly,
-                            std::vector<std::pair<int32_t, Value>> entries,
+                            const std::vector<std::pair<int32_t, Value>>& entries,
                             const MemberType& valueMember, WriteContext& context) {
     auto count = static_cast<int32_t>(entries.size());
     std::string comparerName = GenericName(COMPARER, {{"System.Int32", MSCORLIB}});
@@ -281,7 +285,7 @@ Value DictionaryForm::Write(const std::string& valueType, const std::string& val
     if (!entries.empty()) {
         std::string pairName = PairName(valueType, valueAssembly);
         ArrayObject pairs{{count}, MemberType::System(pairName), {}};
-        for (auto& [key, value] : entries) {
+        for (const auto& [key, value] : entries) {
             ClassObject pair(pairName, true, true,
                              {{"key", MemberType::Of(PrimitiveType::Int32), Value::Int32(key)},
                               {"value", valueMember, value}});

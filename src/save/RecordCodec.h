@@ -282,7 +282,7 @@ struct DictionaryForm {
     // The bucket count .NET's dictionary has after `count` additions.
     static int32_t HashSize(size_t count);
     static nrbf::Value Write(const std::string& valueType, const std::string& valueAssembly,
-                             std::vector<std::pair<int32_t, nrbf::Value>> entries,
+                             const std::vector<std::pair<int32_t, nrbf::Value>>& entries,
                              const nrbf::MemberType& valueMember, WriteContext& context);
     // The pairs of a stored dictionary, checked for shape and duplicate keys.
     static std::vector<std::pair<int32_t, nrbf::Value>> Read(const nrbf::Value& value,
@@ -299,10 +299,11 @@ struct Codec<std::map<int32_t, V>, Default> {
 
     static nrbf::Value Write(const std::map<int32_t, V>& map, WriteContext& context) {
         std::vector<std::pair<int32_t, nrbf::Value>> entries;
+        entries.reserve(map.size());
         for (const auto& [key, value] : map) {
             entries.emplace_back(key, Codec<V>::Write(value, context));
         }
-        return DictionaryForm::Write(Codec<V>::TypeName(), Codec<V>::Assembly(), std::move(entries),
+        return DictionaryForm::Write(Codec<V>::TypeName(), Codec<V>::Assembly(), entries,
                                      Codec<V>::Type(), context);
     }
 

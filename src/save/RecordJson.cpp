@@ -225,7 +225,8 @@ class Renderer {
             }
             return text + "]";
         }
-        Reserve(text, total + elements.size() * 2 * (depth + 1) + 2 * depth + 4);
+        Reserve(text, total + elements.size() * 2 * (static_cast<size_t>(depth) + 1) +
+                          2 * static_cast<size_t>(depth) + 4);
         for (size_t i = 0; i < elements.size(); ++i) {
             text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) + elements[i].second;
         }
@@ -240,10 +241,11 @@ class Renderer {
         size_t total = 0;
         for (const auto& field : fields) {
             // A name may grow six times over when every byte is escaped.
-            total += 6 * field.first.size() + field.second.size() + 2 * (depth + 1) + 6;
+            total += 6 * field.first.size() + field.second.size() +
+                     2 * (static_cast<size_t>(depth) + 1) + 6;
         }
         std::string text = "{";
-        Reserve(text, total + 2 * depth + 4);
+        Reserve(text, total + 2 * static_cast<size_t>(depth) + 4);
         for (size_t i = 0; i < fields.size(); ++i) {
             text += (i == 0 ? "\n" : ",\n") + Indent(depth + 1) +
                     RecordJson::Quote(fields[i].first) + ": " + fields[i].second;

@@ -17,15 +17,15 @@ using platform::TrNoop;
 enum Unlock { kDefault, kCoins, kAchievement };
 
 struct Row {
-    int32_t id;
-    const char* sprite;
-    const char* name;
-    const char* description;
+    int32_t id = 0;
+    const char* sprite = nullptr;
+    const char* name = nullptr;
+    const char* description = nullptr;
     std::initializer_list<ToppingCategory> categories;
-    int32_t coinIncreasePercentage;
-    int32_t coinValue;
-    Unlock unlock;
-    ToppingCategory achievement;
+    int32_t coinIncreasePercentage = 0;
+    int32_t coinValue = 0;
+    Unlock unlock = kDefault;
+    ToppingCategory achievement{};
 };
 
 // clang-format off

@@ -156,9 +156,9 @@ void TestScene::Build(engine::Scene& scene, const std::string& dataDir) {
     // Rounded rectangles: every corner combination, a zero radius and an
     // oversized radius.
     struct Kind {
-        const char* name;
-        int radius;
-        bool hasTop, doesNotHaveBottom;
+        const char* name = nullptr;
+        int radius = 0;
+        bool hasTop = false, doesNotHaveBottom = false;
         Color color;
     };
     const Kind kinds[] = {
@@ -171,7 +171,8 @@ void TestScene::Build(engine::Scene& scene, const std::string& dataDir) {
     };
     for (int i = 0; i < 6; ++i) {
         float x = 280.0f + static_cast<float>(i % 3) * 82.0f;
-        float y = 570.0f + static_cast<float>(i / 3) * 58.0f;
+        const int row = i / 3;
+        float y = 570.0f + static_cast<float>(row) * 58.0f;
         Panel(kinds[i].name, root, x, y, 74, 50, kinds[i].radius, kinds[i].hasTop,
               kinds[i].doesNotHaveBottom, kinds[i].color);
     }
