@@ -229,6 +229,35 @@ TEST_F(DrawListRendererTest, MeshesSkipTrianglesThatNameMissingVertices) {
     EXPECT_EQ(At(90, 10), BLACK);
 }
 
+// Meshes wholly beside the target are left out, but not one whose soft
+// edge alone reaches in, on any side.
+TEST_F(DrawListRendererTest, AMeshWhoseSoftEdgeAloneReachesInStillDrawsIt) {
+    engine::Color32 red{255, 0, 0, 255};
+    auto square = [&](float x, float y) {
+        DrawMesh mesh;
+        mesh.vertices = {{{x, y}, red, {}},
+                         {{x, y + 20}, red, {}},
+                         {{x + 20, y + 20}, red, {}},
+                         {{x + 20, y}, red, {}}};
+        mesh.indices = {0, 1, 2, 2, 3, 0};
+        return mesh;
+    };
+    struct Case {
+        const char* side;
+        float x, y;  // the square's lower left corner
+        int pixelX, pixelY;
+    } cases[] = {
+        {"right", 100.4f, 30, 99, 40},
+        {"left", -20.4f, 30, 0, 40},
+        {"top", 40, 80.4f, 50, 79},
+        {"bottom", 40, -20.4f, 50, 0},
+    };
+    for (const Case& c : cases) {
+        Draw(square(c.x, c.y));
+        EXPECT_NE(At(c.pixelX, c.pixelY), BLACK) << c.side;
+    }
+}
+
 TEST_F(DrawListRendererTest, ConvexMeshesFadeOutAcrossTheirEdgeAndOthersKeepItHard) {
     engine::Color32 red{255, 0, 0, 255};
     // A right triangle whose long edge runs diagonally through the pixels.

@@ -509,8 +509,23 @@ void DrawListRenderer::BlendFill(const SDL_Rect& pixels, SDL_Color color) {
     }
 }
 
+bool DrawListRenderer::OutsideTarget(const DrawMesh& mesh) const {
+    // Its soft fringe reaches a pixel beyond its corners; two of margin.
+    constexpr float MARGIN = 2;
+    float left = mesh.vertices.front().position.x, right = left;
+    float bottom = mesh.vertices.front().position.y, top = bottom;
+    for (const MeshVertex& v : mesh.vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        bottom = std::min(bottom, v.position.y);
+        top = std::max(top, v.position.y);
+    }
+    return right < -MARGIN || top < -MARGIN || left > static_cast<float>(_outputWidth) + MARGIN ||
+           bottom > _screenHeight + MARGIN;
+}
+
 void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
-    if (mesh.vertices.empty() || mesh.indices.size() < 3) {
+    if (mesh.vertices.empty() || mesh.indices.size() < 3 || OutsideTarget(mesh)) {
         return;
     }
     // Whole triangles only, and none that names a vertex that is not there.

@@ -103,6 +103,10 @@ class DrawListRenderer {
     static constexpr int STRIP_ROWS = 64;
     void BlendFill(const SDL_Rect& pixels, SDL_Color color);
     void RenderMesh(const DrawMesh& mesh);
+    // Whether the mesh lies wholly beside the target (a screen waiting to
+    // slide in): nothing of it would show, but its fringe would still be
+    // built and its triangles walked.
+    bool OutsideTarget(const DrawMesh& mesh) const;
     // Draws the upright rectangles among an opaque one-colour mesh's
     // triangle pairs as fills and answers the triangles left; a mesh of
     // several colours comes back whole.
