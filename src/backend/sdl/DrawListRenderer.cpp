@@ -766,6 +766,39 @@ std::string DrawListRenderer::FontPath(const std::string& font) const {
     return _assetsDir + "/" + font;
 }
 
+void DrawListRenderer::Prepare(const DrawList& soon) {
+    if (_screenHeight <= 0) {
+        return;  // nothing drawn yet: where the list lands is not known
+    }
+    for (const DrawCommand& command : soon) {
+        if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+            if (quad->sprite.empty()) {
+                continue;
+            }
+            const QuadPlan plan = Plan(*quad);
+            if (plan.visible) {
+                _textures.Prepare(quad->sprite, plan.requestWidth, plan.requestHeight, plan.crop);
+            }
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            const int pixelSize = static_cast<int>(std::lround(text->fontSize));
+            if (pixelSize <= 0) {
+                continue;
+            }
+            // Laying the text out makes its glyphs; the colours do not matter.
+            std::string letters;
+            for (const TextSpan& span : text->spans) {
+                letters += span.text;
+            }
+            _text.Measure(letters, FontPath(text->font), pixelSize,
+                          text->wrap ? text->rect.width : 0);
+        }
+    }
+}
+
+DrawPreparer DrawListRenderer::Preparer() {
+    return [this](const DrawList& soon) { Prepare(soon); };
+}
+
 Text::Measurer DrawListRenderer::TextMeasurer() {
     return [this](std::string_view text, std::string_view font, float size, float wrapWidth) {
         int pixelSize = static_cast<int>(std::lround(size));

@@ -11,6 +11,7 @@
 #include "backend/sdl/TextRenderer.h"
 #include "backend/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawPreparer.h"
 #include "engine/ui/Text.h"
 
 #include <SDL_pixels.h>
@@ -43,6 +44,15 @@ class DrawListRenderer {
     // Measures text with the real glyphs, for engine::Text::SetMeasurer; it
     // refers to this renderer, so uninstall it before the renderer goes.
     Text::Measurer TextMeasurer();
+
+    // Makes ahead what drawing `soon` will need, drawing nothing: the glyphs
+    // of its texts and, with asynchronous rasters, the rasters of its
+    // pictures (asked of the worker, see TextureCache::Prepare), placed on
+    // the target as the last frame drawn was. See engine::PrepareDraw.
+    void Prepare(const DrawList& soon);
+    // Prepare, for engine::SetDrawPreparer; it refers to this renderer, so
+    // uninstall it before the renderer goes.
+    DrawPreparer Preparer();
 
     TextureCache& textures() { return _textures; }
 
