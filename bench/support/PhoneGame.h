@@ -22,6 +22,7 @@ inline GameHarness::Options PhoneOptions(engine::sdl::DrawListRenderer& renderer
     options.height = Screen().height;
     options.assetsDir = AssetsDir();
     options.measurer = renderer.TextMeasurer();
+    options.preparer = renderer.Preparer();
     return options;
 }
 

@@ -15,12 +15,15 @@ platform::Random SeededRandom(const std::optional<uint64_t>& seed) {
 
 }  // namespace
 
-GameContext::MeasurerInstall::MeasurerInstall(engine::Text::Measurer measurer) {
+GameContext::RendererInstall::RendererInstall(engine::Text::Measurer measurer,
+                                              engine::DrawPreparer preparer) {
     engine::Text::SetMeasurer(std::move(measurer));
+    engine::SetDrawPreparer(std::move(preparer));
 }
 
-GameContext::MeasurerInstall::~MeasurerInstall() {
+GameContext::RendererInstall::~RendererInstall() {
     engine::Text::SetMeasurer(nullptr);
+    engine::SetDrawPreparer(nullptr);
 }
 
 GameContext::GameContext(Options options)
@@ -29,7 +32,7 @@ GameContext::GameContext(Options options)
       _useStore(*_store),
       _random(SeededRandom(options.seed)),
       _useRandom(_random),
-      _measurer(std::move(options.measurer)),
+      _renderer(std::move(options.measurer), std::move(options.preparer)),
       _ownAudio(options.audio ? nullptr : std::make_unique<platform::SilentAudioOutput>()),
       _audio(options.audio ? options.audio : _ownAudio.get()),
       _ownAppEvents(std::move(options.appEvents)),

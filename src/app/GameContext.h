@@ -11,6 +11,7 @@
 
 #include "app/ContentStore.h"
 #include "app/TemplateStore.h"
+#include "engine/render/DrawPreparer.h"
 #include "engine/ui/Text.h"
 #include "platform/AppEventsClient.h"
 #include "platform/AudioOutput.h"
@@ -31,7 +32,8 @@ struct Services;
 //   3. the topping catalogue     (also Toppings::toppings, for the
 //                                 toppings layer's states)
 //   4. the mode table            (Modes, constant data)
-//   5. the text measurer         (Text::Measure)
+//   5. the text measurer         (Text::Measure) and the draw preparer
+//                                 (engine::PrepareDraw)
 //   6. the audio output          (the players of the AudioManager)
 //   7. the app-events client     (what Analytics reports to)
 //   8. the link opener
@@ -50,6 +52,8 @@ class GameContext {
         std::optional<uint64_t> seed;
         // Empty: the engine's estimate.
         engine::Text::Measurer measurer;
+        // Empty: screens are not prepared ahead (nothing to prepare for).
+        engine::DrawPreparer preparer;
         // Null: silent players.
         platform::AudioOutput* audio = nullptr;
         // Null: the platform's default client (one that never becomes
@@ -107,12 +111,13 @@ class GameContext {
     const std::function<void(Services&)>& firstScreen() const { return _firstScreen; }
 
   private:
-    class MeasurerInstall {
+    // The renderer's hooks into the engine, installed for the context's life.
+    class RendererInstall {
       public:
-        explicit MeasurerInstall(engine::Text::Measurer measurer);
-        ~MeasurerInstall();
-        MeasurerInstall(const MeasurerInstall&) = delete;
-        MeasurerInstall& operator=(const MeasurerInstall&) = delete;
+        RendererInstall(engine::Text::Measurer measurer, engine::DrawPreparer preparer);
+        ~RendererInstall();
+        RendererInstall(const RendererInstall&) = delete;
+        RendererInstall& operator=(const RendererInstall&) = delete;
     };
 
     // Members in build order: C++ destroys them in reverse.
@@ -122,7 +127,7 @@ class GameContext {
     platform::Random _random;
     platform::Random::Use _useRandom;
     Toppings _toppings;
-    MeasurerInstall _measurer;
+    RendererInstall _renderer;
     std::unique_ptr<platform::SilentAudioOutput> _ownAudio;
     platform::AudioOutput* _audio;
     std::unique_ptr<platform::AppEventsClient> _ownAppEvents;

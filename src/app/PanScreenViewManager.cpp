@@ -64,6 +64,8 @@ bool PanScreenViewManager::sliding() const {
 PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemplate,
                                                 engine::Vector2 direction) {
     nextDirection = direction;
+    // What is left to prepare the view's own first frame makes.
+    _preparer.Stop();
     if (viewTemplate == nullptr) {
         platform::Log::Error("[PanScreenViewManager] No template for the screen");
         return nullptr;
@@ -132,6 +134,12 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
     return _currentScreen.get();
 }
 
+void PanScreenViewManager::Prepare(const engine::Template* viewTemplate) {
+    if (viewTemplate != nullptr && _uiContainer) {
+        _preparer.Start(*viewTemplate, *_uiContainer->sceneObject());
+    }
+}
+
 engine::Vector2 PanScreenViewManager::Correct(engine::Vector2 direction) const {
     const engine::Rect r = _currentScreenRect ? _currentScreenRect->rect() : engine::Rect{};
     return {direction.x * (r.width + 100), direction.y * (r.height + 100)};
@@ -144,6 +152,7 @@ void PanScreenViewManager::SetCurrentPosition(float val) {
 }
 
 void PanScreenViewManager::Update() {
+    _preparer.Step();
     if (sliding()) {
         if (_settleFrames > 0) {
             _settleFrames = SETTLE_FRAMES;

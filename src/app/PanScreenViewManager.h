@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/PanScreenView.h"
+#include "app/ViewPreparer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -42,6 +43,11 @@ class PanScreenViewManager {
     // placed at rest at once. Null (with an error) for a template without a
     // PanScreenView.
     PanScreenView* ShowScreen(const engine::Template* viewTemplate, engine::Vector2 direction);
+    // A screen of `viewTemplate` is sure to be shown soon (the next
+    // ShowScreen): what its first frames need is made ahead, a little each
+    // frame from now on (see ViewPreparer).
+    void Prepare(const engine::Template* viewTemplate);
+    bool preparing() const { return _preparer.preparing(); }
     void SetCurrentPosition(float val);
     // A direction scaled to the current view's size plus 100 units.
     engine::Vector2 Correct(engine::Vector2 direction) const;
@@ -75,4 +81,5 @@ class PanScreenViewManager {
     // The change under way fades rather than slides (less motion).
     bool _fading = false;
     int _settleFrames = 0;
+    ViewPreparer _preparer;
 };

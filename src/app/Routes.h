@@ -33,6 +33,9 @@ struct Routes {
     std::function<void()> stats;
     // The toppings screen.
     std::function<void()> toppings;
+    // A change to the toppings screen is sure to come soon: what it shows
+    // is made ahead (see PanScreenViewManager::Prepare).
+    std::function<void()> prepareToppings;
     // The play screen on a grid.
     std::function<void(std::shared_ptr<SudokuGame>)> board;
     // A notice over whatever shows: a title, a message and an OK button.

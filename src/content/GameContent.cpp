@@ -4,6 +4,7 @@
 #include "content/GameContent.h"
 
 #include "app/MainController.h"
+#include "app/PanScreenViewManager.h"
 #include "app/Routes.h"
 #include "app/Services.h"
 #include "app/SplashScreenController.h"
@@ -58,6 +59,9 @@ void ConnectRoutes(Services& services) {
     };
     services.routes.stats = [&screens] { screens.TransitionTo<StatsScreenController>(); };
     services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
+    services.routes.prepareToppings = [&services] {
+        services.screens.Prepare(services.store.toppingUI.get());
+    };
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
         screens.TransitionTo<BoardScreenController>({std::move(game)});
     };

@@ -267,6 +267,7 @@ int RunHeadless(const Options& options) {
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.preparer = renderer.Preparer();
     gameOptions.localeDir = platform::LocaleDirectory();
     GameContext context(std::move(gameOptions));
 
@@ -356,6 +357,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.preparer = renderer.Preparer();
     gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = audio.get();
     if (!options.noAnalytics) {

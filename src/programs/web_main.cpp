@@ -163,6 +163,7 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     gameOptions.store = &store;
     gameOptions.seed = Seed();
     gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.preparer = engine::web::CanvasRenderer::Preparer();
     gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = &audio;
     if (std::optional<std::string> puzzle = TakePuzzle()) {

@@ -21,6 +21,7 @@ std::unique_ptr<GameContext> MakeContext(platform::PreferenceStore& store,
     options.store = &store;
     options.seed = harness.seed;
     options.measurer = harness.measurer;
+    options.preparer = harness.preparer;
     options.appearance = &system;
     options.localeDir = harness.localeDir;
     if (harness.firstScreen) {

@@ -51,9 +51,11 @@ class GameHarness {
         int64_t utcSeconds = 1709294400;
         bool clearSaveOnStart = false;
         // The content's assets folder (sound files are named under it) and
-        // the text measurer; tools that draw pass the renderer's.
+        // the text measurer and draw preparer; tools that draw pass the
+        // renderer's.
         std::string assetsDir;
         engine::Text::Measurer measurer;
+        engine::DrawPreparer preparer;
         // Shows the first screen instead of the game's own (the home
         // screen); the shell's own tests start on the splash screen.
         std::function<void(Services&)> firstScreen;

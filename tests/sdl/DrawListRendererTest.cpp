@@ -187,6 +187,52 @@ TEST_F(DrawListRendererTest, AnAsynchronousRasterShowsOnceReadyInAFrameLikeTheLa
     EXPECT_EQ(At(75, 2), RED);
 }
 
+// A list handed over ahead of its frame (a screen about to slide in): its
+// rasters are made on the worker and kept through frames that do not draw
+// it, its texts laid out; its first frame then asks the worker for nothing
+// and shows it whole, as a renderer that rasterises while it draws does.
+TEST_F(DrawListRendererTest, AListPreparedAheadShowsWholeOnItsFirstFrame) {
+    DrawQuad pizza = Solid(10, 10, 50, 50, Color{1, 1, 1, 1});
+    pizza.sprite = "pizza";
+    DrawQuad tile = Solid(62, 30, 30, 30, Color{1, 1, 1, 1});
+    tile.sprite = "tile";
+    engine::DrawText caption;
+    caption.text = "Olives";
+    caption.spans = {{"Olives", Color{1, 1, 1, 1}}};
+    caption.fontSize = 13;
+    caption.rect = engine::Rect{0, 62, 100, 18};
+    const DrawList soon = {pizza, tile, caption};
+    OffscreenTarget expected(target.width(), target.height());
+    DrawListRenderer synchronous(expected.renderer(), SP_SOURCE_DIR "/tests/sdl/data",
+                                 SP_FALLBACK_FONT);
+    synchronous.Render(soon, target.height(), Color{0, 0, 0, 1});
+
+    renderer.SetAsyncRasters(true);
+    const DrawQuad before = Solid(0, 0, 100, 80, Color{1, 0, 0, 1});  // the screen before
+    Draw(before);
+    const size_t glyphs = renderer.text().CachedGlyphCount();
+    renderer.Prepare(soon);
+    EXPECT_EQ(renderer.textures().PreparingCount(), 2u);
+    EXPECT_GT(renderer.text().CachedGlyphCount(), glyphs) << "its text laid out";
+    for (int i = 0; i < 1000 && renderer.textures().PreparingCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Draw(before);
+    }
+    ASSERT_EQ(renderer.textures().PreparingCount(), 0u);
+    renderer.Render(soon, target.height(), Color{0, 0, 0, 1});
+    EXPECT_EQ(renderer.textures().PendingCount(), 0u) << "nothing left to ask of the worker";
+    int different = 0;
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            different += target.Pixel(x, y) == expected.Pixel(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    // Asked again once made: nothing more for the worker.
+    renderer.Prepare(soon);
+    EXPECT_EQ(renderer.textures().PreparingCount(), 0u);
+}
+
 TEST_F(DrawListRendererTest, RotatedSpriteFollowsItsCornersAndTint) {
     // A 40 x 40 square turned 45 degrees about (50, 40): a diamond.
     DrawQuad quad;
@@ -227,6 +273,35 @@ TEST_F(DrawListRendererTest, MeshesSkipTrianglesThatNameMissingVertices) {
     Draw(mesh);
     EXPECT_EQ(At(10, 60), RED);
     EXPECT_EQ(At(90, 10), BLACK);
+}
+
+// Meshes wholly beside the target are left out, but not one whose soft
+// edge alone reaches in, on any side.
+TEST_F(DrawListRendererTest, AMeshWhoseSoftEdgeAloneReachesInStillDrawsIt) {
+    engine::Color32 red{255, 0, 0, 255};
+    auto square = [&](float x, float y) {
+        DrawMesh mesh;
+        mesh.vertices = {{{x, y}, red, {}},
+                         {{x, y + 20}, red, {}},
+                         {{x + 20, y + 20}, red, {}},
+                         {{x + 20, y}, red, {}}};
+        mesh.indices = {0, 1, 2, 2, 3, 0};
+        return mesh;
+    };
+    struct Case {
+        const char* side;
+        float x, y;  // the square's lower left corner
+        int pixelX, pixelY;
+    } cases[] = {
+        {"right", 100.4f, 30, 99, 40},
+        {"left", -20.4f, 30, 0, 40},
+        {"top", 40, 80.4f, 50, 79},
+        {"bottom", 40, -20.4f, 50, 0},
+    };
+    for (const Case& c : cases) {
+        Draw(square(c.x, c.y));
+        EXPECT_NE(At(c.pixelX, c.pixelY), BLACK) << c.side;
+    }
 }
 
 TEST_F(DrawListRendererTest, ConvexMeshesFadeOutAcrossTheirEdgeAndOthersKeepItHard) {

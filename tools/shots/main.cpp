@@ -64,6 +64,7 @@ int WriteSet(const std::string& outDir, const std::string& only, const std::stri
             options.height = size.height;
             options.assetsDir = SP_ASSETS_DIR;
             options.measurer = renderer.TextMeasurer();
+            options.preparer = renderer.Preparer();
             options.firstScreen = scenario.firstScreen;
             // The theme left on Auto, as a fresh save has it, on a desktop
             // that prefers the one asked for.

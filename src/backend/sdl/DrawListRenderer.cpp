@@ -509,8 +509,23 @@ void DrawListRenderer::BlendFill(const SDL_Rect& pixels, SDL_Color color) {
     }
 }
 
+bool DrawListRenderer::OutsideTarget(const DrawMesh& mesh) const {
+    // Its soft fringe reaches a pixel beyond its corners; two of margin.
+    constexpr float MARGIN = 2;
+    float left = mesh.vertices.front().position.x, right = left;
+    float bottom = mesh.vertices.front().position.y, top = bottom;
+    for (const MeshVertex& v : mesh.vertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        bottom = std::min(bottom, v.position.y);
+        top = std::max(top, v.position.y);
+    }
+    return right < -MARGIN || top < -MARGIN || left > static_cast<float>(_outputWidth) + MARGIN ||
+           bottom > _screenHeight + MARGIN;
+}
+
 void DrawListRenderer::RenderMesh(const DrawMesh& mesh) {
-    if (mesh.vertices.empty() || mesh.indices.size() < 3) {
+    if (mesh.vertices.empty() || mesh.indices.size() < 3 || OutsideTarget(mesh)) {
         return;
     }
     // Whole triangles only, and none that names a vertex that is not there.
@@ -749,6 +764,39 @@ std::string DrawListRenderer::FontPath(const std::string& font) const {
         return font;
     }
     return _assetsDir + "/" + font;
+}
+
+void DrawListRenderer::Prepare(const DrawList& soon) {
+    if (_screenHeight <= 0) {
+        return;  // nothing drawn yet: where the list lands is not known
+    }
+    for (const DrawCommand& command : soon) {
+        if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+            if (quad->sprite.empty()) {
+                continue;
+            }
+            const QuadPlan plan = Plan(*quad);
+            if (plan.visible) {
+                _textures.Prepare(quad->sprite, plan.requestWidth, plan.requestHeight, plan.crop);
+            }
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            const int pixelSize = static_cast<int>(std::lround(text->fontSize));
+            if (pixelSize <= 0) {
+                continue;
+            }
+            // Laying the text out makes its glyphs; the colours do not matter.
+            std::string letters;
+            for (const TextSpan& span : text->spans) {
+                letters += span.text;
+            }
+            _text.Measure(letters, FontPath(text->font), pixelSize,
+                          text->wrap ? text->rect.width : 0);
+        }
+    }
+}
+
+DrawPreparer DrawListRenderer::Preparer() {
+    return [this](const DrawList& soon) { Prepare(soon); };
 }
 
 Text::Measurer DrawListRenderer::TextMeasurer() {

@@ -11,6 +11,7 @@
 #include "backend/sdl/TextRenderer.h"
 #include "backend/sdl/TextureCache.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawPreparer.h"
 #include "engine/ui/Text.h"
 
 #include <SDL_pixels.h>
@@ -43,6 +44,15 @@ class DrawListRenderer {
     // Measures text with the real glyphs, for engine::Text::SetMeasurer; it
     // refers to this renderer, so uninstall it before the renderer goes.
     Text::Measurer TextMeasurer();
+
+    // Makes ahead what drawing `soon` will need, drawing nothing: the glyphs
+    // of its texts and, with asynchronous rasters, the rasters of its
+    // pictures (asked of the worker, see TextureCache::Prepare), placed on
+    // the target as the last frame drawn was. See engine::PrepareDraw.
+    void Prepare(const DrawList& soon);
+    // Prepare, for engine::SetDrawPreparer; it refers to this renderer, so
+    // uninstall it before the renderer goes.
+    DrawPreparer Preparer();
 
     TextureCache& textures() { return _textures; }
 
@@ -103,6 +113,10 @@ class DrawListRenderer {
     static constexpr int STRIP_ROWS = 64;
     void BlendFill(const SDL_Rect& pixels, SDL_Color color);
     void RenderMesh(const DrawMesh& mesh);
+    // Whether the mesh lies wholly beside the target (a screen waiting to
+    // slide in): nothing of it would show, but its fringe would still be
+    // built and its triangles walked.
+    bool OutsideTarget(const DrawMesh& mesh) const;
     // Draws the upright rectangles among an opaque one-colour mesh's
     // triangle pairs as fills and answers the triangles left; a mesh of
     // several colours comes back whole.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "backend/sdl/FontFallback.h"
 #include "platform/Log.h"
@@ -84,7 +86,22 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
     auto key = std::make_pair(path, pixelSize);
     auto found = _fonts.find(key);
     if (found == _fonts.end()) {
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+        // Each size opens the font anew: from its bytes read once, rather
+        // than from the file, whose every glyph would cost a seek and a
+        // read (a screen's texts fitted to their boxes try several sizes).
+        auto [bytes, fresh] = _fontFiles.try_emplace(path);
+        if (fresh) {
+            std::ifstream in(path, std::ios::binary);
+            bytes->second.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        TTF_Font* font = nullptr;
+        if (!bytes->second.empty()) {
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+            font = TTF_OpenFontRW(rw, 1, pixelSize);
+        } else {
+            font = TTF_OpenFont(path.c_str(), pixelSize);  // to name what went wrong
+        }
         if (font == nullptr && !_reportedFonts[path]) {
             _reportedFonts[path] = true;
             platform::Log::Error("Could not open the font " + path + ": " + TTF_GetError());

@@ -118,6 +118,9 @@ class TextRenderer {
     SDL_Renderer* _renderer;
     std::string _fallbackFont;
     std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;
+    // Each font file's bytes (empty: unreadable), which its open sizes read;
+    // the destructor closes the fonts before these go.
+    std::map<std::string, std::string> _fontFiles;
     std::map<std::tuple<std::string, int, uint32_t>, Glyph> _glyphs;
     std::map<std::tuple<std::string, int, std::vector<uint32_t>>, Glyph> _words;
     std::map<std::string, bool> _reportedFonts;

@@ -357,7 +357,7 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
     if (found == _textures.end() && source.svg && _worker != nullptr) {
         auto [asked, first] = _pending.try_emplace(key, _frame);
         asked->second = _frame;
-        if (first) {
+        if (first && _preparing.find(key) == _preparing.end()) {
             RasterWorker::Job job{name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
             if (std::get<2>(key) != 0) {
                 job.cropped = CroppedText(source, std::get<2>(key));
@@ -542,7 +542,8 @@ void TextureCache::EndFrame() {
                                                       job.stretchWidth, job.stretchHeight}) ==
                        _pendingCopies.end();
             }
-            return _pending.find(Key{job.name, job.width, job.crop}) == _pending.end();
+            const Key key{job.name, job.width, job.crop};
+            return _pending.find(key) == _pending.end() && _preparing.find(key) == _preparing.end();
         });
     }
 }
@@ -574,6 +575,7 @@ void TextureCache::SetAsync(bool on) {
     } else if (!on && _worker != nullptr) {
         _worker.reset();
         _pending.clear();
+        _preparing.clear();
         DropPendingCopies();
     }
 }
@@ -593,7 +595,9 @@ bool TextureCache::CollectFinished() {
             TakeStretchedRaster(key, done);
             continue;
         }
-        if (_pending.erase(key) == 0) {
+        // Asked for by a frame or ahead of one (both erased).
+        const bool wanted = _pending.erase(key) + _preparing.erase(key) > 0;
+        if (!wanted) {
             SDL_FreeSurface(done.surface);  // no longer asked for (see EndFrame)
             continue;
         }
@@ -618,6 +622,24 @@ bool TextureCache::CollectFinished() {
         }
     }
     return !finished.empty();
+}
+
+void TextureCache::Prepare(const std::string& name, int pixelWidth, int pixelHeight, Crop crop) {
+    Sprite sprite;
+    Key key;
+    if (!KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key) || _worker == nullptr) {
+        return;
+    }
+    Source& source = Resolve(name);
+    if (!source.svg || LargeRaster(source, key) || _textures.find(key) != _textures.end() ||
+        _pending.find(key) != _pending.end() || !_preparing.insert(key).second) {
+        return;
+    }
+    RasterWorker::Job job{name, std::get<1>(key), std::get<2>(key), &source.svgText, {}};
+    if (std::get<2>(key) != 0) {
+        job.cropped = CroppedText(source, std::get<2>(key));
+    }
+    _worker->Request(std::move(job));
 }
 
 TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight,

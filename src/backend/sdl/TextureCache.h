@@ -104,6 +104,17 @@ class TextureCache {
     // pixels (the size of the whole picture), of the part `crop` of it.
     Sprite Get(const std::string& name, int pixelWidth, int pixelHeight, Crop crop = {});
 
+    // Asks the worker for the raster a coming draw of `name` at about
+    // pixelWidth x pixelHeight (of the part `crop`) will want, unless it is
+    // cached or asked for already: it is kept for that draw whether or not
+    // the frames in between draw it. Large rasters are left to their draw
+    // (see LARGE_RASTER_BYTES: kept undrawn, they would go at the end of the
+    // frame). Reads the sprite's file either way; without asynchronous
+    // rasters nothing more.
+    void Prepare(const std::string& name, int pixelWidth, int pixelHeight, Crop crop = {});
+    // Rasters asked for by Prepare that the worker has not finished.
+    size_t PreparingCount() const { return _preparing.size(); }
+
     // The sprite's own size without rasterising anything (1 x 1 when broken).
     std::pair<int, int> NaturalSize(const std::string& name);
     // Whether the sprite draws as the placeholder (missing or broken file).
@@ -248,6 +259,8 @@ class TextureCache {
     // Rasters asked of the worker and not collected yet, with the frame
     // that last asked for each.
     std::map<Key, uint64_t> _pending;
+    // Rasters asked for ahead of their draw (see Prepare), kept until taken.
+    std::set<Key> _preparing;
     uint64_t _frame = 0;
     std::map<StretchKey, PendingCopy> _pendingCopies;
     std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on

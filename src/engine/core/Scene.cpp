@@ -439,6 +439,35 @@ DrawList Scene::BuildDrawList() const {
     return out;
 }
 
+DrawList Scene::BuildDrawListOf(const SceneObject& object) const {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = &object; o != nullptr; o = o->parent()) {
+        chain.push_back(o);
+    }
+    DrawList out;
+    if (chain.back() != _canvas) {
+        return out;
+    }
+    // Down from the canvas as Traverse goes, whatever the active flags say.
+    Inherited in;
+    Placement at;
+    for (auto o = chain.rbegin(); o != chain.rend(); ++o) {
+        const RectTransform* rt = (*o)->rectTransform();
+        at = Placement{at.world * rt->LocalMatrixWithin(at.rect), rt->RectWithin(at.rect)};
+        in = Enter(*o, in, at);
+    }
+    if (in.alpha <= 0) {
+        return out;
+    }
+    const DrawContext context{at.world, at.rect, in.alpha, in.clip};
+    for (const auto& c : PartsAfterTransform(&object)) {
+        if (c->Is<Graphic>() && Lifecycle::ActiveAndEnabledInWalk(c.get())) {
+            static_cast<const Graphic*>(c.get())->Draw(context, out);
+        }
+    }
+    return out;
+}
+
 void Scene::UpdateLayout() {
     SyncCanvas();
     // Tree order puts every group before the groups below it, so a nested

@@ -143,6 +143,11 @@ class Scene {
 
     // --- drawing and layout
     DrawList BuildDrawList() const;
+    // What `object` alone (not its children) would add to the frame if it
+    // and every object above it were active, drawn where the tree places
+    // it: for making ahead what a view about to be shown needs, from a copy
+    // of it kept inactive. Empty for an object outside the canvas.
+    DrawList BuildDrawListOf(const SceneObject& object) const;
     // Applies the canvas scaler and runs the layout groups now, as every
     // frame does; for code that reads positions right after changing them.
     void UpdateLayout();

@@ -164,6 +164,10 @@ void ResultPopup::HandleClaimClick(engine::SceneObject* source) {
     Currency::CreateBurst(*services(), _total,
                           source != nullptr ? source->rectTransform() : nullptr);
     StartRoutine(ClaimRoutine());
+    // The toppings screen follows the coin burst (see ClaimRoutine).
+    if (services()->routes.prepareToppings) {
+        services()->routes.prepareToppings();
+    }
 }
 
 int32_t ResultPopup::Credit(StateManager& state) {

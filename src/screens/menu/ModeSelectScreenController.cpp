@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ContentStore.h"
+#include "app/PanScreenViewManager.h"
 #include "app/Routes.h"
 #include "app/Session.h"
 #include "app/TemplateStore.h"
@@ -69,6 +70,11 @@ void ModeSelectScreenController::Initialize(const Args& /*args*/) {
     });
 
     ui.Reveal(_isFirst);
+    if (_isFirst) {
+        // Hidden for the entrance's first second: its parts are made
+        // meanwhile, not all on the frame that begins to show them.
+        s.screens.Prepare(s.store.modeSelectUI.get());
+    }
 
     if (ShowRatingPopup()) {
         Popup::Show(s, s.store.ratingPopup.get());

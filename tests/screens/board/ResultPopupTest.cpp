@@ -4,7 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <variant>
+
 #include "BoardFixture.h"
+#include "app/PanScreenViewManager.h"
+#include "engine/render/DrawPreparer.h"
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
 #include "screens/board/ResultPopup.h"
@@ -144,6 +150,42 @@ TEST(ResultPopup, TheClaimCreditsAtOnceAndOnlyOnce) {
     EXPECT_EQ(counter->shown(), before + 187);
     EXPECT_EQ(f.state().coin->GetCoins(), before + 187);
     RunningServices().routes.toppings = nullptr;
+}
+
+// The toppings screen follows the claim's coin burst: what it shows is
+// handed to the backend during the burst, from a copy of its view that is
+// never found, woken or shown, and gone by the time the screen comes.
+TEST(ResultPopup, TheClaimPreparesTheToppingsScreenDuringTheCoinBurst) {
+    BoardFixture f;
+    std::set<std::string> texts, sprites;
+    bool copyFound = false;
+    engine::SetDrawPreparer([&](const engine::DrawList& soon) {
+        copyFound = copyFound || f.driver().Find("ToppingsUI") != nullptr;
+        for (const engine::DrawCommand& command : soon) {
+            if (const auto* text = std::get_if<engine::DrawText>(&command)) {
+                texts.insert(text->text);
+            } else if (const auto* quad = std::get_if<engine::DrawQuad>(&command)) {
+                sprites.insert(quad->sprite);
+            }
+        }
+    });
+    ResultPopup& p = OpenResult(f, Modes::SUDOKU_9x9_EASY, 60);
+    EXPECT_TRUE(texts.empty()) << "nothing prepared before the claim";
+    f.driver().Tap(p.claimButton->sceneObject());
+    for (int frame = 0; frame < 50 && RunningServices().screens.preparing(); ++frame) {
+        f.driver().Frame();
+    }
+    EXPECT_FALSE(RunningServices().screens.preparing()) << "done within the burst";
+    EXPECT_FALSE(copyFound) << "the copy answers to no path meant for the view";
+    // The view's own caption and pictures, as its template makes them.
+    EXPECT_TRUE(texts.count("Tap a tray below to put it on your pizzas") > 0);
+    EXPECT_FALSE(sprites.empty());
+    f.driver().Advance(1.2f);
+    engine::SceneObject* shown = f.driver().Find("ToppingsUI");
+    ASSERT_NE(shown, nullptr) << "the toppings screen came";
+    EXPECT_TRUE(shown->activeInHierarchy());
+    EXPECT_EQ(f.driver().Find("Preparing ToppingsUI"), nullptr);
+    engine::SetDrawPreparer(nullptr);
 }
 
 TEST(ResultPopup, APendingRewardIsCreditedAtTheNextStartAndNeverTwice) {
