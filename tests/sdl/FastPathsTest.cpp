@@ -140,6 +140,9 @@ TEST_F(FastPathsTest, SpritesAtAnySizePlaceTintAndClip) {
         {"half faded, inside a clip that cuts the target",
          clipped(Quad("pizza", -20, 10, 100, 90, Color{1, 1, 1, 0.5f}), Clip(-5, 30, 50, 41.6f))},
         {"tinted and faded", Quad("pizza", 40, 5, 110, 110, Color{0.9f, 0.3f, 0.2f, 0.4f})},
+        {"a large translucent fill, clipped",
+         clipped(Quad("", -10.5f, 5.5f, 150, 110, Color{0.1f, 0.7f, 0.4f, 0.6f}),
+                 Clip(3.5f, 0, 140, 100))},
     };
     for (const auto& c : cases) {
         DrawList list = Busy();

@@ -18,6 +18,8 @@ namespace {
 
 using engine::sdl::BlendPicture;
 using engine::sdl::CanBlendInSoftware;
+using engine::sdl::CanFillInSoftware;
+using engine::sdl::FillInSoftware;
 using engine::sdl::OffscreenTarget;
 using engine::sdl::PictureRows;
 
@@ -123,6 +125,55 @@ TEST(SoftwareBlendTest, BlendsEveryPixelAsSdlDoes) {
         const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, W, H};
         BlendPicture(PictureRows{pixels.data(), PICTURE_W * 4, PICTURE_W, PICTURE_H}, c.at, c.mod,
                      clip, *byUs.surface());
+        EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
+    }
+}
+
+// DrawListRenderer's translucent fills: SDL blends a strip of the colour
+// without alpha at the fill's alpha.
+TEST(SoftwareBlendTest, FillsEveryPixelAsSdlBlendsAStripOfTheColour) {
+    struct Case {
+        const char* what;
+        SDL_Color colour;
+        SDL_Rect area;
+        SDL_Rect clip;  // w 0: none
+    };
+    const SDL_Rect none{0, 0, 0, 0};
+    const Case cases[] = {
+        {"alpha 1", {250, 3, 128, 1}, {10, 8, 64, 64}, none},
+        {"alpha 127", {0, 255, 77, 127}, {10, 8, 64, 64}, none},
+        {"alpha 128", {200, 17, 90, 128}, {10, 8, 64, 64}, none},
+        {"alpha 129", {255, 0, 1, 129}, {10, 8, 64, 64}, none},
+        {"alpha 254", {9, 99, 199, 254}, {10, 8, 64, 64}, none},
+        {"an odd width", {40, 160, 240, 153}, {3, 2, 71, 65}, none},
+        {"out of the target", {40, 160, 240, 153}, {-7, -5, 200, 100}, none},
+        {"clipped", {40, 160, 240, 90}, {10, 8, 64, 64}, {20, 15, 31, 27}},
+        {"clip apart from it", {40, 160, 240, 90}, {10, 8, 64, 64}, {80, 75, 10, 5}},
+    };
+    for (const Case& c : cases) {
+        OffscreenTarget bySdl(W, H), byUs(W, H);
+        ASSERT_TRUE(bySdl.ok() && byUs.ok());
+        ASSERT_TRUE(CanFillInSoftware(*byUs.surface()));
+        PaintUnder(bySdl);
+        PaintUnder(byUs);
+
+        SDL_Renderer* renderer = bySdl.renderer();
+        SDL_Texture* strip = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XBGR8888,
+                                               SDL_TEXTUREACCESS_STATIC, c.area.w, c.area.h);
+        ASSERT_NE(strip, nullptr);
+        const uint32_t pixel =
+            uint32_t{c.colour.r} | uint32_t{c.colour.g} << 8 | uint32_t{c.colour.b} << 16;
+        const std::vector<uint32_t> pixels(static_cast<size_t>(c.area.w) * c.area.h, pixel);
+        SDL_UpdateTexture(strip, nullptr, pixels.data(), c.area.w * 4);
+        SDL_SetTextureBlendMode(strip, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(strip, c.colour.a);
+        SDL_RenderSetClipRect(renderer, c.clip.w > 0 ? &c.clip : nullptr);
+        SDL_RenderCopy(renderer, strip, nullptr, &c.area);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(strip);
+
+        const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, W, H};
+        FillInSoftware(c.area, c.colour, clip, *byUs.surface());
         EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
     }
 }

@@ -515,6 +515,13 @@ void DrawListRenderer::BlendFill(const SDL_Rect& pixels, SDL_Color color) {
     if (SDL_IntersectRect(&pixels, &target, &area) == SDL_FALSE) {
         return;
     }
+    if (_target != nullptr && _exactBlits && CanFillInSoftware(*_target)) {
+        // The same pixels as the strips below, blended here in a fraction
+        // of the time; SDL's queued draws go into the target first.
+        SDL_RenderFlush(_renderer);
+        FillInSoftware(area, color, _clipOn ? _clipPixels : target, *_target);
+        return;
+    }
     if (_strip == nullptr || _stripWidth < area.w) {
         if (_strip != nullptr) {
             SDL_DestroyTexture(_strip);

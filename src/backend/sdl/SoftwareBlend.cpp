@@ -84,11 +84,56 @@ SP_BLEND_ROW void BlendRowPixelAlpha(const uint32_t* __restrict from, uint32_t* 
     }
 }
 
+// SDL's MMX blend of a colour at a surface alpha. The differences are
+// signed: >> on a negative int rounds towards minus infinity, as SDL's
+// 16-bit shifts do.
+SP_BLEND_ROW void FillRow(uint32_t* __restrict to, int count, int colour0, int colour1, int colour2,
+                          int alpha) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t d = to[i];
+        const int d0 = static_cast<int>(d & 0xffU);
+        const int d1 = static_cast<int>((d >> 8) & 0xffU);
+        const int d2 = static_cast<int>((d >> 16) & 0xffU);
+        const auto c0 = static_cast<uint32_t>(d0 + (((colour0 - d0) * alpha) >> 8));
+        const auto c1 = static_cast<uint32_t>(d1 + (((colour1 - d1) * alpha) >> 8));
+        const auto c2 = static_cast<uint32_t>(d2 + (((colour2 - d2) * alpha) >> 8));
+        to[i] = c0 | c1 << 8 | c2 << 16 | 0xff000000U;
+    }
+}
+
+bool AlphaOnTop(uint32_t format) {
+    return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace
 
+bool CanFillInSoftware(const SDL_Surface& target) {
+    return AlphaOnTop(target.format->format) && SDL_HasMMX() == SDL_TRUE;
+}
+
+void FillInSoftware(const SDL_Rect& area, SDL_Color colour, const SDL_Rect& clip,
+                    SDL_Surface& target) {
+    const SDL_Rect bounds{0, 0, target.w, target.h};
+    SDL_Rect inside;
+    SDL_Rect filled;
+    if (SDL_IntersectRect(&clip, &bounds, &inside) == SDL_FALSE ||
+        SDL_IntersectRect(&area, &inside, &filled) == SDL_FALSE) {
+        return;
+    }
+    const bool redFirst = target.format->format == SDL_PIXELFORMAT_ABGR8888;
+    const int colour0 = redFirst ? colour.r : colour.b;
+    const int colour2 = redFirst ? colour.b : colour.r;
+    auto* pixels = static_cast<uint8_t*>(target.pixels);
+    for (int y = filled.y; y < filled.y + filled.h; ++y) {
+        auto* to = static_cast<uint32_t*>(
+                       static_cast<void*>(pixels + static_cast<ptrdiff_t>(y) * target.pitch)) +
+                   filled.x;
+        FillRow(to, filled.w, colour0, colour.g, colour2, colour.a);
+    }
+}
+
 bool CanBlendInSoftware(uint32_t format, const SDL_Surface& target, SDL_Color mod) {
-    if (format != target.format->format ||
-        (format != SDL_PIXELFORMAT_ABGR8888 && format != SDL_PIXELFORMAT_ARGB8888)) {
+    if (format != target.format->format || !AlphaOnTop(format)) {
         return false;
     }
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;

@@ -45,4 +45,14 @@ bool CanBlendInSoftware(uint32_t format, const SDL_Surface& target, SDL_Color mo
 void BlendPicture(const PictureRows& picture, SDL_Point at, SDL_Color mod, const SDL_Rect& clip,
                   SDL_Surface& target);
 
+// A translucent fill as DrawListRenderer has SDL blend it (copies of a
+// strip of its colour without alpha, see BlendFill there): SDL's MMX
+// blitter for a surface alpha makes each colour t + ((c - t) * alpha >> 8),
+// the shift rounding towards minus infinity, and the alpha 255.
+bool CanFillInSoftware(const SDL_Surface& target);
+// Blends `colour` (its alpha taken as the fill's) over `area` of `target`,
+// within `clip`.
+void FillInSoftware(const SDL_Rect& area, SDL_Color colour, const SDL_Rect& clip,
+                    SDL_Surface& target);
+
 }  // namespace engine::sdl
