@@ -170,8 +170,7 @@ void BM_ScreenFrames(benchmark::State& state) {
     const Screen& screen = SCREENS[state.range(0)];
     state.SetLabel(screen.name);
     engine::sdl::OffscreenTarget target(bench::Screen().width, bench::Screen().height);
-    engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
-                                           bench::FontFile());
+    engine::sdl::DrawListRenderer renderer(target, bench::AssetsDir(), bench::FontFile());
     bench::FrameRecord record;
     double firstVisitWorst = 0;
     for (auto _ : state) {
@@ -232,8 +231,7 @@ void BM_ScreenAtRest(benchmark::State& state) {
     const bool paced = state.range(1) != 0;
     state.SetLabel(std::string(screen.name) + (paced ? " paced" : " every frame"));
     engine::sdl::OffscreenTarget target(bench::Screen().width, bench::Screen().height);
-    engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
-                                           bench::FontFile());
+    engine::sdl::DrawListRenderer renderer(target, bench::AssetsDir(), bench::FontFile());
     double cpu = 0;
     int64_t drawn = 0, steps = 0;
     for (auto _ : state) {

@@ -35,8 +35,7 @@ BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 void SplashFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
     engine::sdl::OffscreenTarget target(bench::Screen().width, bench::Screen().height);
-    engine::sdl::DrawListRenderer renderer(target.renderer(), bench::AssetsDir(),
-                                           bench::FontFile());
+    engine::sdl::DrawListRenderer renderer(target, bench::AssetsDir(), bench::FontFile());
     renderer.SetFrameReuse(reuse);
     bench::FrameRecord record;
     size_t pieces = 0;

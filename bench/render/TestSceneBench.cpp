@@ -33,7 +33,7 @@ void SceneFrames(benchmark::State& state, bool reuse) {
     constexpr int FRAMES = 600;
     platform::Log::Capture quiet;  // the scene's deliberate missing sprites
     engine::sdl::OffscreenTarget target(TestScene::WIDTH, TestScene::HEIGHT);
-    engine::sdl::DrawListRenderer renderer(target.renderer(), TestSceneRender::DataDir(),
+    engine::sdl::DrawListRenderer renderer(target, TestSceneRender::DataDir(),
                                            TestSceneRender::DefaultFont());
     renderer.SetFrameReuse(reuse);
     engine::Text::SetMeasurer(renderer.TextMeasurer());

@@ -22,8 +22,7 @@ std::unique_ptr<GameContext> BenchContext(engine::sdl::DrawListRenderer& rendere
 }  // namespace
 
 ScreenDrawing::ScreenDrawing()
-    : target(Width(), Height()),
-      renderer(target.renderer(), bench::AssetsDir(), bench::FontFile()) {}
+    : target(Width(), Height()), renderer(target, bench::AssetsDir(), bench::FontFile()) {}
 
 ScreenRun::ScreenRun(ScreenDrawing& drawing)
     : _renderer(drawing.renderer),

@@ -32,7 +32,7 @@ inline GameHarness::Options PhoneOptions(engine::sdl::DrawListRenderer& renderer
 inline void StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         engine::sdl::OffscreenTarget target(Screen().width, Screen().height);
-        engine::sdl::DrawListRenderer renderer(target.renderer(), AssetsDir(), FontFile());
+        engine::sdl::DrawListRenderer renderer(target, AssetsDir(), FontFile());
         GameHarness game(PhoneOptions(renderer));
         game.Start();
         renderer.Render(game.driver.scene().BuildDrawList(), Screen().height,

@@ -252,7 +252,7 @@ int RunHeadless(const Options& options) {
         std::fprintf(stderr, "sudoku-pizzeria: no offscreen renderer\n");
         return 1;
     }
-    engine::sdl::DrawListRenderer renderer(target.renderer(), *assets, FontFile(*assets));
+    engine::sdl::DrawListRenderer renderer(target, *assets, FontFile(*assets));
     std::optional<platform::StoreLock> lock;
     std::optional<platform::SqlitePreferenceStore> store;
     GameContext::Options gameOptions = content::GameOptions(*assets);
@@ -285,7 +285,7 @@ int RunHeadless(const Options& options) {
             resizedRenderer.reset();
             resizedTarget.emplace(width, height);
             if (resizedTarget->ok()) {
-                resizedRenderer.emplace(resizedTarget->renderer(), *assets, FontFile(*assets));
+                resizedRenderer.emplace(*resizedTarget, *assets, FontFile(*assets));
             }
         };
         hooks.shot = [&](const std::string& path) {

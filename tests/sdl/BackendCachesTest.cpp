@@ -231,6 +231,26 @@ TEST(TextureCacheTest, AsynchronousCopiesAreStretchedOnTheWorkerToTheSamePixels)
     EXPECT_EQ(TextureWidth(cache.GetExact("pizza", 60, 60, 53, 55).texture), 53);
 }
 
+// A large raster already made (drawn scaled before) is not drawn scaled
+// while a worker stretches it: its copy is made at the first request.
+TEST(TextureCacheTest, ALargeRasterMadeAlreadyIsCopiedAtOnceEvenWithTheWorker) {
+    OffscreenTarget target(64, 64);
+    TextureCache inPlace(target.renderer(), DATA);
+    const auto expected = TexturePixels(inPlace.GetExact("pizza", 900, 900, 893, 895).texture);
+    ASSERT_FALSE(expected.empty());
+
+    TextureCache cache(target.renderer(), DATA);
+    cache.SetAsync(true);
+    cache.Get("pizza", 900, 900);
+    CollectAll(cache);
+    ASSERT_EQ(cache.CachedTextureCount(), 1u);
+    auto copy = cache.GetExact("pizza", 900, 900, 893, 895);
+    EXPECT_EQ(TextureWidth(copy.texture), 893);
+    EXPECT_TRUE(TexturePixels(copy.texture) == expected);
+    EXPECT_EQ(cache.PendingCount(), 0u);
+    EXPECT_EQ(cache.CachedTextureCount(), 0u) << "the raster let go";
+}
+
 // Frames move on: a raster no frame asks for any more is not taken.
 TEST(TextureCacheTest, AsynchronousRastersNoLongerAskedForAreDropped) {
     OffscreenTarget target(64, 64);

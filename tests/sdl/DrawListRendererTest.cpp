@@ -48,8 +48,7 @@ constexpr uint32_t WHITE = 0xffffffff;
 class DrawListRendererTest : public ::testing::Test {
   protected:
     DrawListRendererTest()
-        : target(100, 80),
-          renderer(target.renderer(), SP_SOURCE_DIR "/tests/sdl/data", SP_FALLBACK_FONT) {}
+        : target(100, 80), renderer(target, SP_SOURCE_DIR "/tests/sdl/data", SP_FALLBACK_FONT) {}
 
     template <class... Commands>
     void Draw(const Commands&... commands) {
@@ -356,7 +355,7 @@ TEST(RoundRectRenderTest, CornersAreRoundExactlyWhereTheFlagsSay) {
         panel->color = Color{1, 0, 0, 1};
         driver.Frame();
         OffscreenTarget target(100, 80);
-        DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+        DrawListRenderer renderer(target, "", SP_FALLBACK_FONT);
         renderer.Render(driver.scene().BuildDrawList(), 80, Color{0, 0, 0, 1});
         SCOPED_TRACE(testing::Message()
                      << "hasTop " << c.hasTop << " doesNotHaveBottom " << c.doesNotHaveBottom);
@@ -392,7 +391,7 @@ TEST(RoundRectRenderTest, EdgesFadeOutwardsWithoutHolesAtAnyPositionAndRadius) {
             panel->color = Color{1, 0, 0, 1};
             driver.Frame();
             OffscreenTarget target(100, 80);
-            DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+            DrawListRenderer renderer(target, "", SP_FALLBACK_FONT);
             renderer.Render(driver.scene().BuildDrawList(), 80, Color{0, 0, 0, 1});
             SCOPED_TRACE(testing::Message() << "offset " << offset << " radius " << radius);
             auto red = [&](int x, int y) { return static_cast<int>(target.Pixel(x, y) >> 24); };
@@ -456,7 +455,7 @@ TEST(RoundRectRenderTest, NoPixelInsideIsLeftUndrawnAtFractionalPositions) {
                     panel->color = Color{1, 0, 0, 1};
                     driver.Frame();
                     OffscreenTarget target(W, H);
-                    DrawListRenderer renderer(target.renderer(), "", SP_FALLBACK_FONT);
+                    DrawListRenderer renderer(target, "", SP_FALLBACK_FONT);
                     renderer.SetFastPaths(fast);
                     renderer.Render(driver.scene().BuildDrawList(), H, Color{0, 0, 0, 1});
                     // Inside by two pixels: clear of the soft edge.

@@ -54,7 +54,7 @@ class FastPathsTest : public ::testing::Test {
     FastPathsTest()
         : fastTarget(W, H),
           plainTarget(W, H),
-          fast(fastTarget.renderer(), DATA, SP_FALLBACK_FONT),
+          fast(fastTarget, DATA, SP_FALLBACK_FONT),
           plain(plainTarget.renderer(), DATA, SP_FALLBACK_FONT) {
         plain.SetFastPaths(false);
         // Each frame drawn whole, so that a repeated list exercises the
@@ -128,6 +128,21 @@ TEST_F(FastPathsTest, SpritesAtAnySizePlaceTintAndClip) {
          clipped(Quad("gradient.png", -30, 50, 100, 90, Color{1, 1, 1, 1}), Clip(0, 0, 50, 100))},
         {"under an empty clip",
          clipped(Quad("pizza", 40, 40, 53, 53, Color{1, 1, 1, 1}), Clip(60, 60, 0, 10))},
+        // Large enough to be blended by the renderer itself.
+        {"fading in", Quad("pizza", 20, 10, 90, 90, Color{1, 1, 1, 1 / 255.0f})},
+        {"nearly faded in", Quad("pizza", 20.6f, 10, 90, 90, Color{1, 1, 1, 254 / 255.0f})},
+        {"half faded, out of the left and the top",
+         Quad("pizza", -30.5f, -25, 100, 100, Color{1, 1, 1, 0.5f})},
+        {"half faded, out of the right and the bottom",
+         Quad("pizza", 90, 60, 100, 100, Color{1, 1, 1, 0.5f})},
+        {"half faded, inside its clip",
+         clipped(Quad("pizza", 20, 20, 100, 90, Color{1, 1, 1, 0.5f}), Clip(45.5f, 30, 50, 41.6f))},
+        {"half faded, inside a clip that cuts the target",
+         clipped(Quad("pizza", -20, 10, 100, 90, Color{1, 1, 1, 0.5f}), Clip(-5, 30, 50, 41.6f))},
+        {"tinted and faded", Quad("pizza", 40, 5, 110, 110, Color{0.9f, 0.3f, 0.2f, 0.4f})},
+        {"a large translucent fill, clipped",
+         clipped(Quad("", -10.5f, 5.5f, 150, 110, Color{0.1f, 0.7f, 0.4f, 0.6f}),
+                 Clip(3.5f, 0, 140, 100))},
     };
     for (const auto& c : cases) {
         DrawList list = Busy();
@@ -185,7 +200,7 @@ TEST_F(FastPathsTest, AFrameStartsFromTheLastOnesSharedCommandsOnlyWhenTheyAreTh
     std::filesystem::copy_file(DATA + "/pizza.svg", dir / "pizza.svg");
 
     OffscreenTarget fastBig(256, 256), plainBig(256, 256);
-    DrawListRenderer fastRenderer(fastBig.renderer(), dir.string(), SP_FALLBACK_FONT);
+    DrawListRenderer fastRenderer(fastBig, dir.string(), SP_FALLBACK_FONT);
     DrawListRenderer plainRenderer(plainBig.renderer(), dir.string(), SP_FALLBACK_FONT);
     plainRenderer.SetFastPaths(false);
 

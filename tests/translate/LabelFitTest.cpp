@@ -347,7 +347,7 @@ TEST(LabelFitTest, EveryTextOfEveryLanguageFitsWhereItIsShownAtPhoneAndTabletSiz
     for (const Size& size : {Size{"phone", 540, 960}, Size{"tablet", 1536, 2048}}) {
         engine::sdl::OffscreenTarget target(64, 64);
         ASSERT_TRUE(target.ok());
-        engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, FontFile());
+        engine::sdl::DrawListRenderer renderer(target, SP_ASSETS_DIR, FontFile());
         for (const std::string& lang : Languages()) {
             platform::UseLanguage(SP_LOCALE_BUILD_DIR, lang);
             Tally& tally = byLanguage[lang];

@@ -70,7 +70,7 @@ class Shots {
   public:
     Shots(int w, int h, std::string outDir, std::string prefix)
         : _target(w, h),
-          _renderer(_target.renderer(), SP_ASSETS_DIR, FontFile()),
+          _renderer(_target, SP_ASSETS_DIR, FontFile()),
           _out(std::move(outDir)),
           _prefix(std::move(prefix)) {
         GameContext::Options options = content::GameOptions(SP_ASSETS_DIR);

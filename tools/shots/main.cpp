@@ -54,7 +54,7 @@ int WriteSet(const std::string& outDir, const std::string& only, const std::stri
             std::fprintf(stderr, "sudoku-pizzeria-shots: no offscreen renderer\n");
             return -1;
         }
-        engine::sdl::DrawListRenderer renderer(target.renderer(), SP_ASSETS_DIR, font);
+        engine::sdl::DrawListRenderer renderer(target, SP_ASSETS_DIR, font);
         for (const Scenario& scenario : Scenarios()) {
             if (!only.empty() && scenario.name != only) {
                 continue;

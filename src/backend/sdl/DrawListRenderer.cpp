@@ -3,6 +3,9 @@
 
 #include "backend/sdl/DrawListRenderer.h"
 
+#include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/SoftwareBlend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -45,6 +48,12 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir
         SDL_UpdateTexture(_white, nullptr, &white, sizeof white);
         SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
     }
+}
+
+DrawListRenderer::DrawListRenderer(OffscreenTarget& target, std::string assetsDir,
+                                   std::string defaultFont)
+    : DrawListRenderer(target.renderer(), std::move(assetsDir), std::move(defaultFont)) {
+    _target = target.surface();
 }
 
 DrawListRenderer::~DrawListRenderer() {
@@ -435,6 +444,9 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
         // and is several times cheaper in the software renderer.
         const bool copy =
             sprite.opaque && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+        if (!copy && BlendIntoTarget(texture, plan)) {
+            return;
+        }
         SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
@@ -470,10 +482,44 @@ void DrawListRenderer::RenderQuad(const DrawQuad& quad) {
     }
 }
 
+bool DrawListRenderer::BlendIntoTarget(SDL_Texture* texture, const QuadPlan& plan) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    // Only a copy at the sprite's own size: SDL blits that pixel for pixel
+    // onto the whole pixels plan.pixels names, cut by the clip.
+    if (_target == nullptr || !_exactBlits ||
+        SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || width != plan.pixels.w ||
+        height != plan.pixels.h || width * height < OWN_BLEND_PIXELS ||
+        !CanBlendInSoftware(format, *_target, plan.color)) {
+        return false;
+    }
+    // SDL holds its draws back: the ones before this go into the target first.
+    SDL_RenderFlush(_renderer);
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The software renderer hands out the texture's own pixels: no copy.
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    const SDL_Rect clip = _clipOn ? _clipPixels : SDL_Rect{0, 0, _outputWidth, _outputHeight};
+    BlendPicture(PictureRows{pixels, pitch, width, height}, SDL_Point{plan.pixels.x, plan.pixels.y},
+                 plan.color, clip, *_target);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
 void DrawListRenderer::BlendFill(const SDL_Rect& pixels, SDL_Color color) {
     const SDL_Rect target{0, 0, _outputWidth, _outputHeight};
     SDL_Rect area;
     if (SDL_IntersectRect(&pixels, &target, &area) == SDL_FALSE) {
+        return;
+    }
+    if (_target != nullptr && _exactBlits && CanFillInSoftware(*_target)) {
+        // The same pixels as the strips below, blended here in a fraction
+        // of the time; SDL's queued draws go into the target first.
+        SDL_RenderFlush(_renderer);
+        FillInSoftware(area, color, _clipOn ? _clipPixels : target, *_target);
         return;
     }
     if (_strip == nullptr || _stripWidth < area.w) {

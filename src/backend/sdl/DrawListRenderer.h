@@ -18,10 +18,13 @@
 #include <SDL_rect.h>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine::sdl {
+
+class OffscreenTarget;
 
 // Draws the engine's draw list with an SDL renderer: sprites and solid
 // quads as textured triangle pairs (so rotation and projected corners need
@@ -32,6 +35,9 @@ namespace engine::sdl {
 class DrawListRenderer {
   public:
     DrawListRenderer(SDL_Renderer* renderer, std::string assetsDir, std::string defaultFont);
+    // Onto an offscreen target: large translucent pictures are blended
+    // straight into its surface (see SoftwareBlend), to the same pixels.
+    DrawListRenderer(OffscreenTarget& target, std::string assetsDir, std::string defaultFont);
     ~DrawListRenderer();
 
     // Clears to `background` and draws the list. `screenHeight` is the
@@ -105,11 +111,17 @@ class DrawListRenderer {
     // Forgets what the snapshot holds; `release` frees its texture too.
     void DropSnapshot(bool release = false);
     void RenderQuad(const DrawQuad& quad);
+    // Blends an exact-size sprite into the offscreen target's surface
+    // itself, as SDL would (false: left to SDL).
+    bool BlendIntoTarget(SDL_Texture* texture, const QuadPlan& plan);
+    // Smaller pictures are left to SDL: its blitters do as well on them.
+    static constexpr int OWN_BLEND_PIXELS = 64 * 64;
     // A large translucent fill in the software renderer, blended as
     // copies of a strip of its colour without alpha: SDL blends those
     // several times faster than it fills (a popup's dim over the whole
     // screen: 0.3 ms instead of 1.6 at 540 x 960); the two round a level
-    // or so apart.
+    // or so apart. Onto an offscreen target the same pixels are blended
+    // without the strips, three times faster again (see SoftwareBlend).
     static constexpr int STRIP_ROWS = 64;
     void BlendFill(const SDL_Rect& pixels, SDL_Color color);
     void RenderMesh(const DrawMesh& mesh);
@@ -128,6 +140,7 @@ class DrawListRenderer {
     std::string FontPath(const std::string& font) const;
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _target = nullptr;  // the offscreen target's pixels, when drawing there
     std::string _assetsDir;
     TextureCache _textures;
     TextRenderer _text;

@@ -852,8 +852,11 @@ TextureCache::Sprite TextureCache::GetExact(const std::string& name, int pixelWi
             return sprite;
         }
         _askedOnce.erase(stretchKey);
-        if (_worker != nullptr) {
-            // Stretched beside the game; the raster draws scaled until then.
+        // Stretched beside the game; the raster draws scaled until then. Not
+        // a large one: the software renderer's scaled draw makes the same
+        // stretch every frame and then blends it slower than the copy, so
+        // one stretch here costs less than a single frame drawn scaled.
+        if (_worker != nullptr && !large) {
             if (_pendingCopies.find(stretchKey) == _pendingCopies.end()) {
                 RequestCopy(stretchKey, *entry);
             }

@@ -125,8 +125,9 @@ class TextureCache {
     // that size. A size is stretched and kept from its second request on:
     // a size asked for once (a frame of a scale animation) is not worth a
     // texture. Until then, and on other renderers, this is Get's texture.
-    // A large raster is copied at its first request and goes once its copy
-    // is made (see LARGE_RASTER_BYTES).
+    // A large raster is copied at its first request, at once even with
+    // asynchronous rasters, and goes once its copy is made (see
+    // LARGE_RASTER_BYTES).
     Sprite GetExact(const std::string& name, int pixelWidth, int pixelHeight, int width, int height,
                     Crop crop = {});
     // Whether GetExact's answer is opaque: the stretched copy if made, else

@@ -23,7 +23,7 @@ bool TestSceneRender::Render(engine::sdl::OffscreenTarget& target, const std::st
     if (!target.ok()) {
         return false;
     }
-    engine::sdl::DrawListRenderer renderer(target.renderer(), dataDir, font);
+    engine::sdl::DrawListRenderer renderer(target, dataDir, font);
     engine::Text::SetMeasurer(renderer.TextMeasurer());
     {
         engine::Scene scene(target.width(), target.height());
