@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Rasters prepared before the target exists: taken when the first frame
+// asks for the very raster, left alone when it came out at another size,
+// and either way the frame shows what it would have without them.
+#include "backend/sdl/PreparedRasters.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backend/sdl/DrawListRenderer.h"
+#include "backend/sdl/OffscreenTarget.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::DrawQuad;
+using engine::Vector2;
+using engine::sdl::DrawListRenderer;
+using engine::sdl::OffscreenTarget;
+using engine::sdl::PreparedRasters;
+
+constexpr int WIDTH = 120;
+constexpr int HEIGHT = 90;
+const std::string DATA = SP_SOURCE_DIR "/tests/sdl/data";
+
+DrawQuad Sprite(const std::string& name, float x, float y, float w, float h, float scale) {
+    DrawQuad quad;
+    quad.sprite = name;
+    quad.color = Color{1, 1, 1, 1};
+    x *= scale, y *= scale, w *= scale, h *= scale;
+    quad.corners = {Vector2{x, y}, Vector2{x, y + h}, Vector2{x + w, y + h}, Vector2{x + w, y}};
+    return quad;
+}
+
+// A screen laid out at `scale` times the target: a whole picture, one that
+// reaches out of the target (rasterised in part), and a rotated one.
+DrawList Screen(float scale) {
+    DrawList list;
+    list.emplace_back(Sprite("pizza.svg", 5, 5, 40, 40, scale));
+    list.emplace_back(Sprite("mushroom.svg", 80, 50, 70, 70, scale));
+    DrawQuad turned = Sprite("tile.svg", 50, 10, 30, 30, scale);
+    turned.corners = {Vector2{65, 10}, Vector2{50, 25}, Vector2{65, 40}, Vector2{80, 25}};
+    for (Vector2& corner : turned.corners) {
+        corner = corner * scale;
+    }
+    list.emplace_back(turned);
+    return list;
+}
+
+std::vector<uint32_t> Pixels(const OffscreenTarget& target) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            pixels.push_back(target.Pixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+TEST(PreparedRastersTest, AFirstFrameTakesWhatWasPreparedForItsSizeAndShowsTheSamePixels) {
+    struct Case {
+        const char* what;
+        float plannedScale;  // the size the screen was laid out at for the plan
+        size_t taken;
+    };
+    const Case cases[] = {
+        {"prepared at the target's size", 1, 3},
+        {"prepared for a larger target", 2, 0},
+    };
+    OffscreenTarget plain(WIDTH, HEIGHT);
+    DrawListRenderer plainRenderer(plain.renderer(), DATA, SP_FALLBACK_FONT);
+    plainRenderer.Render(Screen(1), HEIGHT, Color{0, 0, 0, 1});
+    const std::vector<uint32_t> expected = Pixels(plain);
+    for (const Case& c : cases) {
+        OffscreenTarget planning(1, 1);
+        DrawListRenderer planner(planning.renderer(), DATA, SP_FALLBACK_FONT);
+        PreparedRasters prepared(planner.RastersFor(Screen(c.plannedScale),
+                                                    static_cast<int>(WIDTH * c.plannedScale),
+                                                    static_cast<int>(HEIGHT * c.plannedScale)));
+
+        OffscreenTarget target(WIDTH, HEIGHT);
+        DrawListRenderer renderer(target.renderer(), DATA, SP_FALLBACK_FONT);
+        renderer.textures().UsePrepared(&prepared);
+        renderer.Render(Screen(1), HEIGHT, Color{0, 0, 0, 1});
+        renderer.textures().UsePrepared(nullptr);
+        EXPECT_EQ(prepared.TakenCount(), c.taken) << c.what;
+        EXPECT_TRUE(Pixels(target) == expected) << c.what;
+    }
+}
+
+TEST(PreparedRastersTest, AsksForEachRasterOnceAndNoneForWhatIsNoSvgOrHidden) {
+    OffscreenTarget planning(1, 1);
+    DrawListRenderer planner(planning.renderer(), DATA, SP_FALLBACK_FONT);
+    DrawList list;
+    list.emplace_back(Sprite("pizza.svg", 5, 5, 40, 40, 1));
+    list.emplace_back(Sprite("pizza.svg", 60, 5, 40, 40, 1));  // the same raster
+    list.emplace_back(Sprite("gradient.png", 5, 50, 20, 20, 1));
+    list.emplace_back(Sprite("tile.svg", 500, 500, 20, 20, 1));  // off the target
+    list.emplace_back(Sprite("no-such-sprite.svg", 30, 50, 20, 20, 1));
+    const std::vector<PreparedRasters::Request> requests = planner.RastersFor(list, WIDTH, HEIGHT);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].name, "pizza.svg");
+    EXPECT_GE(requests[0].width, 40);
+    EXPECT_EQ(requests[0].crop, 0);
+}
+
+TEST(PreparedRastersTest, ARasterIsTakenOnceAndOnlyUnderItsOwnKey) {
+    PreparedRasters prepared({{"a", 16, 0,
+                               "<svg xmlns='http://www.w3.org/2000/svg' width='8' "
+                               "height='8'><rect width='8' height='8'/></svg>"}});
+    EXPECT_EQ(prepared.Take("a", 32, 0), nullptr) << "another width";
+    EXPECT_EQ(prepared.Take("a", 16, 5), nullptr) << "another part";
+    SDL_Surface* raster = prepared.Take("a", 16, 0);
+    ASSERT_NE(raster, nullptr);
+    EXPECT_EQ(raster->w, 16);
+    SDL_FreeSurface(raster);
+    EXPECT_EQ(prepared.Take("a", 16, 0), nullptr) << "taken already";
+    EXPECT_EQ(prepared.TakenCount(), 1u);
+}
+
+}  // namespace
