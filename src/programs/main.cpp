@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameContext.h"
@@ -24,6 +25,7 @@
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/MessageBox.h"
 #include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/PreparedRasters.h"
 #include "backend/sdl/SdlAudioOutput.h"
 #include "backend/sdl/SdlClipboard.h"
 #include "backend/sdl/SdlLibrary.h"
@@ -343,19 +345,38 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     if (windowOptions.fitDisplay) {
         windowOptions.remembered = engine::sdl::WindowPlacement::Read(placementFile);
     }
-    auto window = engine::sdl::SdlWindow::Open(windowOptions, error);
-    if (!window) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    // Opening the window and its renderer takes about as long as the first
+    // screen's pictures take to rasterise, and neither needs the other: the
+    // screen is built first, at the size the window will have, and its
+    // pictures are rasterised on threads of their own while the window
+    // opens. Its texts are measured meanwhile by a renderer without a
+    // window, which measures as the window's does. (A window that opens at
+    // another size rasterises its own, as it always did.)
+    int width = options.width, height = options.height;
+    if (!engine::sdl::SdlWindow::ExpectedPixelSize(windowOptions, width, height)) {
+        width = options.width;
+        height = options.height;
+    }
+    engine::sdl::OffscreenTarget measuringTarget(1, 1);
+    if (!measuringTarget.ok()) {
+        std::fprintf(stderr, "sudoku-pizzeria: no offscreen renderer\n");
         return 1;
     }
+    std::optional<engine::sdl::DrawListRenderer> measuring;
+    measuring.emplace(measuringTarget.renderer(), *assets, FontFile(*assets));
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    std::optional<engine::sdl::DrawListRenderer> renderer;
+    engine::Text::Measurer measure = measuring->TextMeasurer();
     auto audio = engine::sdl::SdlAudioOutput::Open();
-    engine::sdl::DrawListRenderer renderer(window->renderer(), *assets, FontFile(*assets));
 
     GameContext::Options gameOptions = content::GameOptions(*assets);
     gameOptions.store = &store;
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
-    gameOptions.measurer = renderer.TextMeasurer();
+    gameOptions.measurer = [&measure](std::string_view text, std::string_view font, float size,
+                                      float wrapWidth) {
+        return measure(text, font, size, wrapWidth);
+    };
     gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = audio.get();
     if (!options.noAnalytics) {
@@ -364,15 +385,31 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     }
     GameContext context(std::move(gameOptions));
 
-    int width = 0, height = 0;
-    window->PixelSize(width, height);
     engine::Scene scene(width, height);
     engine::Ref<Main> root = Main::CreateRoot(context);
+    engine::sdl::DesktopLoop::FirstFrame firstFrame =
+        engine::sdl::DesktopLoop::StepFirstFrame(scene);
+    auto prepared = std::make_unique<engine::sdl::PreparedRasters>(
+        measuring->RastersFor(firstFrame.list, width, height));
+
+    window = engine::sdl::SdlWindow::Open(windowOptions, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    renderer.emplace(window->renderer(), *assets, FontFile(*assets));
+    measure = renderer->TextMeasurer();
+    measuring.reset();
+    renderer->textures().UsePrepared(prepared.get());
 
     engine::sdl::DesktopLoop::Options loopOptions;
+    loopOptions.firstFrame = std::move(firstFrame);
     loopOptions.screenshotPath = options.screenshot;
     loopOptions.screenshotDirectory = Identity::UserDataDirectory() + "/screenshots";
-    loopOptions.onFirstFrame = [started] {
+    loopOptions.onFirstFrame = [started, &renderer, &prepared] {
+        // What the first frame did not take is of no more use.
+        renderer->textures().UsePrepared(nullptr);
+        prepared.reset();
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - started)
                       .count();
@@ -385,7 +422,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     };
     // A second start on this store asks for this window.
     loopOptions.showRequested = [&lock] { return lock.TakeShowRequest(); };
-    engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
+    engine::sdl::DesktopLoop loop(*window, *renderer, scene, loopOptions);
     const int status = loop.Run();
     if (!window->Placement().Write(placementFile)) {
         platform::Log::Warning("The window's size could not be kept in " + placementFile);
