@@ -66,6 +66,13 @@ WindowPlacement SdlWindow::Place(const Options& options) {
 }
 
 bool SdlWindow::ExpectedPixelSize(const Options& options, int& width, int& height) {
+    if (!options.fitDisplay) {
+        // Known without the display, whose connection (a good part of the
+        // time to open the window) is then left to Open.
+        width = options.width;
+        height = options.height;
+        return width > 0 && height > 0;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return false;
     }

@@ -44,8 +44,8 @@ class SdlWindow {
     // The pixel size the window Open(options) makes will have, as far as it
     // is known before: its placement's size, the whole display's when
     // fullscreen (a high-density display or the window manager may make it
-    // otherwise). False when there is no display to ask; opens the video
-    // subsystem, which Open then finds open.
+    // otherwise). False when there is no display to ask; to fit the
+    // display it opens the video subsystem, which Open then finds open.
     static bool ExpectedPixelSize(const Options& options, int& width, int& height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
