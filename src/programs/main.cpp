@@ -404,6 +404,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
 
     engine::sdl::DesktopLoop::Options loopOptions;
     loopOptions.firstFrame = std::move(firstFrame);
+    loopOptions.firstFrameWaits = [&prepared] { return !prepared->Done(); };
     loopOptions.screenshotPath = options.screenshot;
     loopOptions.screenshotDirectory = Identity::UserDataDirectory() + "/screenshots";
     loopOptions.onFirstFrame = [started, &renderer, &prepared] {

@@ -113,6 +113,10 @@ bool ToButton(Uint8 button, ControllerButton& out) {
     }
 }
 
+Uint8 ToChannel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
 }  // namespace
 
 double PausableClock::Now() const {
@@ -183,6 +187,13 @@ int DesktopLoop::Run() {
         _firstList = std::move(_options.firstFrame->list);
     }
     _options.firstFrame.reset();
+    if (_firstList && _options.firstFrameWaits && _options.firstFrameWaits()) {
+        const Color& bg = _options.background;
+        SDL_SetRenderDrawColor(_window.renderer(), ToChannel(bg.r), ToChannel(bg.g),
+                               ToChannel(bg.b), ToChannel(bg.a));
+        SDL_RenderClear(_window.renderer());
+        SDL_RenderPresent(_window.renderer());
+    }
     _scene.SetScreenSize(width, height);
     std::jthread watcher;
     if (_options.showRequested) {

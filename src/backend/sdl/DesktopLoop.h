@@ -84,6 +84,10 @@ class DesktopLoop {
         // Drawn as the first frame when the window has the size it was
         // stepped at; otherwise the loop steps its own at the window's size.
         std::optional<FirstFrame> firstFrame;
+        // Whether drawing that first frame will wait (for its pictures): the
+        // window then shows the background at once. Its first present sets
+        // up what every present uses, in time otherwise spent waiting.
+        std::function<bool()> firstFrameWaits;
     };
 
     DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);

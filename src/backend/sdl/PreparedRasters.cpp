@@ -72,4 +72,9 @@ size_t PreparedRasters::TakenCount() const {
     return _taken;
 }
 
+bool PreparedRasters::Done() const {
+    std::lock_guard lock(_mutex);
+    return std::all_of(_slots.begin(), _slots.end(), [](const Slot& slot) { return slot.done; });
+}
+
 }  // namespace engine::sdl

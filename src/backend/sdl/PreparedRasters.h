@@ -45,6 +45,8 @@ class PreparedRasters {
     // it was taken already, or the text would not rasterise.
     SDL_Surface* Take(const std::string& name, int width, int crop);
     size_t TakenCount() const;
+    // Whether every raster asked for is made.
+    bool Done() const;
 
   private:
     struct Slot {
