@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -320,7 +321,12 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
                                         "playing.");
         return AlreadyRunning(lock);
     }
-    platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
+    // Opening the store (a new one is written through to the disk) needs
+    // none of the rest: it opens while the display and the sound are set up.
+    std::optional<platform::SqlitePreferenceStore> store;
+    std::future<void> storeOpened =
+        std::async(std::launch::async,
+                   [&store, path = Identity::StorePath(options.store)] { store.emplace(path); });
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         return 1;
@@ -370,7 +376,8 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     auto audio = engine::sdl::SdlAudioOutput::Open();
 
     GameContext::Options gameOptions = content::GameOptions(*assets);
-    gameOptions.store = &store;
+    storeOpened.get();
+    gameOptions.store = &*store;
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
     gameOptions.measurer = [&measure](std::string_view text, std::string_view font, float size,
