@@ -1,19 +1,30 @@
 // SPDX-FileCopyrightText: 2026 Sudoku Pizzeria maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Rasters prepared before the target exists: taken when the first frame
-// asks for the very raster, left alone when it came out at another size,
-// and either way the frame shows what it would have without them.
+// A first frame prepared before its window exists: rasters taken when the
+// frame asks for the very raster and left alone when it came out at
+// another size, the scene stepped ahead drawn only at the size it was
+// stepped at; either way the frame shows what it would have without them.
 #include "backend/sdl/PreparedRasters.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "backend/sdl/DesktopLoop.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/SdlWindow.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "widgets/RoundRectGraphic.h"
 
 namespace {
 
@@ -122,6 +133,75 @@ TEST(PreparedRastersTest, ARasterIsTakenOnceAndOnlyUnderItsOwnKey) {
     SDL_FreeSurface(raster);
     EXPECT_EQ(prepared.Take("a", 16, 0), nullptr) << "taken already";
     EXPECT_EQ(prepared.TakenCount(), 1u);
+}
+
+// The loop draws the scene stepped ahead only when the window opened at the
+// size it was stepped at; otherwise it steps its own at the window's size.
+TEST(FirstFrameTest, TheSteppedFrameIsDrawnOnlyAtTheSizeItWasSteppedAt) {
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    const std::string driver = saved != nullptr ? saved : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window without a display
+    struct Case {
+        int steppedWidth, steppedHeight;
+        int64_t steps;  // of the scene, once the first frame is shown
+    };
+    const Case cases[] = {{80, 60, 1}, {40, 30, 2}};
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / "sp-first-frame-test.png").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "stepped at " << c.steppedWidth << "x" << c.steppedHeight);
+        engine::sdl::SdlWindow::Options options;
+        options.width = 80;
+        options.height = 60;
+        options.minWidth = options.minHeight = 1;
+        std::string error;
+        std::unique_ptr<engine::sdl::SdlWindow> window =
+            engine::sdl::SdlWindow::Open(options, error);
+        if (!window) {
+            GTEST_SKIP() << "no offscreen window: " << error;
+        }
+        int width = 0, height = 0;
+        window->PixelSize(width, height);
+        ASSERT_EQ(width, 80);
+        DrawListRenderer renderer(window->renderer(), DATA, SP_FALLBACK_FONT);
+        // Red over the left half of the screen, whatever its size.
+        engine::Scene scene(c.steppedWidth, c.steppedHeight);
+        auto* object = engine::SceneObject::Create("Half", scene.canvasObject());
+        object->rectTransform()->SetAnchors({0, 0}, {0.5f, 1});
+        object->rectTransform()->SetSizeDelta({0, 0});
+        object->AddComponent<RoundRectGraphic>()->color = Color{1, 0, 0, 1};
+
+        engine::sdl::DesktopLoop::Options loopOptions;
+        loopOptions.firstFrame = engine::sdl::DesktopLoop::StepFirstFrame(scene);
+        loopOptions.screenshotPath = shot;
+        loopOptions.screenshotFrame = 1;
+        {
+            engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
+            EXPECT_EQ(loop.Run(), 0);
+        }
+        EXPECT_EQ(scene.frameCount(), c.steps);
+        SDL_Surface* loaded = IMG_Load(shot.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(picture, nullptr);
+        auto red = [&](int x, int y) {
+            const auto* pixel = static_cast<const uint8_t*>(picture->pixels) +
+                                static_cast<ptrdiff_t>(y) * picture->pitch + x * 4;
+            return pixel[0] > 200 && pixel[1] < 50;
+        };
+        EXPECT_TRUE(red(10, 30));
+        EXPECT_TRUE(red(35, 30)) << "laid out at the window's size";
+        EXPECT_FALSE(red(50, 30));
+        SDL_FreeSurface(picture);
+    }
+    std::filesystem::remove(shot);
+    if (saved != nullptr) {
+        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 }  // namespace
