@@ -10,10 +10,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,19 +137,45 @@ TEST(PreparedRastersTest, ARasterIsTakenOnceAndOnlyUnderItsOwnKey) {
     EXPECT_EQ(prepared.TakenCount(), 1u);
 }
 
+// An environment variable set for a while, as it was afterwards.
+class EnvironmentSet {
+  public:
+    EnvironmentSet(const char* name, const char* value) : _name(name) {
+        const char* was = std::getenv(name);
+        _was = was != nullptr ? std::optional<std::string>(was) : std::nullopt;
+        setenv(name, value, 1);
+    }
+    ~EnvironmentSet() {
+        if (_was) {
+            setenv(_name, _was->c_str(), 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+    EnvironmentSet(const EnvironmentSet&) = delete;
+    EnvironmentSet& operator=(const EnvironmentSet&) = delete;
+
+  private:
+    const char* _name;
+    std::optional<std::string> _was;
+};
+
 // The loop draws the scene stepped ahead only when the window opened at the
 // size it was stepped at; otherwise it steps its own at the window's size.
 TEST(FirstFrameTest, TheSteppedFrameIsDrawnOnlyAtTheSizeItWasSteppedAt) {
-    const char* saved = std::getenv("SDL_VIDEODRIVER");
-    const std::string driver = saved != nullptr ? saved : "";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);  // a window without a display
+    // A window without a display (SDL's dummy driver), drawn by SDL's own
+    // software renderer: no graphics driver is loaded, whose leaks the
+    // sanitizer build would report.
+    const EnvironmentSet dummy("SDL_VIDEODRIVER", "dummy");
+    const EnvironmentSet software("SDL_RENDER_DRIVER", "software");
     struct Case {
         int steppedWidth, steppedHeight;
         int64_t steps;  // of the scene, once the first frame is shown
     };
     const Case cases[] = {{80, 60, 1}, {40, 30, 2}};
-    const std::string shot =
-        (std::filesystem::temp_directory_path() / "sp-first-frame-test.png").string();
+    const std::string shot = (std::filesystem::temp_directory_path() /
+                              ("sp-first-frame-test-" + std::to_string(getpid()) + ".png"))
+                                 .string();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "stepped at " << c.steppedWidth << "x" << c.steppedHeight);
@@ -197,11 +225,6 @@ TEST(FirstFrameTest, TheSteppedFrameIsDrawnOnlyAtTheSizeItWasSteppedAt) {
         SDL_FreeSurface(picture);
     }
     std::filesystem::remove(shot);
-    if (saved != nullptr) {
-        setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
-    }
 }
 
 }  // namespace
