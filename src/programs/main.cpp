@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameContext.h"
@@ -24,6 +26,7 @@
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/MessageBox.h"
 #include "backend/sdl/OffscreenTarget.h"
+#include "backend/sdl/PreparedRasters.h"
 #include "backend/sdl/SdlAudioOutput.h"
 #include "backend/sdl/SdlClipboard.h"
 #include "backend/sdl/SdlLibrary.h"
@@ -319,7 +322,12 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
                                         "playing.");
         return AlreadyRunning(lock);
     }
-    platform::SqlitePreferenceStore store(Identity::StorePath(options.store));
+    // Opening the store (a new one is written through to the disk) needs
+    // none of the rest: it opens while the display and the sound are set up.
+    std::optional<platform::SqlitePreferenceStore> store;
+    std::future<void> storeOpened =
+        std::async(std::launch::async,
+                   [&store, path = Identity::StorePath(options.store)] { store.emplace(path); });
     const std::optional<std::string> assets = FindAssets();
     if (!assets) {
         return 1;
@@ -344,20 +352,46 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     if (windowOptions.fitDisplay) {
         windowOptions.remembered = engine::sdl::WindowPlacement::Read(placementFile);
     }
-    auto window = engine::sdl::SdlWindow::Open(windowOptions, error);
-    if (!window) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    // Opening the window and its renderer takes about as long as the first
+    // screen's pictures take to rasterise, and neither needs the other: the
+    // screen is built first, at the size the window will have, and its
+    // pictures are rasterised on threads of their own while the window
+    // opens. Its texts are measured meanwhile by a renderer without a
+    // window, which measures as the window's does. (A window that opens at
+    // another size rasterises its own, as it always did.)
+    int width = options.width, height = options.height;
+    if (!engine::sdl::SdlWindow::ExpectedPixelSize(windowOptions, width, height)) {
+        width = options.width;
+        height = options.height;
+    }
+    engine::sdl::OffscreenTarget measuringTarget(1, 1);
+    if (!measuringTarget.ok()) {
+        std::fprintf(stderr, "sudoku-pizzeria: no offscreen renderer\n");
         return 1;
     }
+    std::optional<engine::sdl::DrawListRenderer> measuring;
+    measuring.emplace(measuringTarget.renderer(), *assets, FontFile(*assets));
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    std::optional<engine::sdl::DrawListRenderer> renderer;
+    engine::Text::Measurer measure = measuring->TextMeasurer();
     auto audio = engine::sdl::SdlAudioOutput::Open();
-    engine::sdl::DrawListRenderer renderer(window->renderer(), *assets, FontFile(*assets));
 
     GameContext::Options gameOptions = content::GameOptions(*assets);
-    gameOptions.store = &store;
+    storeOpened.get();
+    gameOptions.store = &*store;
     gameOptions.seed = options.seed;
     ChooseFirstScreen(options, gameOptions);
-    gameOptions.measurer = renderer.TextMeasurer();
-    gameOptions.preparer = renderer.Preparer();
+    gameOptions.measurer = [&measure](std::string_view text, std::string_view font, float size,
+                                      float wrapWidth) {
+        return measure(text, font, size, wrapWidth);
+    };
+    // What the first screen asks to prepare before the window exists is
+    // left to its own draw: the pictures it needs are prepared below.
+    gameOptions.preparer = [&renderer](const engine::DrawList& soon) {
+        if (renderer) {
+            renderer->Prepare(soon);
+        }
+    };
     gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = audio.get();
     if (!options.noAnalytics) {
@@ -366,15 +400,32 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     }
     GameContext context(std::move(gameOptions));
 
-    int width = 0, height = 0;
-    window->PixelSize(width, height);
     engine::Scene scene(width, height);
     engine::Ref<Main> root = Main::CreateRoot(context);
+    engine::sdl::DesktopLoop::FirstFrame firstFrame =
+        engine::sdl::DesktopLoop::StepFirstFrame(scene);
+    auto prepared = std::make_unique<engine::sdl::PreparedRasters>(
+        measuring->RastersFor(firstFrame.list, width, height));
+
+    window = engine::sdl::SdlWindow::Open(windowOptions, error);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    renderer.emplace(window->renderer(), *assets, FontFile(*assets));
+    measure = renderer->TextMeasurer();
+    measuring.reset();
+    renderer->textures().UsePrepared(prepared.get());
 
     engine::sdl::DesktopLoop::Options loopOptions;
+    loopOptions.firstFrame = std::move(firstFrame);
+    loopOptions.firstFrameWaits = [&prepared] { return !prepared->Done(); };
     loopOptions.screenshotPath = options.screenshot;
     loopOptions.screenshotDirectory = Identity::UserDataDirectory() + "/screenshots";
-    loopOptions.onFirstFrame = [started] {
+    loopOptions.onFirstFrame = [started, &renderer, &prepared] {
+        // What the first frame did not take is of no more use.
+        renderer->textures().UsePrepared(nullptr);
+        prepared.reset();
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - started)
                       .count();
@@ -387,7 +438,7 @@ int RunWindow(const Options& options, std::chrono::steady_clock::time_point star
     };
     // A second start on this store asks for this window.
     loopOptions.showRequested = [&lock] { return lock.TakeShowRequest(); };
-    engine::sdl::DesktopLoop loop(*window, renderer, scene, loopOptions);
+    engine::sdl::DesktopLoop loop(*window, *renderer, scene, loopOptions);
     const int status = loop.Run();
     if (!window->Placement().Write(placementFile)) {
         platform::Log::Warning("The window's size could not be kept in " + placementFile);

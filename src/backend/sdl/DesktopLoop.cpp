@@ -113,6 +113,10 @@ bool ToButton(Uint8 button, ControllerButton& out) {
     }
 }
 
+Uint8 ToChannel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
 }  // namespace
 
 double PausableClock::Now() const {
@@ -133,6 +137,16 @@ void PausableClock::Resume() {
     }
 }
 
+DesktopLoop::FirstFrame DesktopLoop::StepFirstFrame(Scene& scene) {
+    FirstFrame first;
+    scene.Tick(first.clock);
+    platform::MainThreadQueue::Shared().RunPending();
+    first.list = scene.BuildDrawList();
+    first.width = scene.screenWidth();
+    first.height = scene.screenHeight();
+    return first;
+}
+
 DesktopLoop::DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene,
                          Options options)
     : _window(window),
@@ -140,6 +154,9 @@ DesktopLoop::DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& s
       _scene(scene),
       _options(std::move(options)),
       _pacer(_options.pacing) {
+    if (_options.firstFrame) {
+        _clock = _options.firstFrame->clock;
+    }
     // Without controllers the game plays on: the keyboard and pointer do.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         _controllers = true;
@@ -165,6 +182,18 @@ Vector2 DesktopLoop::ToScreen(float windowX, float windowY, float pixelScaleX, f
 int DesktopLoop::Run() {
     int width = 0, height = 0;
     _window.PixelSize(width, height);
+    if (_options.firstFrame && _options.firstFrame->width == width &&
+        _options.firstFrame->height == height) {
+        _firstList = std::move(_options.firstFrame->list);
+    }
+    _options.firstFrame.reset();
+    if (_firstList && _options.firstFrameWaits && _options.firstFrameWaits()) {
+        const Color& bg = _options.background;
+        SDL_SetRenderDrawColor(_window.renderer(), ToChannel(bg.r), ToChannel(bg.g),
+                               ToChannel(bg.b), ToChannel(bg.a));
+        SDL_RenderClear(_window.renderer());
+        SDL_RenderPresent(_window.renderer());
+    }
     _scene.SetScreenSize(width, height);
     std::jthread watcher;
     if (_options.showRequested) {
@@ -396,9 +425,15 @@ bool DesktopLoop::HandleEvents() {
 
 void DesktopLoop::Frame() {
     auto frameStart = std::chrono::steady_clock::now();
-    _scene.Tick(_clock);
-    platform::MainThreadQueue::Shared().RunPending();
-    DrawList list = _scene.BuildDrawList();
+    DrawList list;
+    if (_firstList) {
+        list = std::move(*_firstList);
+        _firstList.reset();
+    } else {
+        _scene.Tick(_clock);
+        platform::MainThreadQueue::Shared().RunPending();
+        list = _scene.BuildDrawList();
+    }
     const bool take = !_options.screenshotPath.empty() || _screenshotRequested;
     if (!_pacer.NeedsDraw(list) && !take) {
         // Nothing new to show: no drawing, no present. Without a present

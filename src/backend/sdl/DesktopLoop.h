@@ -8,10 +8,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FramePacer.h"
 #include "platform/FrameClock.h"
 
@@ -51,6 +53,17 @@ class PausableClock final : public platform::FrameClock {
 // of the end of the program, so the game can save.
 class DesktopLoop {
   public:
+    // The first frame stepped before the loop and its window exist, so that
+    // what it shows is known (and its pictures can be prepared) while the
+    // window opens: the scene's first step, its draw list, and the clock it
+    // was stepped by, which the loop goes on with.
+    struct FirstFrame {
+        PausableClock clock;
+        DrawList list;
+        int width = 0, height = 0;  // the scene's size when it was stepped
+    };
+    static FirstFrame StepFirstFrame(Scene& scene);
+
     struct Options {
         // Write a screenshot after this many frames and quit (empty: play).
         std::string screenshotPath;
@@ -68,6 +81,13 @@ class DesktopLoop {
         // asked about ten times a second on a thread of its own (so a loop
         // at rest wakes for it), never together with anything else.
         std::function<bool()> showRequested;
+        // Drawn as the first frame when the window has the size it was
+        // stepped at; otherwise the loop steps its own at the window's size.
+        std::optional<FirstFrame> firstFrame;
+        // Whether drawing that first frame will wait (for its pictures): the
+        // window then shows the background at once. Its first present sets
+        // up what every present uses, in time otherwise spent waiting.
+        std::function<bool()> firstFrameWaits;
     };
 
     DesktopLoop(SdlWindow& window, DrawListRenderer& renderer, Scene& scene, Options options);
@@ -100,6 +120,7 @@ class DesktopLoop {
     Options _options;
     uint32_t _showEvent = 0;  // registered while showRequested is watched
     PausableClock _clock;
+    std::optional<DrawList> _firstList;  // see Options::firstFrame
     FramePacer _pacer;
     long long _frames = 0;
     bool _screenshotRequested = false;

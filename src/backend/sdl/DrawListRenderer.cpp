@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <tuple>
 
 namespace engine::sdl {
 
@@ -166,6 +169,42 @@ void DrawListRenderer::Render(DrawList list, int screenHeight, Color background)
     } else {
         _previous.clear();
     }
+}
+
+std::vector<PreparedRasters::Request> DrawListRenderer::RastersFor(const DrawList& list, int width,
+                                                                   int height) {
+    // Planned as Render plans on such a target, this renderer's own left as
+    // they were.
+    const int outputWidth = _outputWidth, outputHeight = _outputHeight;
+    const float screenHeight = _screenHeight;
+    const bool unscaled = _unscaled;
+    _outputWidth = width;
+    _outputHeight = height;
+    _screenHeight = static_cast<float>(height);
+    _unscaled = width > 0 && height > 0;
+    std::vector<PreparedRasters::Request> requests;
+    std::set<std::tuple<std::string, int, int>> asked;
+    for (const DrawCommand& command : list) {
+        const auto* quad = std::get_if<DrawQuad>(&command);
+        if (quad == nullptr || quad->sprite.empty()) {
+            continue;
+        }
+        const QuadPlan plan = Plan(*quad);
+        if (!plan.visible) {
+            continue;
+        }
+        std::optional<PreparedRasters::Request> request =
+            _textures.RasterRequestFor(quad->sprite, plan.requestWidth, plan.requestHeight,
+                                       plan.upright ? plan.crop : TextureCache::Crop{});
+        if (request && asked.emplace(request->name, request->width, request->crop).second) {
+            requests.push_back(std::move(*request));
+        }
+    }
+    _outputWidth = outputWidth;
+    _outputHeight = outputHeight;
+    _screenHeight = screenHeight;
+    _unscaled = unscaled;
+    return requests;
 }
 
 void DrawListRenderer::Draw(const DrawCommand& command) {

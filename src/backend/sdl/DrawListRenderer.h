@@ -47,6 +47,12 @@ class DrawListRenderer {
     // needed afterwards.
     void Render(DrawList list, int screenHeight, Color background);
 
+    // The rasters a first frame of `list` on an unscaled width x height
+    // target would make, to prepare them before that target exists (see
+    // PreparedRasters); each once. As a window's renderer draws: no
+    // stretched copies, which only the software renderer makes.
+    std::vector<PreparedRasters::Request> RastersFor(const DrawList& list, int width, int height);
+
     // Measures text with the real glyphs, for engine::Text::SetMeasurer; it
     // refers to this renderer, so uninstall it before the renderer goes.
     Text::Measurer TextMeasurer();

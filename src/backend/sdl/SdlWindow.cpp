@@ -58,6 +58,35 @@ std::string SdlWindow::NoDisplayMessage(const std::string& reason) {
            "any display, use build/release/sudoku-pizzeria-render-scene.";
 }
 
+WindowPlacement SdlWindow::Place(const Options& options) {
+    if (options.fitDisplay) {
+        return WindowPlacement::Choose(UsableAreas(), options.remembered);
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+}
+
+bool SdlWindow::ExpectedPixelSize(const Options& options, int& width, int& height) {
+    if (!options.fitDisplay) {
+        // Known without the display, whose connection (a good part of the
+        // time to open the window) is then left to Open.
+        width = options.width;
+        height = options.height;
+        return width > 0 && height > 0;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        return false;
+    }
+    const WindowPlacement placed = Place(options);
+    width = placed.width;
+    height = placed.height;
+    SDL_Rect display{};
+    if (placed.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        width = display.w;
+        height = display.h;
+    }
+    return width > 0 && height > 0;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = NoDisplayMessage(SDL_GetError());
@@ -78,13 +107,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string& 
     std::unique_ptr<SdlWindow> self(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     WindowPlacement& placed = self->_windowed;
-    if (options.fitDisplay) {
-        placed = WindowPlacement::Choose(UsableAreas(), options.remembered);
-        if (placed.fullscreen) {
-            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        }
-    } else {
-        placed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    placed = Place(options);
+    if (placed.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     self->_window = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width,
                                      placed.height, flags);

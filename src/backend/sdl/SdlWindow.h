@@ -41,6 +41,12 @@ class SdlWindow {
     // The window, or null with `error` set to a message for the player
     // (saying how to run under Xvfb when there is no display).
     static std::unique_ptr<SdlWindow> Open(const Options& options, std::string& error);
+    // The pixel size the window Open(options) makes will have, as far as it
+    // is known before: its placement's size, the whole display's when
+    // fullscreen (a high-density display or the window manager may make it
+    // otherwise). False when there is no display to ask; to fit the
+    // display it opens the video subsystem, which Open then finds open.
+    static bool ExpectedPixelSize(const Options& options, int& width, int& height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -70,6 +76,8 @@ class SdlWindow {
 
   private:
     SdlWindow() = default;
+    // Where the window opens; the video subsystem is open.
+    static WindowPlacement Place(const Options& options);
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     bool _vsync = false;

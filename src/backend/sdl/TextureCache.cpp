@@ -393,12 +393,17 @@ TextureCache::Entry* TextureCache::Find(const std::string& name, int pixelWidth,
             LetGoOfUndrawnLarge();
         }
         if (source.svg) {
-            const std::string cropped =
-                std::get<2>(key) != 0 ? CroppedText(source, std::get<2>(key)) : std::string();
-            const std::string& text = cropped.empty() ? source.svgText : cropped;
-            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-            SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), 0);
-            SDL_RWclose(rw);
+            SDL_Surface* surface = _prepared != nullptr
+                                       ? _prepared->Take(name, std::get<1>(key), std::get<2>(key))
+                                       : nullptr;
+            if (surface == nullptr) {
+                const std::string cropped =
+                    std::get<2>(key) != 0 ? CroppedText(source, std::get<2>(key)) : std::string();
+                const std::string& text = cropped.empty() ? source.svgText : cropped;
+                SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+                surface = IMG_LoadSizedSVG_RW(rw, std::get<1>(key), 0);
+                SDL_RWclose(rw);
+            }
             if (surface != nullptr) {
                 entry = MakeEntry(surface);
                 SDL_FreeSurface(surface);
@@ -648,6 +653,26 @@ TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, 
     Key key;
     Find(name, pixelWidth, pixelHeight, crop, sprite, key);
     return sprite;
+}
+
+std::optional<PreparedRasters::Request> TextureCache::RasterRequestFor(const std::string& name,
+                                                                       int pixelWidth,
+                                                                       int pixelHeight, Crop crop) {
+    Sprite sprite;
+    Key key;
+    if (!KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key)) {
+        return std::nullopt;
+    }
+    const Source& source = Resolve(name);
+    if (!source.svg || _textures.find(key) != _textures.end()) {
+        return std::nullopt;
+    }
+    const auto& [spriteName, width, code] = key;
+    std::string text = code != 0 ? CroppedText(source, code) : std::string();
+    if (text.empty()) {
+        text = source.svgText;
+    }
+    return PreparedRasters::Request{spriteName, width, code, std::move(text)};
 }
 
 std::pair<int, int> TextureCache::NaturalSize(const std::string& name) {

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "backend/sdl/PreparedRasters.h"
 #include "backend/sdl/RasterWorker.h"
 
 struct SDL_Renderer;
@@ -114,6 +115,16 @@ class TextureCache {
     void Prepare(const std::string& name, int pixelWidth, int pixelHeight, Crop crop = {});
     // Rasters asked for by Prepare that the worker has not finished.
     size_t PreparingCount() const { return _preparing.size(); }
+
+    // Rasters made ahead (see PreparedRasters): a raster not cached yet is
+    // taken from there when it was prepared, instead of being made here.
+    // Not owned; null for none (the default).
+    void UsePrepared(PreparedRasters* prepared) { _prepared = prepared; }
+    // What Get(name, pixelWidth, pixelHeight, crop) would rasterise, to
+    // prepare it; none for a picture that is no SVG, is broken or is cached.
+    std::optional<PreparedRasters::Request> RasterRequestFor(const std::string& name,
+                                                             int pixelWidth, int pixelHeight,
+                                                             Crop crop = {});
 
     // The sprite's own size without rasterising anything (1 x 1 when broken).
     std::pair<int, int> NaturalSize(const std::string& name);
@@ -265,6 +276,7 @@ class TextureCache {
     uint64_t _frame = 0;
     std::map<StretchKey, PendingCopy> _pendingCopies;
     std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on
+    PreparedRasters* _prepared = nullptr;
 };
 
 }  // namespace engine::sdl
