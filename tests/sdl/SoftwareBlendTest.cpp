@@ -13,6 +13,7 @@
 
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SoftwareBlend.h"
+#include "backend/sdl/TextRenderer.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ using engine::sdl::CanFillInSoftware;
 using engine::sdl::FillInSoftware;
 using engine::sdl::OffscreenTarget;
 using engine::sdl::PictureRows;
+using engine::sdl::TextRenderer;
 
 constexpr int W = 96, H = 80;
 // Large enough for every alpha level against many colour levels.
@@ -174,6 +176,65 @@ TEST(SoftwareBlendTest, FillsEveryPixelAsSdlBlendsAStripOfTheColour) {
 
         const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, W, H};
         FillInSoftware(c.area, c.colour, clip, *byUs.surface());
+        EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
+    }
+}
+
+// Text tinted or faded: its glyphs (white coverage, in another byte order
+// than the target's) blended by the game must leave what SDL's copy does.
+TEST(SoftwareBlendTest, BlendsTintedGlyphsAsSdlDraws) {
+    struct Case {
+        const char* what;
+        std::vector<TextRenderer::Span> spans;
+        TextRenderer::Layout box;
+        float alpha;
+        SDL_Rect clip;  // w 0: none
+    };
+    const SDL_Rect none{0, 0, 0, 0};
+    const TextRenderer::Layout inside{4, 4, 90, 70};
+    const Case cases[] = {
+        {"white, no mod", {{"Pizza 42", 255, 255, 255, 255}}, inside, 1, none},
+        {"faded", {{"Pizza 42", 255, 255, 255, 128}}, inside, 1, none},
+        {"alpha 1", {{"Pizza 42", 255, 255, 255, 1}}, inside, 1, none},
+        {"tinted", {{"Pizza 42", 200, 17, 90, 255}}, inside, 1, none},
+        {"tinted and faded", {{"Pizza 42", 90, 255, 3, 100}}, inside, 1, none},
+        {"two spans, faded as a whole",
+         {{"Pizza ", 250, 200, 10, 255}, {"42", 255, 255, 255, 255}},
+         inside,
+         0.4f,
+         none},
+        {"out of the left and the top",
+         {{"Pizza 42", 30, 60, 90, 200}},
+         {-15, -12, 90, 40},
+         1,
+         none},
+        {"out of the right and the bottom",
+         {{"Pizza 42", 30, 60, 90, 200}},
+         {40, 50, 90, 40},
+         1,
+         none},
+        {"clipped", {{"Pizza 42", 30, 60, 90, 200}}, inside, 1, {20, 10, 37, 23}},
+        {"clip beyond the target", {{"Pizza 42", 30, 60, 90, 200}}, inside, 1, {30, -5, 90, 200}},
+        {"clip apart from it", {{"Pizza 42", 30, 60, 90, 200}}, inside, 1, {-2, -2, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        OffscreenTarget bySdl(W, H), byUs(W, H);
+        ASSERT_TRUE(bySdl.ok() && byUs.ok());
+        PaintUnder(bySdl);
+        PaintUnder(byUs);
+        TextRenderer sdlText(bySdl.renderer(), SP_FALLBACK_FONT);
+        TextRenderer ownText(byUs.renderer(), SP_FALLBACK_FONT);
+        ownText.BlendTintedInto(byUs.surface());
+        for (auto* target : {&bySdl, &byUs}) {
+            SDL_RenderSetClipRect(target->renderer(), c.clip.w > 0 ? &c.clip : nullptr);
+        }
+        // Drawn twice: the second time from the glyphs made the first.
+        for (int pass = 0; pass < 2; ++pass) {
+            sdlText.Draw(c.spans, "", 30, c.box, c.alpha);
+            ownText.Draw(c.spans, "", 30, c.box, c.alpha);
+        }
+        SDL_RenderFlush(bySdl.renderer());
+        SDL_RenderFlush(byUs.renderer());
         EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
     }
 }
