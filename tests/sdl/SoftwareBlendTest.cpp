@@ -17,7 +17,9 @@
 
 namespace {
 
+using engine::sdl::BlendFromOtherOrder;
 using engine::sdl::BlendPicture;
+using engine::sdl::CanBlendFromOtherOrder;
 using engine::sdl::CanBlendInSoftware;
 using engine::sdl::CanFillInSoftware;
 using engine::sdl::FillInSoftware;
@@ -180,9 +182,10 @@ TEST(SoftwareBlendTest, FillsEveryPixelAsSdlBlendsAStripOfTheColour) {
     }
 }
 
-// Text tinted or faded: its glyphs (white coverage, in another byte order
-// than the target's) blended by the game must leave what SDL's copy does.
-TEST(SoftwareBlendTest, BlendsTintedGlyphsAsSdlDraws) {
+// Text plain, tinted or faded: its glyphs (white coverage, in another byte
+// order than the target's) blended by the game must leave what SDL's copy
+// does.
+TEST(SoftwareBlendTest, BlendsGlyphsAsSdlDraws) {
     struct Case {
         const char* what;
         std::vector<TextRenderer::Span> spans;
@@ -224,7 +227,7 @@ TEST(SoftwareBlendTest, BlendsTintedGlyphsAsSdlDraws) {
         PaintUnder(byUs);
         TextRenderer sdlText(bySdl.renderer(), SP_FALLBACK_FONT);
         TextRenderer ownText(byUs.renderer(), SP_FALLBACK_FONT);
-        ownText.BlendTintedInto(byUs.surface());
+        ownText.BlendGlyphsInto(byUs.surface());
         for (auto* target : {&bySdl, &byUs}) {
             SDL_RenderSetClipRect(target->renderer(), c.clip.w > 0 ? &c.clip : nullptr);
         }
@@ -235,6 +238,54 @@ TEST(SoftwareBlendTest, BlendsTintedGlyphsAsSdlDraws) {
         }
         SDL_RenderFlush(bySdl.renderer());
         SDL_RenderFlush(byUs.renderer());
+        EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
+    }
+}
+
+// A picture of another byte order than the target's, without mods: SDL
+// blends it by a formula of its own.
+TEST(SoftwareBlendTest, BlendsAPictureOfAnotherByteOrderAsSdlDoes) {
+    struct Case {
+        const char* what;
+        SDL_Point at;
+        SDL_Rect clip;  // w 0: none
+    };
+    const Case cases[] = {
+        {"inside", {10, 8}, {0, 0, 0, 0}},
+        {"out of every side", {-5, -3}, {0, 0, 0, 0}},
+        {"out of the right and the bottom", {50, 40}, {0, 0, 0, 0}},
+        {"clipped", {10, 8}, {20, 15, 31, 27}},
+    };
+    // As ARGB8888; the target's order (ABGR8888) has red and blue swapped.
+    const std::vector<uint32_t> pixels = Picture();
+    std::vector<uint32_t> swapped(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t p = pixels[i];
+        swapped[i] = (p & 0xff00ff00U) | (p >> 16 & 0xffU) | (p & 0xffU) << 16;
+    }
+    for (const Case& c : cases) {
+        OffscreenTarget bySdl(W, H), byUs(W, H);
+        ASSERT_TRUE(bySdl.ok() && byUs.ok());
+        ASSERT_EQ(bySdl.surface()->format->format, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_TRUE(CanBlendFromOtherOrder(*byUs.surface()));
+        PaintUnder(bySdl);
+        PaintUnder(byUs);
+
+        SDL_Renderer* renderer = bySdl.renderer();
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, PICTURE_W, PICTURE_H);
+        ASSERT_NE(texture, nullptr);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), PICTURE_W * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer, c.clip.w > 0 ? &c.clip : nullptr);
+        const SDL_Rect to{c.at.x, c.at.y, PICTURE_W, PICTURE_H};
+        SDL_RenderCopy(renderer, texture, nullptr, &to);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+
+        const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, W, H};
+        BlendFromOtherOrder(PictureRows{swapped.data(), PICTURE_W * 4, PICTURE_W, PICTURE_H}, c.at,
+                            clip, *byUs.surface());
         EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
     }
 }

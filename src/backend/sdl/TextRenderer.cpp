@@ -505,14 +505,16 @@ bool TextRenderer::BlendsUnscaled() const {
 }
 
 bool TextRenderer::BlendGlyph(const Glyph& glyph, SDL_Point at, SDL_Color mod) {
-    // With no mod SDL blends by the formula of the two formats: only
-    // that of the same format on both sides (SoftwareBlend's) is known
-    // here. With a mod, its generic blend is the same for every byte order.
-    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
     const Uint32 format = _blendTarget->format->format;
-    if (glyph.pixels.empty() || glyph.pixelsFormat != format ||
-        !(tinted || glyph.textureHasPixelsFormat) ||
-        !CanBlendInSoftware(format, *_blendTarget, mod)) {
+    if (glyph.pixels.empty() || glyph.pixelsFormat != format) {
+        return false;
+    }
+    // With a mod SDL's generic blend is the same for every byte order;
+    // without, it blends by the formula of the two formats.
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    const bool otherOrder = !tinted && !glyph.textureHasPixelsFormat;
+    if (otherOrder ? !CanBlendFromOtherOrder(*_blendTarget)
+                   : !CanBlendInSoftware(format, *_blendTarget, mod)) {
         return false;
     }
     SDL_Rect clip{0, 0, _blendTarget->w, _blendTarget->h};
@@ -521,8 +523,12 @@ bool TextRenderer::BlendGlyph(const Glyph& glyph, SDL_Point at, SDL_Color mod) {
     }
     // SDL holds its draws back: the ones before this go into the target first.
     SDL_RenderFlush(_renderer);
-    BlendPicture(PictureRows{glyph.pixels.data(), glyph.width * 4, glyph.width, glyph.height}, at,
-                 mod, clip, *_blendTarget);
+    const PictureRows rows{glyph.pixels.data(), glyph.width * 4, glyph.width, glyph.height};
+    if (otherOrder) {
+        BlendFromOtherOrder(rows, at, clip, *_blendTarget);
+    } else {
+        BlendPicture(rows, at, mod, clip, *_blendTarget);
+    }
     return true;
 }
 

@@ -64,13 +64,13 @@ class TextRenderer {
     std::pair<float, float> Measure(const std::string& text, const std::string& font, int pixelSize,
                                     float maxWidth);
 
-    // Glyphs drawn tinted onto `target` (the software renderer's own
-    // surface; null: none) are then blended in by the game (SoftwareBlend)
-    // to the very pixels SDL's generic blitter would leave, several times
-    // faster: a redraw of a screen's labels at 1536 x 2048 took
-    // milliseconds each. Glyphs made from then on keep a copy of their
-    // pixels in the target's format for it.
-    void BlendTintedInto(SDL_Surface* target) { _blendTarget = target; }
+    // Glyphs drawn onto `target` (the software renderer's own surface;
+    // null: none) are then blended in by the game (SoftwareBlend) to the
+    // very pixels SDL's blitters would leave, several times faster: a
+    // redraw of a screen's labels at 1536 x 2048 took milliseconds each.
+    // Glyphs made from then on keep a copy of their pixels in the
+    // target's format for it.
+    void BlendGlyphsInto(SDL_Surface* target) { _blendTarget = target; }
 
     size_t CachedGlyphCount() const { return _glyphs.size() + _words.size(); }
 
