@@ -13,15 +13,19 @@
 
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SoftwareBlend.h"
+#include "backend/sdl/TextRenderer.h"
 
 namespace {
 
+using engine::sdl::BlendFromOtherOrder;
 using engine::sdl::BlendPicture;
+using engine::sdl::CanBlendFromOtherOrder;
 using engine::sdl::CanBlendInSoftware;
 using engine::sdl::CanFillInSoftware;
 using engine::sdl::FillInSoftware;
 using engine::sdl::OffscreenTarget;
 using engine::sdl::PictureRows;
+using engine::sdl::TextRenderer;
 
 constexpr int W = 96, H = 80;
 // Large enough for every alpha level against many colour levels.
@@ -174,6 +178,114 @@ TEST(SoftwareBlendTest, FillsEveryPixelAsSdlBlendsAStripOfTheColour) {
 
         const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, W, H};
         FillInSoftware(c.area, c.colour, clip, *byUs.surface());
+        EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
+    }
+}
+
+// Text plain, tinted or faded: its glyphs (white coverage, in another byte
+// order than the target's) blended by the game must leave what SDL's copy
+// does.
+TEST(SoftwareBlendTest, BlendsGlyphsAsSdlDraws) {
+    struct Case {
+        const char* what;
+        std::vector<TextRenderer::Span> spans;
+        TextRenderer::Layout box;
+        float alpha;
+        SDL_Rect clip;  // w 0: none
+    };
+    const SDL_Rect none{0, 0, 0, 0};
+    const TextRenderer::Layout inside{4, 4, 90, 70};
+    const Case cases[] = {
+        {"white, no mod", {{"Pizza 42", 255, 255, 255, 255}}, inside, 1, none},
+        {"faded", {{"Pizza 42", 255, 255, 255, 128}}, inside, 1, none},
+        {"alpha 1", {{"Pizza 42", 255, 255, 255, 1}}, inside, 1, none},
+        {"tinted", {{"Pizza 42", 200, 17, 90, 255}}, inside, 1, none},
+        {"tinted and faded", {{"Pizza 42", 90, 255, 3, 100}}, inside, 1, none},
+        {"two spans, faded as a whole",
+         {{"Pizza ", 250, 200, 10, 255}, {"42", 255, 255, 255, 255}},
+         inside,
+         0.4f,
+         none},
+        {"out of the left and the top",
+         {{"Pizza 42", 30, 60, 90, 200}},
+         {-15, -12, 90, 40},
+         1,
+         none},
+        {"out of the right and the bottom",
+         {{"Pizza 42", 30, 60, 90, 200}},
+         {40, 50, 90, 40},
+         1,
+         none},
+        {"clipped", {{"Pizza 42", 30, 60, 90, 200}}, inside, 1, {20, 10, 37, 23}},
+        {"clip beyond the target", {{"Pizza 42", 30, 60, 90, 200}}, inside, 1, {30, -5, 90, 200}},
+        {"clip apart from it", {{"Pizza 42", 30, 60, 90, 200}}, inside, 1, {-2, -2, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        OffscreenTarget bySdl(W, H), byUs(W, H);
+        ASSERT_TRUE(bySdl.ok() && byUs.ok());
+        PaintUnder(bySdl);
+        PaintUnder(byUs);
+        TextRenderer sdlText(bySdl.renderer(), SP_FALLBACK_FONT);
+        TextRenderer ownText(byUs.renderer(), SP_FALLBACK_FONT);
+        ownText.BlendGlyphsInto(byUs.surface());
+        for (auto* target : {&bySdl, &byUs}) {
+            SDL_RenderSetClipRect(target->renderer(), c.clip.w > 0 ? &c.clip : nullptr);
+        }
+        // Drawn twice: the second time from the glyphs made the first.
+        for (int pass = 0; pass < 2; ++pass) {
+            sdlText.Draw(c.spans, "", 30, c.box, c.alpha);
+            ownText.Draw(c.spans, "", 30, c.box, c.alpha);
+        }
+        SDL_RenderFlush(bySdl.renderer());
+        SDL_RenderFlush(byUs.renderer());
+        EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
+    }
+}
+
+// A picture of another byte order than the target's, without mods: SDL
+// blends it by a formula of its own.
+TEST(SoftwareBlendTest, BlendsAPictureOfAnotherByteOrderAsSdlDoes) {
+    struct Case {
+        const char* what;
+        SDL_Point at;
+        SDL_Rect clip;  // w 0: none
+    };
+    const Case cases[] = {
+        {"inside", {10, 8}, {0, 0, 0, 0}},
+        {"out of every side", {-5, -3}, {0, 0, 0, 0}},
+        {"out of the right and the bottom", {50, 40}, {0, 0, 0, 0}},
+        {"clipped", {10, 8}, {20, 15, 31, 27}},
+    };
+    // As ARGB8888; the target's order (ABGR8888) has red and blue swapped.
+    const std::vector<uint32_t> pixels = Picture();
+    std::vector<uint32_t> swapped(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint32_t p = pixels[i];
+        swapped[i] = (p & 0xff00ff00U) | (p >> 16 & 0xffU) | (p & 0xffU) << 16;
+    }
+    for (const Case& c : cases) {
+        OffscreenTarget bySdl(W, H), byUs(W, H);
+        ASSERT_TRUE(bySdl.ok() && byUs.ok());
+        ASSERT_EQ(bySdl.surface()->format->format, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_TRUE(CanBlendFromOtherOrder(*byUs.surface()));
+        PaintUnder(bySdl);
+        PaintUnder(byUs);
+
+        SDL_Renderer* renderer = bySdl.renderer();
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, PICTURE_W, PICTURE_H);
+        ASSERT_NE(texture, nullptr);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), PICTURE_W * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(renderer, c.clip.w > 0 ? &c.clip : nullptr);
+        const SDL_Rect to{c.at.x, c.at.y, PICTURE_W, PICTURE_H};
+        SDL_RenderCopy(renderer, texture, nullptr, &to);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+
+        const SDL_Rect clip = c.clip.w > 0 ? c.clip : SDL_Rect{0, 0, W, H};
+        BlendFromOtherOrder(PictureRows{swapped.data(), PICTURE_W * 4, PICTURE_W, PICTURE_H}, c.at,
+                            clip, *byUs.surface());
         EXPECT_EQ(FirstDifference(byUs, bySdl), "") << c.what;
     }
 }

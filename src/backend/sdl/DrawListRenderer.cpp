@@ -89,6 +89,7 @@ void DrawListRenderer::Render(DrawList list, int screenHeight, Color background)
     _unscaled = scaleX == 1 && scaleY == 1 && viewport.x == 0 && viewport.y == 0 &&
                 _outputWidth > 0 && _outputHeight > 0;
     _exactBlits = _snapsToPixels && _fastPaths && _unscaled;
+    _text.BlendGlyphsInto(_exactBlits ? _target : nullptr);
     if (_snapshot != nullptr &&
         (_outputWidth != _snapshotWidth || _outputHeight != _snapshotHeight)) {
         DropSnapshot(true);  // the target was resized

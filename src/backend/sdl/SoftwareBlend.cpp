@@ -84,6 +84,31 @@ SP_BLEND_ROW void BlendRowPixelAlpha(const uint32_t* __restrict from, uint32_t* 
     }
 }
 
+// SDL's blend of per-pixel alpha between two byte orders. The colours'
+// differences are signed: >> on a negative int rounds towards minus
+// infinity, as SDL's does.
+SP_BLEND_ROW void BlendRowOtherOrder(const uint32_t* __restrict from, uint32_t* __restrict to,
+                                     int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = from[i];
+        const uint32_t d = to[i];
+        const int a = static_cast<int>(s >> 24);
+        const int t0 = static_cast<int>(d & 0xffU);
+        const int t1 = static_cast<int>((d >> 8) & 0xffU);
+        const int t2 = static_cast<int>((d >> 16) & 0xffU);
+        const int tA = static_cast<int>(d >> 24);
+        const auto c0 = static_cast<uint32_t>(t0 + (((static_cast<int>(s & 0xffU) - t0) * a) >> 8));
+        const auto c1 =
+            static_cast<uint32_t>(t1 + (((static_cast<int>((s >> 8) & 0xffU) - t1) * a) >> 8));
+        const auto c2 =
+            static_cast<uint32_t>(t2 + (((static_cast<int>((s >> 16) & 0xffU) - t2) * a) >> 8));
+        const auto alpha = static_cast<uint32_t>(a + ((tA * (255 - a)) >> 8));
+        const uint32_t blended = c0 | c1 << 8 | c2 << 16 | alpha << 24;
+        const uint32_t opaque = a == 255 ? s : blended;
+        to[i] = a == 0 ? d : opaque;
+    }
+}
+
 // SDL's MMX blend of a colour at a surface alpha. The differences are
 // signed: >> on a negative int rounds towards minus infinity, as SDL's
 // 16-bit shifts do.
@@ -138,6 +163,47 @@ bool CanBlendInSoftware(uint32_t format, const SDL_Surface& target, SDL_Color mo
     }
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     return !plain || SDL_HasMMX() == SDL_TRUE;
+}
+
+namespace {
+
+// Calls row(from, to, count) for each row of `picture` at `at` that shows
+// within `clip` and the target.
+template <typename Row>
+void ForEachRow(const PictureRows& picture, SDL_Point at, const SDL_Rect& clip, SDL_Surface& target,
+                Row row) {
+    const SDL_Rect placed{at.x, at.y, picture.width, picture.height};
+    const SDL_Rect bounds{0, 0, target.w, target.h};
+    SDL_Rect inside;
+    SDL_Rect area;
+    if (SDL_IntersectRect(&clip, &bounds, &inside) == SDL_FALSE ||
+        SDL_IntersectRect(&placed, &inside, &area) == SDL_FALSE) {
+        return;
+    }
+    const auto* source = static_cast<const uint8_t*>(picture.pixels);
+    auto* destination = static_cast<uint8_t*>(target.pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* from = static_cast<const uint32_t*>(static_cast<const void*>(
+                               source + static_cast<ptrdiff_t>(y - at.y) * picture.pitch)) +
+                           (area.x - at.x);
+        auto* to = static_cast<uint32_t*>(
+                       static_cast<void*>(destination + static_cast<ptrdiff_t>(y) * target.pitch)) +
+                   area.x;
+        row(from, to, area.w);
+    }
+}
+
+}  // namespace
+
+bool CanBlendFromOtherOrder(const SDL_Surface& target) {
+    return AlphaOnTop(target.format->format);
+}
+
+void BlendFromOtherOrder(const PictureRows& picture, SDL_Point at, const SDL_Rect& clip,
+                         SDL_Surface& target) {
+    ForEachRow(picture, at, clip, target, [](const uint32_t* from, uint32_t* to, int count) {
+        BlendRowOtherOrder(from, to, count);
+    });
 }
 
 void BlendPicture(const PictureRows& picture, SDL_Point at, SDL_Color mod, const SDL_Rect& clip,

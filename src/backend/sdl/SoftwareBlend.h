@@ -45,6 +45,16 @@ bool CanBlendInSoftware(uint32_t format, const SDL_Surface& target, SDL_Color mo
 void BlendPicture(const PictureRows& picture, SDL_Point at, SDL_Color mod, const SDL_Rect& clip,
                   SDL_Surface& target);
 
+// SDL's blend, with no mods, of a picture whose bytes lie in another order
+// than the target's (its blitter for per-pixel alpha between two 32-bit
+// formats): a = 0 keeps the target, 255 copies the picture, any other
+// makes each colour t + ((c - t) * a >> 8), the shift rounding towards
+// minus infinity, and the alpha a + (tA * (255 - a) >> 8). `picture` holds
+// the picture's colours already in the target's order.
+bool CanBlendFromOtherOrder(const SDL_Surface& target);
+void BlendFromOtherOrder(const PictureRows& picture, SDL_Point at, const SDL_Rect& clip,
+                         SDL_Surface& target);
+
 // A translucent fill as DrawListRenderer has SDL blend it (copies of a
 // strip of its colour without alpha, see BlendFill there): SDL's MMX
 // blitter for a surface alpha makes each colour t + ((c - t) * alpha >> 8),

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "backend/sdl/FontFallback.h"
+#include "backend/sdl/SoftwareBlend.h"
 #include "platform/Log.h"
 
 namespace engine::sdl {
@@ -127,6 +129,27 @@ void TextRenderer::Upload(SDL_Surface* surface, Glyph& glyph) {
     glyph.height = surface->h;
     if (glyph.texture != nullptr) {
         SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (glyph.texture != nullptr && _blendTarget != nullptr) {
+        // Both are 32-bit with 8 bits a channel: the conversion only moves
+        // bytes, so these are the texture's very colours.
+        const Uint32 format = _blendTarget->format->format;
+        Uint32 textureFormat = 0;
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+        if (converted != nullptr &&
+            SDL_QueryTexture(glyph.texture, &textureFormat, nullptr, nullptr, nullptr) == 0 &&
+            SDL_BITSPERPIXEL(textureFormat) == 32 && SDL_BITSPERPIXEL(format) == 32) {
+            glyph.pixels.resize(static_cast<size_t>(glyph.width) * glyph.height);
+            for (int y = 0; y < glyph.height; ++y) {
+                std::memcpy(glyph.pixels.data() + static_cast<ptrdiff_t>(y) * glyph.width,
+                            static_cast<const uint8_t*>(converted->pixels) +
+                                static_cast<ptrdiff_t>(y) * converted->pitch,
+                            static_cast<size_t>(glyph.width) * 4);
+            }
+            glyph.pixelsFormat = format;
+            glyph.textureHasPixelsFormat = textureFormat == format;
+        }
+        SDL_FreeSurface(converted);
     }
     SDL_FreeSurface(surface);
 }
@@ -439,6 +462,7 @@ void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font,
     } else if (layout.vAlign == VAlign::Bottom) {
         top += layout.height - total;
     }
+    const bool ownBlend = BlendsUnscaled();
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         float left = layout.x;
@@ -454,14 +478,58 @@ void TextRenderer::Draw(const std::vector<Span>& spans, const std::string& font,
                 continue;
             }
             const Span& span = spans[placed.span];
-            SDL_SetTextureColorMod(glyph.texture, span.r, span.g, span.b);
             auto a = static_cast<uint8_t>(std::clamp(std::lround(span.a * alpha), 0L, 255L));
-            SDL_SetTextureAlphaMod(glyph.texture, a);
             SDL_Rect dst{static_cast<int>(std::round(left + placed.x)),
                          static_cast<int>(y) + glyph.yOffset, glyph.width, glyph.height};
+            if (ownBlend &&
+                BlendGlyph(glyph, SDL_Point{dst.x, dst.y}, SDL_Color{span.r, span.g, span.b, a})) {
+                continue;
+            }
+            SDL_SetTextureColorMod(glyph.texture, span.r, span.g, span.b);
+            SDL_SetTextureAlphaMod(glyph.texture, a);
             SDL_RenderCopy(_renderer, glyph.texture, nullptr, &dst);
         }
     }
+}
+
+bool TextRenderer::BlendsUnscaled() const {
+    if (_blendTarget == nullptr) {
+        return false;
+    }
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(_renderer, &viewport);
+    return scaleX == 1.0f && scaleY == 1.0f && viewport.x == 0 && viewport.y == 0 &&
+           viewport.w == _blendTarget->w && viewport.h == _blendTarget->h;
+}
+
+bool TextRenderer::BlendGlyph(const Glyph& glyph, SDL_Point at, SDL_Color mod) {
+    const Uint32 format = _blendTarget->format->format;
+    if (glyph.pixels.empty() || glyph.pixelsFormat != format) {
+        return false;
+    }
+    // With a mod SDL's generic blend is the same for every byte order;
+    // without, it blends by the formula of the two formats.
+    const bool tinted = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    const bool otherOrder = !tinted && !glyph.textureHasPixelsFormat;
+    if (otherOrder ? !CanBlendFromOtherOrder(*_blendTarget)
+                   : !CanBlendInSoftware(format, *_blendTarget, mod)) {
+        return false;
+    }
+    SDL_Rect clip{0, 0, _blendTarget->w, _blendTarget->h};
+    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE) {
+        SDL_RenderGetClipRect(_renderer, &clip);
+    }
+    // SDL holds its draws back: the ones before this go into the target first.
+    SDL_RenderFlush(_renderer);
+    const PictureRows rows{glyph.pixels.data(), glyph.width * 4, glyph.width, glyph.height};
+    if (otherOrder) {
+        BlendFromOtherOrder(rows, at, clip, *_blendTarget);
+    } else {
+        BlendPicture(rows, at, mod, clip, *_blendTarget);
+    }
+    return true;
 }
 
 std::pair<float, float> TextRenderer::Measure(const std::string& text, const std::string& font,

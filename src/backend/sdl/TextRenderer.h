@@ -10,6 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -61,6 +64,14 @@ class TextRenderer {
     std::pair<float, float> Measure(const std::string& text, const std::string& font, int pixelSize,
                                     float maxWidth);
 
+    // Glyphs drawn onto `target` (the software renderer's own surface;
+    // null: none) are then blended in by the game (SoftwareBlend) to the
+    // very pixels SDL's blitters would leave, several times faster: a
+    // redraw of a screen's labels at 1536 x 2048 took milliseconds each.
+    // Glyphs made from then on keep a copy of their pixels in the
+    // target's format for it.
+    void BlendGlyphsInto(SDL_Surface* target) { _blendTarget = target; }
+
     size_t CachedGlyphCount() const { return _glyphs.size() + _words.size(); }
 
     // What a line of text was made of, for the tests: each piece (a glyph
@@ -89,6 +100,12 @@ class TextRenderer {
         bool rightToLeft = false;
         bool shaped = false;  // a whole word, its text in `text`
         uint32_t codePoint = 0;
+        // Its pixels (empty: none kept) in `pixelsFormat`, that of the
+        // blend target it was made for, and whether SDL's texture has that
+        // format too.
+        std::vector<uint32_t> pixels;
+        uint32_t pixelsFormat = 0;
+        bool textureHasPixelsFormat = false;
     };
     struct Placed {
         const Glyph* glyph;
@@ -115,7 +132,15 @@ class TextRenderer {
     std::vector<Line> LayOut(const std::vector<Span>& spans, const std::string& file, int pixelSize,
                              float maxWidth);
 
+    // Whether the renderer draws unscaled onto the whole of _blendTarget,
+    // so that a glyph's own blend lands where SDL's copy would.
+    bool BlendsUnscaled() const;
+    // Blends `glyph` at `at` with `mod` itself if it can draw it as SDL
+    // would; false: SDL is to draw it.
+    bool BlendGlyph(const Glyph& glyph, SDL_Point at, SDL_Color mod);
+
     SDL_Renderer* _renderer;
+    SDL_Surface* _blendTarget = nullptr;
     std::string _fallbackFont;
     std::map<std::pair<std::string, int>, _TTF_Font*> _fonts;
     // Each font file's bytes (empty: unreadable), which its open sizes read;
