@@ -134,9 +134,10 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
     return _currentScreen.get();
 }
 
-void PanScreenViewManager::Prepare(const engine::Template* viewTemplate) {
+void PanScreenViewManager::Prepare(const engine::Template* viewTemplate,
+                                   const ViewPreparer::Fill& fill) {
     if (viewTemplate != nullptr && _uiContainer) {
-        _preparer.Start(*viewTemplate, *_uiContainer->sceneObject());
+        _preparer.Start(*viewTemplate, *_uiContainer->sceneObject(), fill);
     }
 }
 

@@ -45,8 +45,9 @@ class PanScreenViewManager {
     PanScreenView* ShowScreen(const engine::Template* viewTemplate, engine::Vector2 direction);
     // A screen of `viewTemplate` is sure to be shown soon (the next
     // ShowScreen): what its first frames need is made ahead, a little each
-    // frame from now on (see ViewPreparer).
-    void Prepare(const engine::Template* viewTemplate);
+    // frame from now on (see ViewPreparer), the view filled by `fill` as
+    // its controller will fill it.
+    void Prepare(const engine::Template* viewTemplate, const ViewPreparer::Fill& fill = {});
     bool preparing() const { return _preparer.preparing(); }
     void SetCurrentPosition(float val);
     // A direction scaled to the current view's size plus 100 units.

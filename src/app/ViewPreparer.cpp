@@ -27,7 +27,8 @@ ViewPreparer::~ViewPreparer() {
     Stop();
 }
 
-void ViewPreparer::Start(const engine::Template& viewTemplate, engine::SceneObject& container) {
+void ViewPreparer::Start(const engine::Template& viewTemplate, engine::SceneObject& container,
+                         const Fill& fill) {
     Stop();
     // Inactive before anything is copied into it: nothing in the copy
     // wakes, so it binds no services and starts nothing.
@@ -40,6 +41,9 @@ void ViewPreparer::Start(const engine::Template& viewTemplate, engine::SceneObje
     engine::SceneObject* copy = engine::Instantiate(viewTemplate.root(), holder, false);
     // Named apart, so that no path or name meant for the view finds it.
     copy->name = "Preparing " + copy->name;
+    if (fill) {
+        fill(*copy);
+    }
     _holder = holder;
     _parts.clear();
     ListParts(copy, _parts);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -17,8 +18,8 @@
 // at once. Works on a copy of the view's template kept inactive beside the
 // views (it never wakes, runs or shows), where the view will rest; the
 // copy goes once every part of it has been handed over, or when Stop is
-// called. What the screen's controller adds to the view is not in the
-// copy.
+// called. What the screen's controller adds to the view is in the copy
+// only as far as a fill given to Start puts it there.
 class ViewPreparer {
   public:
     // CPU time a frame gives to preparing, about: the frames of the screen
@@ -30,9 +31,15 @@ class ViewPreparer {
     ViewPreparer(const ViewPreparer&) = delete;
     ViewPreparer& operator=(const ViewPreparer&) = delete;
 
+    // Fills the copy's root as the screen's controller will fill the view
+    // (its texts, say), before any of it is handed over.
+    using Fill = std::function<void(engine::SceneObject& copy)>;
+
     // Starts on `viewTemplate`, copied under `container` (the views'
-    // parent); drops the copy of one under way.
-    void Start(const engine::Template& viewTemplate, engine::SceneObject& container);
+    // parent) and filled by `fill` if given; drops the copy of one under
+    // way.
+    void Start(const engine::Template& viewTemplate, engine::SceneObject& container,
+               const Fill& fill = {});
     // Hands over the next parts of the copy, for about BUDGET_SECONDS.
     void Step();
     void Stop();

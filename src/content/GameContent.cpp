@@ -60,7 +60,12 @@ void ConnectRoutes(Services& services) {
     services.routes.stats = [&screens] { screens.TransitionTo<StatsScreenController>(); };
     services.routes.toppings = [&screens] { screens.TransitionTo<ToppingsScreenController>(); };
     services.routes.prepareToppings = [&services] {
-        services.screens.Prepare(services.store.toppingUI.get());
+        services.screens.Prepare(services.store.toppingUI.get(),
+                                 [&services](engine::SceneObject& copy) {
+                                     if (auto* ui = copy.GetComponent<ToppingsUI>()) {
+                                         ToppingsScreenController::FillAhead(services, *ui);
+                                     }
+                                 });
     };
     services.routes.board = [&screens](std::shared_ptr<SudokuGame> game) {
         screens.TransitionTo<BoardScreenController>({std::move(game)});

@@ -213,11 +213,18 @@ TEST_F(DrawListRendererTest, AListPreparedAheadShowsWholeOnItsFirstFrame) {
     renderer.Prepare(soon);
     EXPECT_EQ(renderer.textures().PreparingCount(), 2u);
     EXPECT_GT(renderer.text().CachedGlyphCount(), glyphs) << "its text laid out";
-    for (int i = 0; i < 1000 && renderer.textures().PreparingCount() > 0; ++i) {
+    // The rasters, then the copies stretched to the drawn sizes that the
+    // software renderer draws from.
+    for (int i = 0; i < 1000 && (renderer.textures().PreparingCount() > 0 ||
+                                 renderer.textures().PendingCount() > 0);
+         ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         Draw(before);
     }
     ASSERT_EQ(renderer.textures().PreparingCount(), 0u);
+    const size_t copies = renderer.textures().StretchedCount();
+    // One of the two rasters is of another size than it is drawn at.
+    EXPECT_GT(copies, 0u);
     renderer.Render(soon, target.height(), Color{0, 0, 0, 1});
     EXPECT_EQ(renderer.textures().PendingCount(), 0u) << "nothing left to ask of the worker";
     int different = 0;
@@ -227,6 +234,10 @@ TEST_F(DrawListRendererTest, AListPreparedAheadShowsWholeOnItsFirstFrame) {
         }
     }
     EXPECT_EQ(different, 0);
+    // Nor on the frames after: no copy is asked for at the draw.
+    renderer.Render(soon, target.height(), Color{0, 0, 0, 1});
+    EXPECT_EQ(renderer.textures().PendingCount(), 0u);
+    EXPECT_EQ(renderer.textures().StretchedCount(), copies);
     // Asked again once made: nothing more for the worker.
     renderer.Prepare(soon);
     EXPECT_EQ(renderer.textures().PreparingCount(), 0u);

@@ -864,6 +864,12 @@ void DrawListRenderer::Prepare(const DrawList& soon) {
             const QuadPlan plan = Plan(*quad);
             if (plan.visible) {
                 _textures.Prepare(quad->sprite, plan.requestWidth, plan.requestHeight, plan.crop);
+                // And the exact copy its draw will want, as RenderQuad asks.
+                if (plan.upright && _exactBlits && plan.pixels.w > 0 && plan.pixels.h > 0 &&
+                    !ScaledDrawIsCut(plan.pixels)) {
+                    _textures.PrepareExact(quad->sprite, plan.requestWidth, plan.requestHeight,
+                                           plan.pixels.w, plan.pixels.h, plan.crop);
+                }
             }
         } else if (const auto* text = std::get_if<DrawText>(&command)) {
             const int pixelSize = static_cast<int>(std::lround(text->fontSize));

@@ -622,6 +622,13 @@ bool TextureCache::CollectFinished() {
         SDL_FreeSurface(done.surface);
         if (entry.texture != nullptr && _textures.find(key) == _textures.end()) {
             Insert(key, entry);
+            if (auto copies = _wantedCopies.find(key); copies != _wantedCopies.end()) {
+                const std::set<std::pair<int, int>> sizes = std::move(copies->second);
+                _wantedCopies.erase(copies);
+                for (const auto& [width, height] : sizes) {
+                    PrepareCopy(key, width, height);
+                }
+            }
         } else if (entry.texture != nullptr) {
             Release(entry);
         }
@@ -645,6 +652,47 @@ void TextureCache::Prepare(const std::string& name, int pixelWidth, int pixelHei
         job.cropped = CroppedText(source, std::get<2>(key));
     }
     _worker->Request(std::move(job));
+}
+
+void TextureCache::PrepareExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
+                                int height, Crop crop) {
+    Sprite sprite;
+    Key key;
+    if (!_keepPixels || _worker == nullptr || width <= 0 || height <= 0 ||
+        !KeyFor(name, pixelWidth, pixelHeight, crop, sprite, key) ||
+        FindStretched(key, width, height) != nullptr) {
+        return;
+    }
+    Source& source = Resolve(name);
+    if (!source.svg || LargeRaster(source, key)) {
+        return;  // a large one is rasterised and stretched in one go at its draw
+    }
+    PrepareCopy(key, width, height);
+}
+
+void TextureCache::PrepareCopy(const Key& key, int width, int height) {
+    if (FindStretched(key, width, height) != nullptr) {
+        return;
+    }
+    auto raster = _textures.find(key);
+    if (raster == _textures.end()) {
+        if (_pending.count(key) > 0 || _preparing.count(key) > 0) {
+            if (_wantedCopies.size() > 1024) {
+                _wantedCopies.clear();
+            }
+            _wantedCopies[key].emplace(width, height);
+        }
+        return;
+    }
+    Entry& entry = raster->second;
+    if (entry.pixels == nullptr || (entry.pixels->w == width && entry.pixels->h == height)) {
+        return;
+    }
+    const StretchKey stretchKey{std::get<0>(key), std::get<1>(key), std::get<2>(key), width,
+                                height};
+    if (_pendingCopies.find(stretchKey) == _pendingCopies.end()) {
+        RequestCopy(stretchKey, entry);
+    }
 }
 
 TextureCache::Sprite TextureCache::Get(const std::string& name, int pixelWidth, int pixelHeight,

@@ -115,6 +115,12 @@ class TextureCache {
     void Prepare(const std::string& name, int pixelWidth, int pixelHeight, Crop crop = {});
     // Rasters asked for by Prepare that the worker has not finished.
     size_t PreparingCount() const { return _preparing.size(); }
+    // For the software renderer, beside Prepare: the copy of that raster
+    // stretched to width x height that an exact draw of it wants (see
+    // GetExact), asked of the worker once the raster is in. Its first
+    // frames then draw the copy instead of drawing the raster scaled.
+    void PrepareExact(const std::string& name, int pixelWidth, int pixelHeight, int width,
+                      int height, Crop crop = {});
 
     // Rasters made ahead (see PreparedRasters): a raster not cached yet is
     // taken from there when it was prepared, instead of being made here.
@@ -206,6 +212,9 @@ class TextureCache {
     // Asks the worker for the copy `stretchKey` of `raster`, which stays
     // until the copy is taken.
     void RequestCopy(const StretchKey& stretchKey, Entry& raster);
+    // PrepareExact's copy of the raster `key`: asked for now if the raster
+    // is in, when it comes in if it is on its way.
+    void PrepareCopy(const Key& key, int width, int height);
     void TakeCopy(const Key& key, const RasterWorker::Finished& done);
     void TakeStretchedRaster(const Key& key, const RasterWorker::Finished& done);
     void DropPendingCopies();
@@ -273,6 +282,9 @@ class TextureCache {
     std::map<Key, uint64_t> _pending;
     // Rasters asked for ahead of their draw (see Prepare), kept until taken.
     std::set<Key> _preparing;
+    // Stretched copies asked for by PrepareExact before their raster was
+    // in, by raster; emptied when it grows large.
+    std::map<Key, std::set<std::pair<int, int>>> _wantedCopies;
     uint64_t _frame = 0;
     std::map<StretchKey, PendingCopy> _pendingCopies;
     std::unique_ptr<RasterWorker> _worker;  // while asynchronous rasters are on

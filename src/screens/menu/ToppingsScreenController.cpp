@@ -44,6 +44,26 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool visible) {
 
 }  // namespace
 
+std::vector<const ToppingInfo*> ToppingsScreenController::Listed(const Toppings& catalogue) {
+    std::vector<const ToppingInfo*> listed;
+    for (const ToppingInfo& topping : catalogue.GetAll()) {
+        listed.push_back(&topping);
+    }
+    // Cheapest first; equal prices keep their id order.
+    std::stable_sort(listed.begin(), listed.end(), [](const ToppingInfo* a, const ToppingInfo* b) {
+        return a->coinValue < b->coinValue;
+    });
+    return listed;
+}
+
+void ToppingsScreenController::FillAhead(Services& services, ToppingsUI& ui) {
+    const std::vector<const ToppingInfo*> listed = Listed(services.toppings);
+    if (!listed.empty()) {
+        ShowTopping(services, ui, *listed.front());
+    }
+    ShowBonus(services, ui);
+}
+
 ToppingsScreenController::~ToppingsScreenController() {
     _routine.Stop();
 }
@@ -56,17 +76,11 @@ void ToppingsScreenController::Initialize(const Args& /*args*/) {
     }
     ToppingsUI& ui = *_ui;
 
-    const Toppings& catalogue = s.toppings;
-    _toppings.clear();
+    _toppings = Listed(s.toppings);
     int32_t largestId = 0;
-    for (const ToppingInfo& topping : catalogue.GetAll()) {
-        _toppings.push_back(&topping);
-        largestId = std::max(largestId, topping.id);
+    for (const ToppingInfo* topping : _toppings) {
+        largestId = std::max(largestId, topping->id);
     }
-    // Cheapest first; equal prices keep their id order.
-    std::stable_sort(
-        _toppings.begin(), _toppings.end(),
-        [](const ToppingInfo* a, const ToppingInfo* b) { return a->coinValue < b->coinValue; });
 
     _toppingViews.assign(static_cast<size_t>(largestId) + 1, {});
     engine::SceneObject* list = ui.toppingList->sceneObject();
@@ -161,10 +175,13 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
     if (!_ui || idx < 0 || idx >= static_cast<int>(_toppings.size())) {
         return;
     }
-    ToppingsUI& ui = *_ui;
     _currentToppingIdx = idx;
-    const ToppingInfo& t = *_toppings[static_cast<size_t>(idx)];
-    const ToppingState& topping = *state()->topping;
+    ShowTopping(services(), *_ui, *_toppings[static_cast<size_t>(idx)]);
+}
+
+void ToppingsScreenController::ShowTopping(Services& services, ToppingsUI& ui,
+                                           const ToppingInfo& t) {
+    const ToppingState& topping = *services.state.topping;
     const bool equipped = topping.IsEquipped(t.id);
     const bool usable = topping.CanEquip(t.id);
 
@@ -177,10 +194,10 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
                                       {std::to_string(t.coinIncreasePercentage)}) +
                        "\n";
     for (size_t i = 0; i < t.categories.size(); ++i) {
-        stat += (i > 0 ? ", " : "") + platform::Tr(services()
-                                                       .toppings.GetCategoryName(t.categories[i])
-                                                       .value_or(std::string())
-                                                       .c_str());
+        stat +=
+            (i > 0 ? ", " : "") +
+            platform::Tr(
+                services.toppings.GetCategoryName(t.categories[i]).value_or(std::string()).c_str());
     }
     ui.statText->text = stat;
 
@@ -189,14 +206,17 @@ void ToppingsScreenController::SetToppingIdx(int idx) {
     Show(ui.unlockSliderGO, !usable && t.AchievementLocked());
     ui.unlockConditionText->text = platform::Fill(
         platform::Tr("Complete a pizza with only %s ingredients"),
-        {platform::Tr(services().toppings.AchievementText(t).value_or(std::string()).c_str())});
+        {platform::Tr(services.toppings.AchievementText(t).value_or(std::string()).c_str())});
     if (ui.coinBuyButton) {
         ui.coinBuyButton->sceneObject()->SetActive(!usable && t.unlockedByCoin);
     }
     ui.coinCostText->text = TextUtility::CoinText(t.coinValue);
 
     for (int rank = 0; rank < ToppingsUI::SLOTS; ++rank) {
-        Show(ui.GetContainer(rank)->selectedGO, topping.GetToppingId(rank) == t.id);
+        // A view not woken yet (one prepared ahead) has no slots.
+        if (ToppingContainerView* container = ui.GetContainer(rank)) {
+            Show(container->selectedGO, topping.GetToppingId(rank) == t.id);
+        }
     }
 }
 
@@ -252,22 +272,25 @@ void ToppingsScreenController::ResetEntryLooks() {
 }
 
 void ToppingsScreenController::ResetBonus() {
-    if (!_ui) {
-        return;
+    if (_ui) {
+        ShowBonus(services(), *_ui);
     }
-    const ToppingState& topping = *state()->topping;
+}
+
+void ToppingsScreenController::ShowBonus(Services& services, ToppingsUI& ui) {
+    const ToppingState& topping = *services.state.topping;
     const std::vector<ToppingCategory> sets = topping.GetSets();
     const ToppingCategory set = sets.empty() ? ToppingCategory::NONE : sets.front();
     if (set != ToppingCategory::NONE) {
-        _ui->setBonusText->text =
+        ui.setBonusText->text =
             platform::Fill(platform::Tr("%s set bonus: <color=#2ff47E>+%s%%</color>"),
                            {platform::Tr(Lower(ToString(set)).c_str()),
-                            std::to_string(services().toppings.GetCategoryPercentage(set))});
+                            std::to_string(services.toppings.GetCategoryPercentage(set))});
     } else {
-        _ui->setBonusText->text = platform::Tr("(Combine ingredients by set for an extra bonus)");
+        ui.setBonusText->text = platform::Tr("(Combine ingredients by set for an extra bonus)");
     }
     // A sum of whole percentages: always whole.
-    _ui->totalBonusText->text = platform::Fill(
+    ui.totalBonusText->text = platform::Fill(
         platform::Tr("Total coin bonus: %s%%"),
         {std::to_string(static_cast<long>(std::lround(topping.GetToppingPercentage())))});
 }

@@ -12,6 +12,8 @@
 #include "screens/menu/ToppingsUI.h"
 
 class ToppingInfo;
+class Toppings;
+struct Services;
 
 // The toppings screen: the whole catalogue in a sideways list ordered by
 // price, the topping in the middle of the list described in detail, buying
@@ -27,6 +29,11 @@ class ToppingsScreenController : public ScreenController {
 
     using ScreenController::ScreenController;
     void Initialize(const Args& args);
+    // The catalogue in the list's order.
+    static std::vector<const ToppingInfo*> Listed(const Toppings& catalogue);
+    // Fills `ui`, a copy of the view prepared ahead of the screen, with the
+    // texts the screen shows first.
+    static void FillAhead(Services& services, ToppingsUI& ui);
     // Stops the selection routine.
     void Dispose() override;
 
@@ -47,6 +54,10 @@ class ToppingsScreenController : public ScreenController {
     int IndexOf(int32_t id) const;
 
   private:
+    // The texts and marks of `t` as the current topping.
+    static void ShowTopping(Services& services, ToppingsUI& ui, const ToppingInfo& t);
+    // The set bonus and the total bonus of what is equipped.
+    static void ShowBonus(Services& services, ToppingsUI& ui);
     engine::Routine SelectionRoutine();
     // Greys, locks and prices the entries for what the player owns and has.
     void ResetEntryLooks();

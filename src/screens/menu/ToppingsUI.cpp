@@ -100,6 +100,9 @@ void ToppingsUI::ShowEntryInMiddle(int index) {
     engine::RectTransform* list = toppingList->rectTransform();
     const float x = list->sizeDelta().x * 0.5f - entrySpacing * (static_cast<float>(index) + 0.5f);
     list->SetAnchoredPosition({x, list->anchoredPosition().y});
+    // As every frame leaves them: the frame that creates the screen does
+    // not lay out and draw the entries far off it.
+    ScaleEntries();
 }
 
 void ToppingsUI::Update() {

@@ -14,6 +14,7 @@
 #include "screens/board/CoinCounter.h"
 #include "screens/board/Currency.h"
 #include "screens/board/ResultPopup.h"
+#include "screens/menu/ToppingsUI.h"
 #include "toppings/Reward.h"
 
 using namespace board_test;
@@ -178,13 +179,24 @@ TEST(ResultPopup, TheClaimPreparesTheToppingsScreenDuringTheCoinBurst) {
     EXPECT_FALSE(RunningServices().screens.preparing()) << "done within the burst";
     EXPECT_FALSE(copyFound) << "the copy answers to no path meant for the view";
     // The view's own caption and pictures, as its template makes them.
-    EXPECT_TRUE(texts.count("Tap a tray below to put it on your pizzas") > 0);
+    EXPECT_TRUE(texts.count("Toppings") > 0);
     EXPECT_FALSE(sprites.empty());
     f.driver().Advance(1.2f);
     engine::SceneObject* shown = f.driver().Find("ToppingsUI");
     ASSERT_NE(shown, nullptr) << "the toppings screen came";
     EXPECT_TRUE(shown->activeInHierarchy());
     EXPECT_EQ(f.driver().Find("Preparing ToppingsUI"), nullptr);
+    // And the texts its controller fills in, as the screen shows them first.
+    const ToppingsUI* ui = shown->GetComponent<ToppingsUI>();
+    ASSERT_NE(ui, nullptr);
+    for (const engine::Text* filled :
+         {ui->nameText.get(), ui->flavourText.get(), ui->statText.get(), ui->setBonusText.get(),
+          ui->totalBonusText.get(), ui->coinCostText.get()}) {
+        ASSERT_NE(filled, nullptr);
+        if (filled->sceneObject()->activeInHierarchy() && !filled->text.empty()) {
+            EXPECT_TRUE(texts.count(filled->text) > 0) << filled->text;
+        }
+    }
     engine::SetDrawPreparer(nullptr);
 }
 
