@@ -208,37 +208,21 @@ void BlendFromOtherOrder(const PictureRows& picture, SDL_Point at, const SDL_Rec
 
 void BlendPicture(const PictureRows& picture, SDL_Point at, SDL_Color mod, const SDL_Rect& clip,
                   SDL_Surface& target) {
-    const SDL_Rect placed{at.x, at.y, picture.width, picture.height};
-    const SDL_Rect bounds{0, 0, target.w, target.h};
-    SDL_Rect inside;
-    SDL_Rect area;
-    if (SDL_IntersectRect(&clip, &bounds, &inside) == SDL_FALSE ||
-        SDL_IntersectRect(&placed, &inside, &area) == SDL_FALSE) {
-        return;
-    }
     // The colour mods in the order of the pixels' bytes, lowest first.
     const bool redFirst = target.format->format == SDL_PIXELFORMAT_ABGR8888;
     const uint32_t mod0 = redFirst ? mod.r : mod.b;
     const uint32_t mod2 = redFirst ? mod.b : mod.r;
     const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
     const bool alphaOnly = mod.r == 255 && mod.g == 255 && mod.b == 255;
-    const auto* source = static_cast<const uint8_t*>(picture.pixels);
-    auto* destination = static_cast<uint8_t*>(target.pixels);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const auto* from = static_cast<const uint32_t*>(static_cast<const void*>(
-                               source + static_cast<ptrdiff_t>(y - at.y) * picture.pitch)) +
-                           (area.x - at.x);
-        auto* to = static_cast<uint32_t*>(
-                       static_cast<void*>(destination + static_cast<ptrdiff_t>(y) * target.pitch)) +
-                   area.x;
+    ForEachRow(picture, at, clip, target, [&](const uint32_t* from, uint32_t* to, int count) {
         if (plain) {
-            BlendRowPixelAlpha(from, to, area.w);
+            BlendRowPixelAlpha(from, to, count);
         } else if (alphaOnly) {
-            BlendRowAlphaMod(from, to, area.w, mod.a);
+            BlendRowAlphaMod(from, to, count, mod.a);
         } else {
-            BlendRowColourMod(from, to, area.w, mod0, mod.g, mod2, mod.a);
+            BlendRowColourMod(from, to, count, mod0, mod.g, mod2, mod.a);
         }
-    }
+    });
 }
 
 }  // namespace engine::sdl
