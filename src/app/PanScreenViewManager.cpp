@@ -6,6 +6,7 @@
 #include "app/CustomObject.h"
 #include "app/Motion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/DrawPreparer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/Log.h"
 #include "widgets/Easing.h"
@@ -136,7 +137,9 @@ PanScreenView* PanScreenViewManager::ShowScreen(const engine::Template* viewTemp
 
 void PanScreenViewManager::Prepare(const engine::Template* viewTemplate,
                                    const ViewPreparer::Fill& fill) {
-    if (viewTemplate != nullptr && _uiContainer) {
+    // Without a backend that makes anything ahead (the browser's decodes and
+    // lays out off the game's thread), a copy of the view would be for nothing.
+    if (viewTemplate != nullptr && _uiContainer && engine::DrawPreparerInstalled()) {
         _preparer.Start(*viewTemplate, *_uiContainer->sceneObject(), fill);
     }
 }

@@ -163,7 +163,8 @@ engine::web::WebLoop::Options LoopOptions(double started) {
     gameOptions.store = &store;
     gameOptions.seed = Seed();
     gameOptions.measurer = renderer.TextMeasurer();
-    gameOptions.preparer = engine::web::CanvasRenderer::Preparer();
+    // No draw preparer: the browser decodes the pictures off the game's
+    // thread, and the canvas lays text out as it draws it.
     gameOptions.localeDir = platform::LocaleDirectory();
     gameOptions.audio = &audio;
     if (std::optional<std::string> puzzle = TakePuzzle()) {

@@ -8,7 +8,6 @@
 #include "backend/web/AssetUrls.h"
 #include "backend/web/DirtyRegion.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/DrawPreparer.h"
 #include "engine/ui/Text.h"
 
 namespace engine::web {
@@ -36,12 +35,6 @@ class CanvasRenderer {
 
     // Measures text as the canvas lays it out, for engine::Text::SetMeasurer.
     Text::Measurer TextMeasurer();
-    // For engine::SetDrawPreparer: nothing to make ahead here. The browser
-    // decodes and rasterises the page's images off the game's thread, and
-    // the canvas lays text out as it draws it.
-    static DrawPreparer Preparer() {
-        return [](const DrawList&) {};
-    }
 
     std::string FontUrl(const std::string& font) const;
     const AssetUrls& urls() const { return _urls; }

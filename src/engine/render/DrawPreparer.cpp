@@ -18,6 +18,10 @@ void SetDrawPreparer(DrawPreparer preparer) {
     InstalledPreparer() = std::move(preparer);
 }
 
+bool DrawPreparerInstalled() {
+    return static_cast<bool>(InstalledPreparer());
+}
+
 void PrepareDraw(const DrawList& soon) {
     if (const DrawPreparer& prepare = InstalledPreparer()) {
         prepare(soon);

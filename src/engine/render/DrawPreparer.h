@@ -16,5 +16,8 @@ namespace engine {
 using DrawPreparer = std::function<void(const DrawList& soon)>;
 void SetDrawPreparer(DrawPreparer preparer);
 void PrepareDraw(const DrawList& soon);
+// Whether a preparer is installed: without one, making a list to prepare
+// is work for nothing.
+bool DrawPreparerInstalled();
 
 }  // namespace engine

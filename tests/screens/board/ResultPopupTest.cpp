@@ -200,6 +200,20 @@ TEST(ResultPopup, TheClaimPreparesTheToppingsScreenDuringTheCoinBurst) {
     engine::SetDrawPreparer(nullptr);
 }
 
+// Without a backend that prepares (the browser's), no copy of a view is
+// made at all: it would cost the frames of the burst for nothing.
+TEST(ResultPopup, WithoutAPreparerNoViewIsCopiedToPrepare) {
+    BoardFixture f;
+    Services& s = RunningServices();
+    engine::SetDrawPreparer(nullptr);
+    s.screens.Prepare(s.store.toppingUI.get());
+    EXPECT_FALSE(s.screens.preparing());
+    engine::SetDrawPreparer([](const engine::DrawList&) {});
+    s.screens.Prepare(s.store.toppingUI.get());
+    EXPECT_TRUE(s.screens.preparing()) << "with one it is";
+    engine::SetDrawPreparer(nullptr);
+}
+
 TEST(ResultPopup, APendingRewardIsCreditedAtTheNextStartAndNeverTwice) {
     platform::MemoryPreferenceStore store;
     int32_t before = 0;
