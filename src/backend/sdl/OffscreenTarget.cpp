@@ -38,8 +38,9 @@ uint32_t OffscreenTarget::Pixel(int x, int y) const {
     if (_surface == nullptr || x < 0 || y < 0 || x >= _width || y >= _height) {
         return 0;
     }
-    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch;
-    const uint8_t* p = row + x * 4;  // RGBA32: bytes in R, G, B, A order
+    const auto* row =
+        static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(y) * _surface->pitch;
+    const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;  // RGBA32: bytes in R, G, B, A order
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
