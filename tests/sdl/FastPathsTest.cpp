@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "FirstDifference.h"
 #include "backend/sdl/DrawListRenderer.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +31,7 @@ using engine::DrawQuad;
 using engine::Rect;
 using engine::Vector2;
 using engine::sdl::DrawListRenderer;
+using engine::sdl::FirstDifference;
 using engine::sdl::OffscreenTarget;
 
 const std::string DATA = SP_SOURCE_DIR "/tests/sdl/data";
@@ -60,21 +62,6 @@ class FastPathsTest : public ::testing::Test {
         // Each frame drawn whole, so that a repeated list exercises the
         // cached copies rather than the copy of the last frame.
         fast.SetFrameReuse(false);
-    }
-
-    // Where the two pictures first differ, or empty.
-    std::string FirstDifference(const OffscreenTarget& a, const OffscreenTarget& b) const {
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.Pixel(x, y) != b.Pixel(x, y)) {
-                    std::ostringstream out;
-                    out << "pixel " << x << ", " << y << ": " << std::hex << a.Pixel(x, y)
-                        << " instead of " << b.Pixel(x, y);
-                    return out.str();
-                }
-            }
-        }
-        return "";
     }
 
     void ExpectSame(const DrawList& list, const std::string& what,

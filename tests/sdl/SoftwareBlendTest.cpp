@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 #include <vector>
 
+#include "FirstDifference.h"
 #include "backend/sdl/OffscreenTarget.h"
 #include "backend/sdl/SoftwareBlend.h"
 #include "backend/sdl/TextRenderer.h"
@@ -23,6 +23,7 @@ using engine::sdl::CanBlendFromOtherOrder;
 using engine::sdl::CanBlendInSoftware;
 using engine::sdl::CanFillInSoftware;
 using engine::sdl::FillInSoftware;
+using engine::sdl::FirstDifference;
 using engine::sdl::OffscreenTarget;
 using engine::sdl::PictureRows;
 using engine::sdl::TextRenderer;
@@ -63,20 +64,6 @@ void PaintUnder(OffscreenTarget& target) {
             row[x] = static_cast<uint8_t>(seed >> 16);
         }
     }
-}
-
-std::string FirstDifference(const OffscreenTarget& a, const OffscreenTarget& b) {
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.Pixel(x, y) != b.Pixel(x, y)) {
-                std::ostringstream out;
-                out << "pixel " << x << ", " << y << ": " << std::hex << a.Pixel(x, y)
-                    << " instead of " << b.Pixel(x, y);
-                return out.str();
-            }
-        }
-    }
-    return "";
 }
 
 TEST(SoftwareBlendTest, BlendsEveryPixelAsSdlDoes) {
